@@ -1,0 +1,64 @@
+// Applies queued raw input to the per-frame pointer and key state.
+#include "engine/core/Input.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+void InputState::BeginFrame() {
+    downThisFrame_ = upThisFrame_ = backDown_ = false;
+    // Ended touches leave; the rest become stationary until they move.
+    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
+                                  [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
+                   touches_.end());
+    for (auto& t : touches_) t.phase = TouchPhase::Stationary;
+    // One press and one release of the first finger per frame at most: the rest wait a frame,
+    // so a down+up queued together still reads as a press on one frame and a release on the next.
+    size_t consumed = 0;
+    bool sawDown = false, sawUp = false;
+    for (; consumed < queue_.size(); ++consumed) {
+        const RawInput& e = queue_[consumed];
+        if (e.type == RawInput::KeyDown) {
+            backDown_ = true;
+            continue;
+        }
+        if (!multiTouchEnabled && e.finger != 0) continue;
+        auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.finger; });
+        if (e.type == RawInput::Down) {
+            if (e.finger == 0 && (sawDown || sawUp)) break;
+            if (it == touches_.end()) touches_.push_back({e.finger, e.position, TouchPhase::Began});
+            else *it = {e.finger, e.position, TouchPhase::Began};
+            if (e.finger == 0) { sawDown = true; downThisFrame_ = true; held_ = true; position_ = e.position; }
+        } else if (e.type == RawInput::Move) {
+            if (it != touches_.end()) {
+                it->position = e.position;
+                if (it->phase != TouchPhase::Began) it->phase = TouchPhase::Moved;
+            }
+            if (e.finger == 0) position_ = e.position;
+        } else if (e.type == RawInput::Up) {
+            if (e.finger == 0 && sawUp) break;
+            if (it != touches_.end()) { it->position = e.position; it->phase = TouchPhase::Ended; }
+            if (e.finger == 0) { sawUp = true; upThisFrame_ = true; held_ = false; position_ = e.position; }
+        }
+    }
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(consumed));
+    std::stable_sort(touches_.begin(), touches_.end(), [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
+}
+
+namespace Input {
+InputState& State() { return Engine::Current()->input(); }
+bool GetMouseButtonDown(int) { return State().GetPointerDown(); }
+bool GetMouseButton(int) { return State().GetPointer(); }
+bool GetMouseButtonUp(int) { return State().GetPointerUp(); }
+Vec2 mousePosition() { return State().pointerPosition(); }
+int touchCount() { return State().touchCount(); }
+Touch GetTouch(int index) {
+    auto& t = State().touches();
+    return index >= 0 && index < static_cast<int>(t.size()) ? t[index] : Touch{};
+}
+bool GetKeyDown(Key k) { return State().GetKeyDown(k); }
+}  // namespace Input
+
+}  // namespace eng

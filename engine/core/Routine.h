@@ -1,0 +1,88 @@
+// Routines: C++20 coroutines owned by a component, resumed by the engine once per frame.
+//
+//   Routine Blink(Light* l) { for (;;) { l->Toggle(); co_await WaitSeconds{0.5f}; } }
+//   StartRoutine(Blink(light));
+//
+// Awaitables: WaitSeconds (game time, frozen at timeScale 0), WaitRealSeconds (unscaled time),
+// NextFrame, EndOfFrame, WaitUntil / WaitWhile (checked once per frame), and another Routine
+// (runs as a child; the parent continues once it ends). A routine ends when its body returns,
+// when it is stopped, when its owner is destroyed, or when the owner's object is deactivated.
+#pragma once
+#include <coroutine>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Ref.h"
+
+namespace eng {
+
+class Component;
+
+struct WaitSeconds { float seconds; };
+struct WaitRealSeconds { float seconds; };
+struct NextFrame {};
+struct EndOfFrame {};
+struct WaitUntil { std::function<bool()> condition; };
+struct WaitWhile { std::function<bool()> condition; };
+
+enum class WaitKind { None, GameTime, RealTime, Frame, EndOfFrame, Until, Child };
+
+struct RoutineState;
+
+class Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct promise_type {
+        RoutineState* state = nullptr;  // set once the routine is started
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+
+        struct Suspend {
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(std::coroutine_handle<>) const noexcept {}
+            void await_resume() const noexcept {}
+        };
+        Suspend await_transform(WaitSeconds w);
+        Suspend await_transform(WaitRealSeconds w);
+        Suspend await_transform(NextFrame);
+        Suspend await_transform(EndOfFrame);
+        Suspend await_transform(WaitUntil w);
+        Suspend await_transform(WaitWhile w);
+        Suspend await_transform(Routine child);
+    };
+
+    Routine() = default;
+    Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = {}; }
+    Routine& operator=(Routine&& o) noexcept;
+    Routine(const Routine&) = delete;
+    ~Routine();
+    Handle Release() {
+        auto h = handle_;
+        handle_ = {};
+        return h;
+    }
+
+private:
+    explicit Routine(Handle h) : handle_(h) {}
+    Handle handle_{};
+};
+
+// Book-keeping of one running routine; the scheduler owns it, handles are weak.
+struct RoutineState {
+    Routine::Handle handle{};
+    Ref<Component> owner;
+    WaitKind wait = WaitKind::None;
+    double until = 0;  // GameTime / RealTime: resume at this clock value
+    std::function<bool()> condition;
+    std::shared_ptr<RoutineState> child;
+    bool done = false;
+    bool stopped = false;
+    ~RoutineState();
+};
+
+}  // namespace eng
