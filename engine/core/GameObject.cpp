@@ -70,12 +70,12 @@ void GameObject::SetActive(bool on) {
     if (activeSelf_ == on) return;
     bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = on;
-    if (parentActive) PropagateActivation(on);
+    if (parentActive) PropagateActivation(on, true);
 }
 
-void GameObject::PropagateActivation(bool nowActive) {
-    // Only objects whose own flag is set change state when an ancestor toggles.
-    if (!activeSelf_) return;
+void GameObject::PropagateActivation(bool nowActive, bool isOrigin) {
+    // Below the toggled object, only objects whose own flag is set change state.
+    if (!isOrigin && !activeSelf_) return;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (c->pendingDestroy_) continue;
@@ -90,7 +90,7 @@ void GameObject::PropagateActivation(bool nowActive) {
         // Routines end when their owner's object is deactivated.
         for (auto& c : components_) engine_->StopAllRoutines(c.get());
     }
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->PropagateActivation(nowActive);
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->PropagateActivation(nowActive, false);
 }
 
 GameObject* GameObject::GetChild(size_t index) const {
@@ -124,8 +124,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) {
-        // Re-run activation with our own flag as it is.
-        PropagateActivation(nowActive);
+        PropagateActivation(nowActive, false);
     }
 }
 

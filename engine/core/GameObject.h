@@ -137,7 +137,7 @@ private:
     friend class Transform;
     GameObject() = default;
     void Attach(std::unique_ptr<Component> c);
-    void PropagateActivation(bool nowActive);
+    void PropagateActivation(bool nowActive, bool isOrigin);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
