@@ -1,0 +1,39 @@
+// Turns a picture's opaque pixels into numbered pins: column by column, each column bottom-up.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "pinstool/rules/PinColour.h"
+#include "pinstool/rules/PinPicture.h"
+
+namespace pinstool {
+
+// World units between neighbouring pins; pin (x, y) sits at the component's position + spacing * (x, y).
+constexpr float kPinSpacing = 0.2f;
+
+struct Pin {
+    int number = 0;  // creation order from 0; also the pin's child index and, in decimal, its name
+    int x = 0;       // pixel column, 0 = left
+    int y = 0;       // pixel row, 0 = bottom
+    colour tint;     // the pixel's colour; a line takes the tint of its second pin
+
+    std::string Name() const { return std::to_string(number); }
+    float OffsetX() const { return kPinSpacing * static_cast<float>(x); }
+    float OffsetY() const { return kPinSpacing * static_cast<float>(y); }
+};
+
+struct PinsResult {
+    std::vector<Pin> pins;
+    std::string error;  // "" when the picture was usable
+    bool Ok() const { return error.empty(); }
+};
+
+// The resource a picture number names: "Images/" + number.
+std::string PictureResourcePath(int imageNumber);
+
+// A pixel makes a pin when its alpha byte is above 0. `picture` null means the resource was not
+// found; the picture number only goes into the error texts.
+PinsResult ExtractPins(int imageNumber, const Rgba8Picture* picture);
+PinsResult ExtractPins(int imageNumber, const RgbaFloatPicture* picture);
+
+}  // namespace pinstool
