@@ -124,7 +124,7 @@ TEST(PinPics_Png, DecoderUndoesEveryRowFilter) {
 }
 
 TEST(PinPics_Png, DamagedFilesAreRefused) {
-    const auto& heart = pinpics::AllPictures().front();
+    const pinpics::Picture heart = pinpics::AllPictures().front();
     const auto good = pinpics::EncodePng(heart.width, heart.height, heart.rgba);
     auto flipped = good;
     flipped[45] ^= 0x01;  // inside the IDAT data: its CRC no longer matches
