@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
 #include <string>
 
 #include "pinstool/rules/LevelJson.h"
@@ -93,6 +94,33 @@ TEST(PinRules_Json, ErrorQuotesAHugeValueOnlyInPart) {
     const ParsedLevel parsed = ParseLevelJson(Wrap("[[" + hugeText + "]]", "[true]", "[{}]"));
     EXPECT_FALSE(parsed.Ok());
     EXPECT_LT(parsed.error.size(), 200u) << parsed.error;
+}
+
+// Damaged copies of a real file: each is either a whole level or refused with a reason, never half of one.
+TEST(PinRules_Json, DamagedExampleTextsGiveAWholeLevelOrAReason) {
+    std::mt19937 random(20240611);  // fixed seed: the same texts on every run
+    const std::string alphabet = "{}[],:\"0123456789-.etruflsa \\";
+    const std::string example = kExample;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = example;
+        const int edits = 1 + static_cast<int>(random() % 4);
+        for (int e = 0; e < edits && !text.empty(); ++e) {
+            const std::size_t at = random() % text.size();
+            const char ch = alphabet[random() % alphabet.size()];
+            switch (random() % 3) {
+                case 0: text[at] = ch; break;
+                case 1: text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), ch); break;
+                default: text.erase(at, 1 + random() % 3); break;
+            }
+        }
+        const ParsedLevel parsed = ParseLevelJson(text);
+        if (parsed.Ok()) {
+            EXPECT_EQ(parsed.level.listLineNames.size(), parsed.level.listColors.size()) << text;
+            EXPECT_EQ(parsed.level.listLineNames.size(), parsed.level.listLinesDirection.size()) << text;
+        } else {
+            EXPECT_EQ(parsed.level, Level{}) << text;
+        }
+    }
 }
 
 }  // namespace
