@@ -42,6 +42,7 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const;
+    bool pendingDestroy() const { return pendingDestroy_; }
 
     // Routines: start runs the routine at once up to its first wait.
     RoutineHandle StartRoutine(Routine routine);
