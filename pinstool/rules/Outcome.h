@@ -1,6 +1,7 @@
 // The answer of a tool step that can be refused: empty error means done, else a text the scene shows.
 #pragma once
 #include <string>
+#include <utility>
 
 namespace pinstool {
 

@@ -2,6 +2,7 @@
 #include "pinstool/rules/PinLevelBuilder.h"
 
 #include <charconv>
+#include <utility>
 
 namespace pinstool {
 

@@ -38,7 +38,7 @@ public:
     const std::vector<Pin>& pins() const { return pins_; }
     const std::vector<int>& currentLine() const;  // pins of the line being recorded (or the last one)
 
-    // The scene's fields under their own names, for its inspector dump.
+    // The scene's fields under their own names, for its scene dump.
     int PinName() const { return static_cast<int>(pins_.size()); }
     int currLineIndex() const { return currLineIndex_; }
     bool levelStarted() const { return state_ != ToolState::Idle; }

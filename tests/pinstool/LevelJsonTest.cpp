@@ -89,7 +89,7 @@ TEST(PinRules_Json, MalformedTextIsRefusedWithWhatIsWrong) {
     }
 }
 
-TEST(PinRules_Json, ErrorQuotesAHugeValueOnlyInPart) {
+TEST(PinRules_Json, ErrorQuotesAHugeValueCutShort) {
     const std::string hugeText = "\"" + std::string(5000, 'z') + "\"";
     const ParsedLevel parsed = ParseLevelJson(Wrap("[[" + hugeText + "]]", "[true]", "[{}]"));
     EXPECT_FALSE(parsed.Ok());
