@@ -205,7 +205,7 @@ void Engine::ProcessSceneLoad() {
     if (pendingLoads_.empty()) return;
     auto op = pendingLoads_.front();
     pendingLoads_.erase(pendingLoads_.begin());
-    for (auto& s : systems_) s->BeforeSceneUnload();
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->BeforeSceneUnload();
     // Tear down the old scene now: its objects get OnDisable/OnDestroy before the new one is built.
     std::vector<GameObject*> old;
     for (auto& r : sceneRoots_) old.push_back(r.get());
@@ -214,7 +214,7 @@ void Engine::ProcessSceneLoad() {
     activeScene_ = op->name;
     scenes_[op->name](*this);
     op->done = true;
-    for (auto& s : systems_) s->AfterSceneLoad();
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->AfterSceneLoad();
     for (auto& fn : sceneLoadedListeners_) fn(op->name);
 }
 
@@ -243,7 +243,7 @@ void Engine::Step(float unscaledSeconds) {
     time_.frameCount++;
 
     input_.BeginFrame();
-    for (auto& s : systems_) s->BeginFrame();
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->BeginFrame();
     ProcessSceneLoad();
     RunStarts();
 
@@ -259,7 +259,7 @@ void Engine::Step(float unscaledSeconds) {
                 Component* c = components_[i];
                 if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
             }
-            for (auto& s : systems_) s->FixedStep(fixed);
+            for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->FixedStep(fixed);
         }
         if (steps == 5) fixedAccumulator_ = 0;
     }
@@ -269,13 +269,13 @@ void Engine::Step(float unscaledSeconds) {
         if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
     }
     RunRoutines(false);
-    for (auto& s : systems_) s->AfterUpdate();
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->AfterUpdate();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
         if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
     }
     if (!paused_)
-        for (auto& s : systems_) s->Render();
+        for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->Render();
     RunRoutines(true);
 
     for (auto it = timedDestroys_.begin(); it != timedDestroys_.end();) {
@@ -289,7 +289,7 @@ void Engine::Step(float unscaledSeconds) {
         }
     }
     FlushDestroys();
-    for (auto& s : systems_) s->EndFrame();
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->EndFrame();
 }
 
 void Engine::TearDown(GameObject* go) {

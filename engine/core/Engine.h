@@ -15,7 +15,8 @@
 
 namespace eng {
 
-// Pluggable parts of the loop (input, events, physics, tweens, rendering, audio) hook in here,
+// Pluggable parts of the loop (input, events, physics, tweens, rendering, audio) hook in here
+// (a system may be added from inside a hook; it joins from the next hook call on),
 // so the core knows nothing of SDL or Box2D. Hooks run in the order systems were added.
 class EngineSystem {
 public:
