@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct Format {
     int rate;
     std::size_t frames;
 };
+
+void PrintTo(const Format& format, std::ostream* out) {
+    *out << format.channels << " ch, " << format.rate << " Hz, " << format.frames << " frames";
+}
 
 class Sfx_WavFormat : public testing::TestWithParam<Format> {};
 

@@ -74,7 +74,7 @@ Sound praise(const PraiseWord& word, std::uint64_t seed) {
     request.text = word.text;
     request.pitch = word.pitch;
     if (auto speech = speak(request)) {
-        canvas.add(spokenWord(*speech, 1.06), 0.0);
+        canvas.add(spokenWord(*speech, 1.08), 0.0);
     } else {
         warnOnce();
         Samples cheer = sing(word.cheer, seed, kRate);

@@ -17,7 +17,7 @@ Song gameSong() {
     const auto chords = parseChords(
         "c4+e4+g4 b3+d4+g4 c4+e4+a4 c4+f4+a4 c4+e4+g4 b3+d4+g4 c4+f4+a4 b3+d4+g4 "
         "c4+f4+a4 b3+d4+g4 b3+e4+g4 c4+e4+a4 d4+f4+a4 b3+d4+g4 c4+f4+a4 b3+d4+g4");
-    const int roots[] = {36, 35, 33, 29, 36, 31, 29, 31, 29, 31, 28, 33, 26, 31, 29, 31};
+    const int roots[] = {48, 47, 45, 41, 48, 43, 41, 43, 41, 43, 40, 45, 38, 43, 41, 43};  // C3 .. A2
 
     const Part melody = parseLine(
         "e5/1 g5/.5 e5/.5 d5/.5 c5/.5 d5/1 "
@@ -40,7 +40,7 @@ Song gameSong() {
     Part bass;
     for (int bar = 0; bar < 16; ++bar) {
         const double at = bar * 4.0;
-        const int root = roots[bar] + 12;
+        const int root = roots[bar];
         bass.push_back({at, 1.5, root, 0.85});
         bass.push_back({at + 1.5, 0.5, root, 0.6});
         bass.push_back({at + 2.0, 1.0, root + 7, 0.7});

@@ -16,7 +16,7 @@ Song hardSong() {
     const auto chords = parseChords(
         "a3+c4+e4 a3+c4+f4 g3+c4+e4 g3+b3+d4 a3+c4+e4 a3+c4+f4 a3+d4+f4 g#3+b3+e4 "
         "a3+c4+e4 a3+c4+f4 g3+c4+e4 g3+b3+d4 a3+c4+f4 g3+b3+d4 a3+d4+f4 g#3+b3+e4");
-    const int roots[] = {33, 29, 36, 31, 33, 29, 26, 28, 33, 29, 36, 31, 29, 31, 26, 28};
+    const int roots[] = {45, 41, 48, 43, 45, 41, 38, 40, 45, 41, 48, 43, 41, 43, 38, 40};  // A2 .. C3
 
     const Part melody = parseLine(
         "e5/1.5 e5/.5 d5/1 c5/1 "

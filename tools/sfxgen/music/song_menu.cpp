@@ -17,7 +17,7 @@ Song menuSong() {
         "f3+a3+c4+e4 f3+a3+c4+d4 f3+a3+bb3+d4 g3+c4+e4 "
         "f3+a3+c4+e4 g3+a3+c4+e4 f3+a3+bb3+d4 g3+c4+e4 "
         "f3+g3+bb3+d4 g3+a3+c4+e4 f3+a3+bb3+d4 g3+c4+e4");
-    const int roots[] = {29, 26, 34, 36, 29, 33, 34, 36, 31, 33, 34, 36};
+    const int roots[] = {41, 38, 46, 48, 41, 45, 46, 48, 43, 45, 46, 48};  // F2 .. C3: phone speakers still carry them
 
     // Bar 8 is a suspended C resolving, written out over the plain chord list.
     Part pad = sustain(chords, 4.0, 0.65);

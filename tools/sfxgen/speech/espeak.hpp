@@ -13,7 +13,7 @@ struct SpeechRequest {
     std::string text;
     std::string voice = "en-us+f3";
     int pitch = 60;      // espeak's 0..99 scale
-    int wordsPerMinute = 150;
+    int wordsPerMinute = 135;
 };
 
 // Nothing when espeak-ng is not installed or fails; the caller falls back to a synth voice.
