@@ -1,5 +1,5 @@
-// Every clip of the catalogue: rendered the same every time, levelled, within its length, with
-// silent edges (effects) or a seamless joint (music).
+// Every clip of the catalogue: levelled, audible, within its length, with silent edges
+// (effects) or a seamless joint (music). Run-to-run sameness is checked on the generator's files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,14 +39,6 @@ class Sfx_Clip : public testing::TestWithParam<std::string> {
 protected:
     const sfx::ClipRecipe& recipe() const { return *sfx::findClip(GetParam()); }
 };
-
-TEST_P(Sfx_Clip, RendersTheSameSamplesEveryTime) {
-    const sfx::Sound first = sfx::renderClip(recipe());
-    const sfx::Sound second = sfx::renderClip(recipe());
-    ASSERT_EQ(first.sampleRate, second.sampleRate);
-    ASSERT_EQ(first.channels.size(), second.channels.size());
-    for (std::size_t c = 0; c < first.channels.size(); ++c) EXPECT_TRUE(first.channels[c] == second.channels[c]) << "channel " << c;
-}
 
 TEST_P(Sfx_Clip, IsLevelledAudibleAndCleanAtTheEdges) {
     const sfx::Sound sound = sfx::renderClip(recipe());

@@ -1,5 +1,6 @@
 // The generator as the build runs it: every clip of the manifest is written, readable, audible
-// and as long as the manifest says; nothing is written that the manifest does not list.
+// and as long as the manifest says, byte for byte the same on a second run; nothing is written
+// that the manifest does not list.
 #include <gtest/gtest.h>
 
 #include <spawn.h>
@@ -8,9 +9,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "synth/levels.hpp"
 #include "synth/wav.hpp"
@@ -53,13 +56,21 @@ int runGenerator(const fs::path& folder) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(Sfx_Generator, WritesExactlyTheManifestsClipsAtTheirListedLengths) {
+std::vector<char> bytesOf(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(Sfx_Generator, WritesTheManifestsClipsTheSameOnEveryRun) {
     const auto rows = manifestRows();
     ASSERT_FALSE(rows.empty()) << "no table rows in " << SFX_MANIFEST_PATH;
 
-    const fs::path folder = fs::temp_directory_path() / ("sfxgen-test-" + std::to_string(getpid()));
-    fs::remove_all(folder);
+    const fs::path base = fs::temp_directory_path() / ("sfxgen-test-" + std::to_string(getpid()));
+    const fs::path folder = base / "first";
+    const fs::path again = base / "second";
+    fs::remove_all(base);
     ASSERT_EQ(runGenerator(folder), 0);
+    ASSERT_EQ(runGenerator(again), 0);
 
     std::set<std::string> written;
     for (const auto& entry : fs::directory_iterator(folder)) written.insert(entry.path().filename().string());
@@ -69,12 +80,13 @@ TEST(Sfx_Generator, WritesExactlyTheManifestsClipsAtTheirListedLengths) {
 
     for (const auto& [file, seconds] : rows) {
         SCOPED_TRACE(file);
+        EXPECT_TRUE(bytesOf(folder / file) == bytesOf(again / file)) << "differs between runs";
         const auto sound = sfx::readWavFile(folder / file);
         ASSERT_TRUE(sound.has_value());
         EXPECT_NEAR(sound->seconds(), seconds, 0.006);
         EXPECT_GT(sfx::gainToDb(sfx::rms(*sound)), -40.0);
     }
-    fs::remove_all(folder);
+    fs::remove_all(base);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Spoken praise: espeak-ng says the word, then our chain makes it sound like a game's
 // announcer: a touch higher and brighter, doubled, in a small room, with glitter under it.
 // Without espeak-ng each word becomes a sung cheer on its own vowels.
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -43,9 +44,8 @@ const std::vector<PraiseWord>& words() {
 }
 
 void warnOnce() {
-    static bool warned = false;
-    if (warned) return;
-    warned = true;
+    static std::atomic<bool> warned{false};
+    if (warned.exchange(true)) return;  // clips render in parallel
     std::fprintf(stderr, "sfxgen: warning: espeak-ng is not available; praise words are sung cheers instead\n");
 }
 
