@@ -1,13 +1,17 @@
 // Canvas composition helpers.
 #include "clips/canvas.hpp"
 
+#include "synth/envelope.hpp"
 #include "synth/mixer.hpp"
 #include "synth/reverb.hpp"
 
 namespace sfx {
 
 Canvas& Canvas::add(const Samples& voice, double atSeconds, double gain) {
-    mixInto(samples_, voice, framesFor(atSeconds, sampleRate_), static_cast<float>(gain));
+    // A voice cut off while still sounding would click; 3 ms of fade is inaudible otherwise.
+    Samples tapered = voice;
+    taper(tapered, 0.003, sampleRate_);
+    mixInto(samples_, tapered, framesFor(atSeconds, sampleRate_), static_cast<float>(gain));
     return *this;
 }
 

@@ -6,6 +6,7 @@
 
 #include "clips/clip.hpp"
 #include "synth/dynamics.hpp"
+#include "synth/filter.hpp"
 #include "synth/loop.hpp"
 #include "synth/pitch.hpp"
 
@@ -21,10 +22,20 @@ void driveIntoLimiter(Sound& sound, double driveDb, double releaseMs) {
     limit(sound, settings);
 }
 
+// A gentle roll-off above 11 kHz: bells keep their glint, FM sidebands lose their sizzle.
+void soften(Sound& sound) {
+    for (auto& channel : sound.channels) {
+        Biquad lowpass;
+        lowpass.setLowpass(11000.0, 0.5, sound.sampleRate);
+        for (auto& sample : channel) sample = lowpass.process(sample);
+    }
+}
+
 }  // namespace
 
 Sound finishEffect(Sound raw) {
     removeDc(raw);
+    soften(raw);
     trimTail(raw, -50.0, 30.0, 0.05);  // below -50 dB a tail is lost in any mix
     const std::size_t longest = framesFor(kEffectMaxSeconds, raw.sampleRate);
     if (raw.frames() > longest)

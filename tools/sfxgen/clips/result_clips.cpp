@@ -11,6 +11,7 @@
 #include "instruments/percussion.hpp"
 #include "instruments/pluck.hpp"
 #include "instruments/sparkle.hpp"
+#include "synth/envelope.hpp"
 #include "synth/filter.hpp"
 #include "synth/fm.hpp"
 #include "synth/pitch.hpp"
@@ -106,6 +107,7 @@ Samples sighNote(double hz, double seconds, double sag, double vibratoCents) {
             position += rate;
         }
         out.swap(bent);
+        taper(out, 0.02, kRate);  // the bent read never reaches the voice's own faded end
     }
     return out;
 }

@@ -153,11 +153,11 @@ Sound claim() {
 // One coin: the short-long two-note figure everyone reads as "coin", in a soft bell voice.
 Samples coinTing(double lowHz, double highHz) {
     Canvas canvas;
-    Samples first = chime(lowHz, 0.075, 0.6, kRate);
+    Samples first = chime(lowHz, 0.075, 0.35, kRate);
     for (std::size_t i = 0; i < first.size(); ++i)  // the first note is stopped, not left to ring
         first[i] *= static_cast<float>(1.0 - smoothRamp(static_cast<double>(i), static_cast<double>(first.size())));
     canvas.add(first, 0.0, 0.8).add(musicBox(lowHz, 0.075, 0.5, kRate), 0.0, 0.3);
-    canvas.add(chime(highHz, 0.35, 0.6, kRate), 0.07).add(musicBox(highHz, 0.35, 0.5, kRate), 0.07, 0.35);
+    canvas.add(chime(highHz, 0.35, 0.35, kRate), 0.07).add(musicBox(highHz, 0.35, 0.5, kRate), 0.07, 0.45);
     return canvas.samples();
 }
 
@@ -167,14 +167,15 @@ Sound coin() { return Canvas().add(coinTing(noteHz("b5"), noteHz("e6")), 0.0).ro
 Samples coinShower(int count, double spacing, std::uint64_t seed) {
     Canvas canvas;
     Random random(seed);
-    const char* pitches[] = {"b6", "e7", "g#7", "e7"};
+    const char* pitches[] = {"e6", "g#6", "b6", "e7"};
     double at = 0.0;
     for (int i = 0; i < count; ++i) {
         const double level = 0.9 - 0.5 * static_cast<double>(i) / count + random.uniform(-0.1, 0.1);
-        canvas.add(chime(noteHz(pitches[random.below(4)]), 0.3, 0.5, kRate), at, level * 0.6);
+        const double hz = noteHz(pitches[random.below(4)]);
+        canvas.add(chime(hz, 0.3, 0.25, kRate), at, level * 0.5).add(musicBox(hz, 0.25, 0.5, kRate), at, level * 0.3);
         at += spacing * (0.75 + 0.5 * random.uniform()) * (1.0 - 0.3 * static_cast<double>(i) / count);
     }
-    canvas.add(coinTing(noteHz("b6"), noteHz("e7")), at, 0.6);
+    canvas.add(coinTing(noteHz("b5"), noteHz("e6")), at, 0.7);
     return canvas.samples();
 }
 
