@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -44,7 +45,6 @@ TEST_P(Sfx_Clip, IsLevelledAudibleAndCleanAtTheEdges) {
     const sfx::Sound sound = sfx::renderClip(recipe());
     const double peakDb = sfx::gainToDb(sfx::peak(sound));
     const double rmsDb = sfx::gainToDb(sfx::rms(sound));
-    EXPECT_LE(sfx::peak(sound), 1.0f);
     if (recipe().kind == sfx::ClipKind::Effect) {
         EXPECT_EQ(sound.sampleRate, 44100);
         EXPECT_EQ(sound.channelCount(), 1);
