@@ -19,17 +19,17 @@ using namespace screwsort;
 namespace {
 
 // One level's frame is 7 x 9 world units; a sheet puts several frames side by side.
-int kScale = 60;  // pixels per world unit of the level being drawn
-int kOx = 0, kOy = 0;  // its frame's top-left pixel
-int kW = 7 * 60, kH = 9 * 60;  // frame size in pixels
+int gScale = 60;  // pixels per world unit of the level being drawn
+int gOx = 0, gOy = 0;  // its frame's top-left pixel
+int gW = 7 * 60, gH = 9 * 60;  // frame size in pixels
 
 struct Image {
   int width = 0, height = 0;
   std::vector<std::array<double, 3>> px;
   Image(int w, int h) : width(w), height(h), px(static_cast<std::size_t>(w * h)) {}
   void Blend(int x, int y, double r, double g, double b, double a) {
-    x += kOx;
-    y += kOy;
+    x += gOx;
+    y += gOy;
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     auto& p = px[static_cast<std::size_t>(y * width + x)];
     p[0] = p[0] * (1 - a) + r * a;
@@ -38,14 +38,14 @@ struct Image {
   }
 };
 
-double ToPxX(double x) { return kW / 2.0 + x * kScale; }
-double ToPxY(double y) { return kH / 2.0 - y * kScale; }
+double ToPxX(double x) { return gW / 2.0 + x * gScale; }
+double ToPxY(double y) { return gH / 2.0 - y * gScale; }
 
 void FillPolygon(Image& img, const geom::Polygon& poly, double r, double g, double b, double a) {
-  for (int y = 0; y < kH; ++y) {
-    const double wy = (kH / 2.0 - (y + 0.5)) / kScale;
-    for (int x = 0; x < kW; ++x) {
-      const double wx = ((x + 0.5) - kW / 2.0) / kScale;
+  for (int y = 0; y < gH; ++y) {
+    const double wy = (gH / 2.0 - (y + 0.5)) / gScale;
+    for (int x = 0; x < gW; ++x) {
+      const double wx = ((x + 0.5) - gW / 2.0) / gScale;
       if (geom::PointInPolygon({wx, wy}, poly, 0.0)) img.Blend(x, y, r, g, b, a);
     }
   }
@@ -54,7 +54,7 @@ void FillPolygon(Image& img, const geom::Polygon& poly, double r, double g, doub
 void StrokePolygon(Image& img, const geom::Polygon& poly, double r, double g, double b, double a) {
   for (std::size_t i = 0; i < poly.size(); ++i) {
     const geom::Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
-    const int steps = static_cast<int>(geom::Distance(p, q) * kScale * 2) + 1;
+    const int steps = static_cast<int>(geom::Distance(p, q) * gScale * 2) + 1;
     for (int s = 0; s <= steps; ++s) {
       const double t = static_cast<double>(s) / steps;
       const int x = static_cast<int>(ToPxX(p.x + (q.x - p.x) * t)), y = static_cast<int>(ToPxY(p.y + (q.y - p.y) * t));
@@ -69,7 +69,7 @@ void Disc(Image& img, geom::Vec2 c, double radius, double r, double g, double b,
   const int y0 = static_cast<int>(ToPxY(c.y + radius)) - 1, y1 = static_cast<int>(ToPxY(c.y - radius)) + 1;
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
-      const double wx = ((x + 0.5) - kW / 2.0) / kScale, wy = (kH / 2.0 - (y + 0.5)) / kScale;
+      const double wx = ((x + 0.5) - gW / 2.0) / gScale, wy = (gH / 2.0 - (y + 0.5)) / gScale;
       if (std::hypot(wx - c.x, wy - c.y) <= radius) img.Blend(x, y, r, g, b, a);
     }
 }
@@ -134,9 +134,9 @@ bool SavePng(const Image& img, const std::string& path) {
 }
 
 void Draw(Image& img, const LevelTemplate& level) {
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) {
-      const double t = static_cast<double>(y) / kH;  // indigo to violet
+  for (int y = 0; y < gH; ++y)
+    for (int x = 0; x < gW; ++x) {
+      const double t = static_cast<double>(y) / gH;  // indigo to violet
       img.Blend(x, y, 0.17 + 0.2 * t, 0.12 + 0.05 * t, 0.38 + 0.1 * t, 1.0);
     }
   StrokePolygon(img, {{-3, -4}, {3, -4}, {3, 4}, {-3, 4}}, 1, 1, 1, 0.25);
@@ -166,28 +166,28 @@ void Draw(Image& img, const LevelTemplate& level) {
 }  // namespace
 
 bool WritePreviewPng(const LevelTemplate& level, const std::string& path) {
-  kScale = 60;
-  kW = 7 * kScale;
-  kH = 9 * kScale;
-  kOx = kOy = 0;
-  Image img(kW, kH);
+  gScale = 60;
+  gW = 7 * gScale;
+  gH = 9 * gScale;
+  gOx = gOy = 0;
+  Image img(gW, gH);
   Draw(img, level);
   return SavePng(img, path);
 }
 
 bool WritePreviewSheet(const std::vector<LevelTemplate>& levels, const std::string& path) {
-  kScale = 24;
-  kW = 7 * kScale;
-  kH = 9 * kScale;
+  gScale = 24;
+  gW = 7 * gScale;
+  gH = 9 * gScale;
   const int columns = 5;
   const int rows = static_cast<int>((levels.size() + columns - 1) / columns);
-  Image img(columns * kW, std::max(1, rows) * kH);
+  Image img(columns * gW, std::max(1, rows) * gH);
   for (std::size_t i = 0; i < levels.size(); ++i) {
-    kOx = static_cast<int>(i % columns) * kW;
-    kOy = static_cast<int>(i / columns) * kH;
+    gOx = static_cast<int>(i % columns) * gW;
+    gOy = static_cast<int>(i / columns) * gH;
     Draw(img, levels[i]);
   }
-  kOx = kOy = 0;
+  gOx = gOy = 0;
   return SavePng(img, path);
 }
 
