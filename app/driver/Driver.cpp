@@ -1,0 +1,262 @@
+// Driver command handling over the engine: time, pointers, scenes, dumps, finds.
+#include "app/driver/Driver.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+
+namespace app {
+
+using nlohmann::json;
+
+json Ok() { return json{{"ok", true}}; }
+json Fail(const std::string& error) { return json{{"ok", false}, {"error", error}}; }
+
+Args SplitCommandLine(const std::string& line) {
+    Args out;
+    std::string cur;
+    bool inQuotes = false, have = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (c == '\\' && i + 1 < line.size()) {
+            cur += line[++i];
+            have = true;
+        } else if (c == '"') {
+            inQuotes = !inQuotes;
+            have = true;
+        } else if (!inQuotes && (c == ' ' || c == '\t' || c == '\r' || c == '\n')) {
+            if (have) out.push_back(cur);
+            cur.clear();
+            have = false;
+        } else {
+            cur += c;
+            have = true;
+        }
+    }
+    if (have) out.push_back(cur);
+    return out;
+}
+
+bool ParseFloat(const std::string& s, float& out) {
+    try {
+        size_t used = 0;
+        float v = std::stof(s, &used);
+        if (used != s.size() || !std::isfinite(v)) return false;
+        out = v;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ParseInt(const std::string& s, long& out) {
+    try {
+        size_t used = 0;
+        long v = std::stol(s, &used);
+        if (used != s.size()) return false;
+        out = v;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+Driver::Driver(eng::Engine& engine, float fixedStep) : engine_(engine), step_(fixedStep) {
+    AddCommand("wait", [this](const Args& a) {
+        float s = 0;
+        if (a.size() != 1 || !ParseFloat(a[0], s) || s < 0 || s > 3600) return Fail("usage: wait SECONDS (0-3600)");
+        WaitSeconds(s);
+        return Ok();
+    });
+    AddCommand("frames", [this](const Args& a) {
+        long n = 0;
+        if (a.size() != 1 || !ParseInt(a[0], n) || n < 0 || n > 216000) return Fail("usage: frames N (0-216000)");
+        Frames(static_cast<int>(n));
+        return Ok();
+    });
+    AddCommand("down", [this](const Args& a) { return Pointer(eng::RawInput::Down, a); });
+    AddCommand("move", [this](const Args& a) { return Pointer(eng::RawInput::Move, a); });
+    AddCommand("up", [this](const Args& a) { return Pointer(eng::RawInput::Up, a); });
+    AddCommand("tap", [this](const Args& a) { return Tap(a); });
+    AddCommand("pinch", [this](const Args& a) { return Pinch(a); });
+    AddCommand("key", [this](const Args& a) {
+        if (a.size() != 1 || a[0] != "back") return Fail("usage: key back");
+        engine_.input().Queue({eng::RawInput::KeyDown, 0, {}, eng::Key::Back});
+        Frames(1);
+        return Ok();
+    });
+    AddCommand("click", [this](const Args& a) { return Click(a); });
+    AddCommand("dump", [this](const Args& a) { return Dump(a); });
+    AddCommand("find", [this](const Args& a) { return Find(a); });
+    AddCommand("scene", [this](const Args& a) { return Scene(a); });
+    AddCommand("time", [this](const Args&) {
+        auto& t = engine_.time();
+        return json{{"ok", true}, {"time", t.time}, {"unscaledTime", t.unscaledTime}, {"timeScale", t.timeScale},
+                    {"frame", t.frameCount}, {"scene", engine_.activeSceneName()}};
+    });
+    AddCommand("log", [](const Args& a) {
+        long n = 20;
+        if (a.size() > 1 || (a.size() == 1 && (!ParseInt(a[0], n) || n < 0))) return Fail("usage: log [N]");
+        return json{{"ok", true}, {"lines", eng::Log::Last(static_cast<size_t>(n))}};
+    });
+    AddCommand("screenshot", [this](const Args& a) {
+        if (a.size() != 1) return Fail("usage: screenshot FILE");
+        if (!screenshot) return Fail("no renderer: screenshots need the rendering engine");
+        Frames(1);  // draw the current state first
+        return screenshot(a[0]) ? json{{"ok", true}, {"file", a[0]}} : Fail("could not save " + a[0]);
+    });
+    AddCommand("quit", [this](const Args&) {
+        quit_ = true;
+        return Ok();
+    });
+    AddCommand("scenes", [this](const Args&) { return json{{"ok", true}, {"scenes", engine_.SceneNames()}}; });
+}
+
+void Driver::AddCommand(const std::string& name, CommandHandler handler) { commands_[name] = std::move(handler); }
+
+json Driver::Execute(const std::string& line) {
+    Args words = SplitCommandLine(line);
+    if (words.empty()) return Fail("empty command");
+    auto it = commands_.find(words[0]);
+    if (it == commands_.end()) return Fail("unknown command \"" + words[0] + "\"");
+    Args args(words.begin() + 1, words.end());
+    try {
+        return it->second(args);
+    } catch (const std::exception& e) {
+        return Fail(std::string("command failed: ") + e.what());
+    }
+}
+
+void Driver::Frames(int n) {
+    for (int i = 0; i < n; ++i) engine_.Step(step_);
+}
+
+void Driver::WaitSeconds(double seconds) {
+    // Whole frames of unscaled time; rounding keeps `wait 1` at exactly 60 frames.
+    int n = static_cast<int>(std::ceil(seconds / step_ - 1e-6));
+    Frames(n);
+}
+
+json Driver::Pointer(eng::RawInput::Type type, const Args& a) {
+    float x = 0, y = 0;
+    if (a.size() != 2 || !ParseFloat(a[0], x) || !ParseFloat(a[1], y)) return Fail("usage: down|move|up X Y");
+    engine_.input().Queue({type, 0, {x, y}, eng::Key::Back});
+    Frames(1);
+    return Ok();
+}
+
+json Driver::Tap(const Args& a) {
+    float x = 0, y = 0;
+    if (a.size() != 2 || !ParseFloat(a[0], x) || !ParseFloat(a[1], y)) return Fail("usage: tap X Y");
+    engine_.input().Queue({eng::RawInput::Down, 0, {x, y}, eng::Key::Back});
+    Frames(1);
+    engine_.input().Queue({eng::RawInput::Up, 0, {x, y}, eng::Key::Back});
+    Frames(1);
+    return Ok();
+}
+
+json Driver::Pinch(const Args& a) {
+    float x, y, d0, d1, secs;
+    if (a.size() != 5 || !ParseFloat(a[0], x) || !ParseFloat(a[1], y) || !ParseFloat(a[2], d0) ||
+        !ParseFloat(a[3], d1) || !ParseFloat(a[4], secs) || secs < 0 || secs > 60)
+        return Fail("usage: pinch X Y D0 D1 SECONDS");
+    int n = std::max(1, static_cast<int>(std::ceil(secs / step_)));
+    auto fingers = [&](float d, eng::RawInput::Type t) {
+        engine_.input().Queue({t, 0, {x - d / 2, y}, eng::Key::Back});
+        engine_.input().Queue({t, 1, {x + d / 2, y}, eng::Key::Back});
+    };
+    fingers(d0, eng::RawInput::Down);
+    Frames(1);
+    for (int i = 1; i <= n; ++i) {
+        fingers(eng::Lerp(d0, d1, static_cast<float>(i) / n), eng::RawInput::Move);
+        Frames(1);
+    }
+    fingers(d1, eng::RawInput::Up);
+    Frames(1);
+    return Ok();
+}
+
+json Driver::Click(const Args& a) {
+    if (a.size() != 1) return Fail("usage: click PATH");
+    eng::GameObject* go = engine_.Find(a[0]);
+    if (!go) return Fail("no object at " + a[0]);
+    if (!go->activeInHierarchy()) return Fail("object at " + a[0] + " is inactive");
+    std::optional<eng::Vec2> p = screenPointOf ? screenPointOf(*go) : std::nullopt;
+    if (!p) return Fail("object at " + a[0] + " has no screen position");
+    json r = Tap({std::to_string(p->x), std::to_string(p->y)});
+    r["screen"] = {p->x, p->y};
+    return r;
+}
+
+json Driver::DumpNode(const eng::GameObject& go) const {
+    json n;
+    n["name"] = go.name;
+    n["tag"] = go.tag;
+    n["layer"] = go.layer;
+    n["active"] = go.activeSelf();
+    n["activeInHierarchy"] = go.activeInHierarchy();
+    const eng::Transform& t = go.transform();
+    n["localPosition"] = eng::ToJson(t.localPosition());
+    n["position"] = eng::ToJson(t.position());
+    n["scale"] = eng::ToJson(t.localScale());
+    n["rotation"] = t.angle();
+    std::optional<eng::Vec2> sp = screenPointOf ? screenPointOf(go) : std::nullopt;
+    n["screen"] = sp ? json{sp->x, sp->y} : json(nullptr);
+    json comps = json::array();
+    for (auto& c : go.components()) {
+        if (c->pendingDestroy()) continue;
+        json fields = json::object();
+        eng::Inspector in(fields);
+        c->Inspect(in);
+        comps.push_back({{"type", c->TypeName()}, {"enabled", c->enabled()}, {"fields", fields}});
+    }
+    n["components"] = comps;
+    json kids = json::array();
+    for (auto& ch : go.children())
+        if (!ch->pendingDestroy()) kids.push_back(DumpNode(*ch));
+    n["children"] = kids;
+    return n;
+}
+
+json Driver::Dump(const Args& a) {
+    json roots = json::array();
+    if (a.empty()) {
+        for (auto* r : engine_.Roots())
+            if (!r->pendingDestroy()) roots.push_back(DumpNode(*r));
+    } else if (a.size() == 1) {
+        eng::GameObject* go = engine_.Find(a[0]);
+        if (!go) return Fail("no object at " + a[0]);
+        roots.push_back(DumpNode(*go));
+    } else {
+        return Fail("usage: dump [PATH]");
+    }
+    return json{{"ok", true}, {"roots", roots}};
+}
+
+json Driver::Find(const Args& a) {
+    if (a.size() != 2 || (a[0] != "tag" && a[0] != "name")) return Fail("usage: find tag|name VALUE");
+    std::vector<eng::GameObject*> hits =
+        a[0] == "tag" ? engine_.FindGameObjectsWithTag(a[1]) : engine_.FindByName(a[1], false);
+    json objs = json::array();
+    for (auto* g : hits) {
+        if (!g->activeInHierarchy()) continue;
+        std::optional<eng::Vec2> sp = screenPointOf ? screenPointOf(*g) : std::nullopt;
+        objs.push_back({{"path", g->Path()}, {"screen", sp ? json{sp->x, sp->y} : json(nullptr)}});
+    }
+    return json{{"ok", true}, {"objects", objs}};
+}
+
+json Driver::Scene(const Args& a) {
+    if (a.size() != 1) return Fail("usage: scene NAME");
+    if (!engine_.HasScene(a[0])) return Fail("no scene named \"" + a[0] + "\"");
+    auto op = engine_.LoadScene(a[0]);
+    // Scene loads finish on a later frame; give up after a generous bound.
+    for (int i = 0; i < 600 && !op->done; ++i) Frames(1);
+    if (!op->done) return Fail("scene \"" + a[0] + "\" did not finish loading");
+    Frames(1);  // let the new scene Start
+    return json{{"ok", true}, {"scene", engine_.activeSceneName()}};
+}
+
+}  // namespace app

@@ -1,0 +1,64 @@
+// pref get/set, ads (the scripted double), analytics and links, answered as JSON.
+#include "app/driver/commands/PlatformCommands.h"
+
+#include <cmath>
+
+namespace app {
+
+using nlohmann::json;
+
+namespace {
+json PrefValueJson(const std::optional<platform::PrefValue>& v) {
+    if (!v) return nullptr;
+    return std::visit([](const auto& x) { return json(x); }, *v);
+}
+
+json Pref(platform::PreferenceStore& prefs, const Args& a) {
+    if (a.size() == 2 && a[0] == "get") return json{{"ok", true}, {"value", PrefValueJson(prefs.GetValue(a[1]))}};
+    if (a.size() == 2 && a[0] == "delete") {
+        prefs.DeleteKey(a[1]);
+        return Ok();
+    }
+    if (a.size() == 4 && a[0] == "set") {
+        const std::string &key = a[1], &type = a[2], &value = a[3];
+        bool stored = false;
+        if (type == "int") {
+            long v = 0;
+            if (!ParseInt(value, v) || v < INT32_MIN || v > INT32_MAX) return Fail("not a 32-bit integer: " + value);
+            stored = prefs.SetInt(key, static_cast<int32_t>(v));
+        } else if (type == "float") {
+            float v = 0;
+            if (!ParseFloat(value, v)) return Fail("not a number: " + value);
+            stored = prefs.SetFloat(key, v);
+        } else if (type == "string") {
+            stored = prefs.SetString(key, value);
+        } else {
+            return Fail("type must be int, float or string");
+        }
+        if (!stored) return Fail("the store refused " + key + " (see log)");
+        return Ok();
+    }
+    return Fail("usage: pref get KEY | pref set KEY int|float|string VALUE | pref delete KEY");
+}
+}  // namespace
+
+void AddPlatformCommands(Driver& driver, platform::Services& services) {
+    driver.AddCommand("pref", [&services](const Args& a) {
+        if (!services.prefs) return Fail("no preference store");
+        return Pref(*services.prefs, a);
+    });
+    driver.AddCommand("ads", [&services](const Args& a) {
+        if (!services.scriptedAds) return Fail("adverts are not the scripted double in this run (use --headless)");
+        return services.scriptedAds->Command(a);
+    });
+    driver.AddCommand("analytics", [&services](const Args&) {
+        if (!services.analytics) return Fail("no analytics service");
+        return json{{"ok", true}, {"events", services.analytics->Events()}};
+    });
+    driver.AddCommand("links", [&services](const Args&) {
+        if (!services.device) return Fail("no device service");
+        return json{{"ok", true}, {"links", services.device->Recorded()}};
+    });
+}
+
+}  // namespace app

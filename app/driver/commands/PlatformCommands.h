@@ -1,0 +1,8 @@
+// Driver commands over the platform services: pref, ads, analytics, links.
+#pragma once
+#include "app/driver/Driver.h"
+#include "platform/services.h"
+
+namespace app {
+void AddPlatformCommands(Driver& driver, platform::Services& services);
+}
