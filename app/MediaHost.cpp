@@ -41,6 +41,7 @@ bool MediaHost::Open(Driver& driver, std::string& error) {
         error = "cannot start rendering: " + why;
         return false;
     }
+    if (impl_->options.headless) impl_->render->drawEveryFrame = false;
     if (auto* events = eng::EventSystem::current()) events->SetWorldPicker(eng::Physics2D::MakeWorldPicker(e));
     driver.screenPointOf = [](const eng::GameObject& go) { return eng::RenderSystem::ScreenPointOf(go); };
     driver.screenshot = [this](const std::string& path) {

@@ -64,7 +64,9 @@ TEST_F(DriverTest, EveryLineGetsOneAnswerAndErrorsSayWhy) {
     for (auto& c : cases) {
         json a = driver.Execute(c.line);
         EXPECT_EQ(a["ok"], c.ok) << c.line;
-        if (!c.ok) EXPECT_NE(a["error"].get<std::string>().find(c.errorPart), std::string::npos) << a.dump();
+        if (!c.ok) {
+            EXPECT_NE(a["error"].get<std::string>().find(c.errorPart), std::string::npos) << a.dump();
+        }
     }
 }
 

@@ -1,0 +1,106 @@
+// Frame drawing: cameras, sorting, overlays; install and screen lookups.
+#include "engine/media/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/media/render/Camera.h"
+#include "engine/media/render/Drawable.h"
+#include "engine/media/render/EventSystem.h"
+
+namespace eng {
+
+RenderSystem* RenderSystem::Install(Engine& engine, const RendererConfig& config, std::string* error) {
+    auto r = Renderer::Create(config, error);
+    if (!r) return nullptr;
+    auto sys = std::make_unique<RenderSystem>(engine, std::move(r));
+    RenderSystem* raw = sys.get();
+    engine.AddSystem(std::move(sys));
+    if (!engine.GetSystem<EventSystem>()) engine.AddSystem(std::make_unique<EventSystem>(engine));
+    return raw;
+}
+
+RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<Renderer> renderer)
+    : engine_(engine), renderer_(std::move(renderer)) {}
+
+void RenderSystem::Render() {
+    if (!drawEveryFrame) return;
+    DrawFrame();
+    if (!renderer_->headless() && renderer_->config().presentEachFrame) renderer_->Present();
+}
+
+void RenderSystem::DrawFrame() {
+    Renderer& r = *renderer_;
+    r.BeginFrame(letterboxColor);
+    std::vector<Drawable*> all = Drawable::Enabled(&engine_);
+    std::vector<Drawable*> world, screen;
+    for (Drawable* d : all) (d->screenSpace() ? screen : world).push_back(d);
+
+    std::vector<Drawable*> list;
+    for (Camera* cam : Camera::allCameras(&engine_)) {
+        CameraView view = cam->View();
+        r.SetClip(view.pixelRect);
+        if (cam->clearFlags == CameraClearFlags::SolidColor) r.FillRect(view.pixelRect, cam->backgroundColor.WithAlpha(1));
+        list.clear();
+        for (Drawable* d : world) {
+            if (d->onlyCamera() && d->onlyCamera() != cam) continue;
+            if (!cam->Draws(d->gameObject().layer)) continue;
+            if (!view.DepthVisible(view.ToView(d->cullPosition()).z)) continue;
+            list.push_back(d);
+        }
+        std::stable_sort(list.begin(), list.end(), [](Drawable* a, Drawable* b) {
+            int la = a->sortingLayerIndex(), lb = b->sortingLayerIndex();
+            if (la != lb) return la < lb;
+            return a->sortingOrder < b->sortingOrder;
+        });
+        DrawContext ctx{r, view, cam};
+        for (Drawable* d : list) d->Draw(ctx);
+    }
+    r.SetClip(std::nullopt);
+
+    std::stable_sort(screen.begin(), screen.end(),
+                     [](Drawable* a, Drawable* b) { return a->sortingOrder < b->sortingOrder; });
+    CameraView overlay;
+    DrawContext ctx{r, overlay, nullptr};
+    for (Drawable* d : screen) d->Draw(ctx);
+    r.SetClip(std::nullopt);
+    r.Flush();
+    ++framesDrawn_;
+}
+
+void RenderSystem::Present() { renderer_->Present(); }
+
+bool RenderSystem::Screenshot(const std::string& path, std::string* error) {
+    DrawFrame();
+    std::string why;
+    bool ok = renderer_->SavePNG(path, &why);
+    if (!ok) {
+        Log::Error(Str("screenshot ", path, " failed: ", why));
+        if (error) *error = why;
+    }
+    return ok;
+}
+
+std::shared_ptr<Texture> RenderSystem::CaptureFrame() {
+    DrawFrame();
+    return renderer_->Capture();
+}
+
+std::optional<Vec2> RenderSystem::ScreenPointOf(const GameObject& go) {
+    // UI: the canvas above the object knows its layout.
+    for (const GameObject* g = &go; g; g = g->parent())
+        for (auto& c : g->components()) {
+            auto* d = dynamic_cast<const Drawable*>(c.get());
+            Vec2 p;
+            if (d && d->isActiveAndEnabled() && d->LocateScreenPoint(go, p)) return p;
+        }
+    if (go.GetComponent<RectTransform>()) return std::nullopt;
+    Camera* cam = Camera::main(&go.engine());
+    if (!cam) return std::nullopt;
+    Vec3 s = cam->WorldToScreenPoint(go.transform().position());
+    return Vec2{s.x, s.y};
+}
+
+}  // namespace eng
