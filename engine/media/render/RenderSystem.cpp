@@ -41,8 +41,14 @@ void RenderSystem::DrawFrame() {
     std::vector<Drawable*> list;
     for (Camera* cam : Camera::allCameras(&engine_)) {
         CameraView view = cam->View();
-        r.SetClip(view.pixelRect);
-        if (cam->clearFlags == CameraClearFlags::SolidColor) r.FillRect(view.pixelRect, cam->backgroundColor.WithAlpha(1));
+        // Full-screen cameras need no clip (a scaled clip rectangle can lose its last pixel row).
+        bool full = view.pixelRect.x <= 0 && view.pixelRect.y <= 0 && view.pixelRect.w >= 1080 && view.pixelRect.h >= 1920;
+        r.SetClip(full ? std::nullopt : std::optional<Rect>(view.pixelRect));
+        if (cam->clearFlags == CameraClearFlags::SolidColor) {
+            // One pixel wider than the viewport: scaled rectangles round down and would leave a seam.
+            Rect fill{view.pixelRect.x - 1, view.pixelRect.y - 1, view.pixelRect.w + 2, view.pixelRect.h + 2};
+            r.FillRect(fill, cam->backgroundColor.WithAlpha(1));
+        }
         list.clear();
         for (Drawable* d : world) {
             if (d->onlyCamera() && d->onlyCamera() != cam) continue;

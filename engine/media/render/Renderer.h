@@ -1,0 +1,109 @@
+// The one drawing back end: batches textured triangles into few SDL_RenderGeometry calls, on a
+// window or, headless, on an offscreen surface through SDL's software renderer.
+//
+// All drawing is in reference pixels (logical size, 1080 x 1920 by default, origin top left,
+// y down); SDL scales that to the window or surface and letterboxes to keep the aspect.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/media/render/Texture.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace eng {
+
+struct RendererConfig {
+    SDL_Window* window = nullptr;  // nullptr: headless, an offscreen surface of width x height
+    int width = 1080;              // headless surface size in pixels (smaller is faster)
+    int height = 1920;
+    int logicalWidth = 1080;       // the reference resolution everything is laid out in
+    int logicalHeight = 1920;
+    bool vsync = true;             // windowed only
+    bool presentEachFrame = true;  // windowed: present at the end of every rendered frame
+};
+
+enum class BlendMode { Alpha, Additive };
+
+struct Rgba8 {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    static Rgba8 From(const Color& c);
+};
+
+// Layout matches SDL_Vertex so batches go to SDL without copying.
+struct Vertex {
+    Vec2 position;  // reference pixels
+    Rgba8 color;
+    Vec2 uv;        // [0, 1]
+};
+
+struct RenderStats {
+    int geometryCalls = 0;  // SDL_RenderGeometry calls in the last frame
+    int triangles = 0;
+};
+
+class Renderer {
+public:
+    // nullptr with `error` set when SDL cannot make a renderer.
+    static std::unique_ptr<Renderer> Create(const RendererConfig& config, std::string* error = nullptr);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool headless() const { return window_ == nullptr; }
+    const RendererConfig& config() const { return config_; }
+    Vec2 logicalSize() const { return {float(config_.logicalWidth), float(config_.logicalHeight)}; }
+    // Pixels of the window (high-DPI aware) or the offscreen surface.
+    void OutputSize(int& w, int& h) const;
+
+    // Clears the whole target (letterbox bars included).
+    void BeginFrame(Color clear = Color::Black());
+    // An axis-aligned rectangle in reference pixels (x, y: top-left corner).
+    void FillRect(const Rect& r, Color c);
+    // Restricts drawing to a rectangle in reference pixels; nullopt lifts it.
+    void SetClip(const std::optional<Rect>& clip);
+    // Triangles; `texture` may be null for plain coloured geometry. Indices are into `v`.
+    void Draw(Texture* texture, const Vertex* v, size_t vertexCount, const int* indices, size_t indexCount,
+              BlendMode blend = BlendMode::Alpha);
+    // A quad from corners top-left, top-right, bottom-right, bottom-left.
+    void DrawQuad(Texture* texture, const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax, const Color& tint,
+                  BlendMode blend = BlendMode::Alpha);
+    void Flush();
+    void Present();
+    // What the target shows, as an RGBA texture (its pixels top row first).
+    std::shared_ptr<Texture> Capture();
+    bool SavePNG(const std::string& path, std::string* error = nullptr);
+
+    const RenderStats& stats() const { return lastStats_; }
+    SDL_Renderer* sdl() const { return renderer_; }
+
+private:
+    friend class Texture;
+    Renderer() = default;
+    void Track(Texture* t) { uploaded_.insert(t); }
+    void Untrack(Texture* t) { uploaded_.erase(t); }
+
+    RendererConfig config_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unordered_set<Texture*> uploaded_;
+
+    std::vector<Vertex> verts_;
+    std::vector<int> indices_;
+    Texture* batchTexture_ = nullptr;
+    SDL_Texture* batchSdlTexture_ = nullptr;
+    BlendMode batchBlend_ = BlendMode::Alpha;
+    std::optional<Rect> clip_;
+    RenderStats stats_, lastStats_;
+};
+
+}  // namespace eng

@@ -1,0 +1,80 @@
+// Sprite drawing: one quad (or nine for sliced sprites) through the object's world transform.
+#include "engine/media/render/SpriteRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/media/render/Affine.h"
+#include "engine/media/render/QuadGeometry.h"
+#include "engine/media/render/Renderer.h"
+
+namespace eng {
+
+void SpriteRenderer::SetShape(ShapeDef def, Vec2 worldSize) {
+    Camera* cam = Camera::main(&engine());
+    float density = cam && cam->orthographic ? cam->pixelsPerUnit() : 100;
+    def.width = std::max(1.0f, worldSize.x * density);
+    def.height = std::max(1.0f, worldSize.y * density);
+    shape_ = def;
+    hasShape_ = true;
+    sprite = ShapeCache::Get(def, density);
+    size = worldSize;
+}
+
+Vec2 SpriteRenderer::drawnSize() const {
+    if (size.x > 0 && size.y > 0) return size;
+    return sprite ? sprite->worldSize() : Vec2{};
+}
+
+Rect SpriteRenderer::localBounds() const {
+    Vec2 s = drawnSize();
+    Vec2 pv = sprite ? sprite->pivot : Vec2{0.5f, 0.5f};
+    return {-pv.x * s.x, -pv.y * s.y, s.x, s.y};
+}
+
+void SpriteRenderer::Draw(DrawContext& ctx) {
+    if (!sprite || !sprite->texture || color.a <= 0) return;
+    Vec2 content = sprite->contentSize();
+    if (content.x <= 0 || content.y <= 0) return;
+    Rect box = localBounds();
+    Rect full = PaddedRect(*sprite, box);
+    UvRect uv = SpriteUv(*sprite);
+    Affine3 m = WorldMatrix(transform());
+    float fx = flipX ? -1.0f : 1.0f, fy = flipY ? -1.0f : 1.0f;
+    const CameraView& view = ctx.view;
+    auto toScreen = [&](Vec2 p) {
+        Vec3 s = view.Project(m.Point({p.x * fx, p.y * fy, 0}));
+        return Vec2{s.x, s.y};
+    };
+    if (drawMode == SpriteDrawMode::Sliced && !sprite->border.IsZero()) {
+        // Borders keep their texel size in world units; stretching happens in the middle only.
+        float ppu = sprite->pixelsPerUnit;
+        Border lb{sprite->border.left / ppu, sprite->border.bottom / ppu, sprite->border.right / ppu,
+                  sprite->border.top / ppu};
+        // The full rectangle including padding, sliced as a whole.
+        Rect r{box.x - sprite->padding.left / ppu, box.y - sprite->padding.bottom / ppu,
+               box.w + (sprite->padding.left + sprite->padding.right) / ppu,
+               box.h + (sprite->padding.bottom + sprite->padding.top) / ppu};
+        float tw = float(sprite->texture->width()), th = float(sprite->texture->height());
+        Border tb{sprite->border.left / tw, sprite->border.bottom / th, sprite->border.right / tw,
+                  sprite->border.top / th};
+        static thread_local LocalMesh mesh;
+        mesh.Clear();
+        mesh.AddSliced(r, lb, uv.u0, uv.v0, uv.u1, uv.v1, tb);
+        mesh.Submit(ctx.renderer, sprite->texture.get(), color, toScreen);
+        return;
+    }
+    Vec2 corners[4] = {toScreen({full.x, full.y + full.h}), toScreen({full.x + full.w, full.y + full.h}),
+                       toScreen({full.x + full.w, full.y}), toScreen({full.x, full.y})};
+    ctx.renderer.DrawQuad(sprite->texture.get(), corners, {uv.u0, uv.v0}, {uv.u1, uv.v1}, color);
+}
+
+void SpriteRenderer::Inspect(Inspector& in) const {
+    in.Field("sprite", sprite ? sprite->name : std::string());
+    in.Field("color", color);
+    in.Field("sortingLayerName", sortingLayerName);
+    in.Field("sortingOrder", sortingOrder);
+    in.Field("flipX", flipX);
+    in.Field("flipY", flipY);
+    in.Field("size", drawnSize());
+}
+
+}  // namespace eng

@@ -1,0 +1,183 @@
+// CPU pixel storage, PNG load/save and lazy upload of textures.
+#include "engine/media/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/media/render/Renderer.h"
+#include "engine/media/render/SurfaceConvert.h"
+
+namespace eng {
+namespace {
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+}  // namespace
+
+Texture::Texture(int width, int height, Color fill)
+    : width_(std::max(0, width)), height_(std::max(0, height)), rgba_(size_t(width_) * height_ * 4) {
+    Fill(fill);
+}
+
+Texture::~Texture() {
+    if (gpu_ && gpuOwner_) {
+        gpuOwner_->Untrack(this);
+        SDL_DestroyTexture(gpu_);
+    }
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill) {
+    return std::make_shared<Texture>(width, height, fill);
+}
+
+std::shared_ptr<Texture> Texture::FromRGBA(int width, int height, std::vector<uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * height * 4) return nullptr;
+    auto t = std::make_shared<Texture>(0, 0);
+    t->width_ = width;
+    t->height_ = height;
+    t->rgba_ = std::move(rgba);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string* error) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+        if (error) *error = Str("cannot read image ", path, ": ", IMG_GetError());
+        return nullptr;
+    }
+    auto t = TextureFromSurface(s);
+    SDL_FreeSurface(s);
+    if (!t) {
+        if (error) *error = Str("cannot convert image ", path, ": ", SDL_GetError());
+        return nullptr;
+    }
+    t->name = path;
+    return t;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+    const uint8_t* p = &rgba_[(size_t(height_ - 1 - y) * width_ + x) * 4];
+    return Color::RGB8(p[0], p[1], p[2], p[3]);
+}
+
+void Texture::SetPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t* p = &rgba_[(size_t(height_ - 1 - y) * width_ + x) * 4];
+    p[0] = ToByte(c.r);
+    p[1] = ToByte(c.g);
+    p[2] = ToByte(c.b);
+    p[3] = ToByte(c.a);
+    dirty_ = true;
+}
+
+Color Texture::GetPixelBilinear(float u, float v) const {
+    if (width_ == 0 || height_ == 0) return Color::Clear();
+    float fx = std::clamp(u * width_ - 0.5f, 0.0f, float(width_ - 1));
+    float fy = std::clamp(v * height_ - 0.5f, 0.0f, float(height_ - 1));
+    int x0 = int(fx), y0 = int(fy);
+    int x1 = std::min(x0 + 1, width_ - 1), y1 = std::min(y0 + 1, height_ - 1);
+    float tx = fx - x0, ty = fy - y0;
+    Color top = Lerp(GetPixel(x0, y1), GetPixel(x1, y1), tx);
+    Color bottom = Lerp(GetPixel(x0, y0), GetPixel(x1, y0), tx);
+    return Lerp(bottom, top, ty);
+}
+
+std::vector<Color> Texture::GetPixels() const {
+    std::vector<Color> out;
+    out.reserve(size_t(width_) * height_);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) out.push_back(GetPixel(x, y));
+    return out;
+}
+
+void Texture::SetPixels(const std::vector<Color>& colors) {
+    if (colors.size() != size_t(width_) * height_) {
+        Log::Error(Str("SetPixels: ", colors.size(), " colours for a ", width_, "x", height_, " texture"));
+        return;
+    }
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) SetPixel(x, y, colors[size_t(y) * width_ + x]);
+}
+
+void Texture::Fill(Color c) {
+    uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    for (size_t i = 0; i < rgba_.size(); i += 4) std::memcpy(&rgba_[i], px, 4);
+    dirty_ = true;
+}
+
+bool Texture::SavePNG(const std::string& path, std::string* error) const {
+    return SaveRGBAAsPNG(rgba_.data(), width_, height_, path, error);
+}
+
+SDL_Texture* Texture::Upload(Renderer& renderer) {
+    if (width_ == 0 || height_ == 0) return nullptr;
+    if (gpuOwner_ != &renderer) {
+        if (gpu_ && gpuOwner_) {
+            gpuOwner_->Untrack(this);
+            SDL_DestroyTexture(gpu_);
+        }
+        // ARGB8888 matches the offscreen surface, which lets SDL use its fast blending blitters.
+        gpu_ = SDL_CreateTexture(renderer.sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (!gpu_) {
+            gpuOwner_ = nullptr;
+            Log::Error(Str("cannot create a ", width_, "x", height_, " texture: ", SDL_GetError()));
+            return nullptr;
+        }
+        gpuOwner_ = &renderer;
+        renderer.Track(this);
+        SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+        uploadedFilter_ = filterMode == FilterMode::Point ? FilterMode::Bilinear : FilterMode::Point;  // force set
+        dirty_ = true;
+    }
+    if (uploadedFilter_ != filterMode) {
+        SDL_SetTextureScaleMode(gpu_, filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        uploadedFilter_ = filterMode;
+    }
+    if (dirty_) {
+        static thread_local std::vector<uint8_t> argb;
+        argb.resize(rgba_.size());
+        SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGBA32, rgba_.data(), width_ * 4, SDL_PIXELFORMAT_ARGB8888,
+                          argb.data(), width_ * 4);
+        SDL_UpdateTexture(gpu_, nullptr, argb.data(), width_ * 4);
+        dirty_ = false;
+    }
+    return gpu_;
+}
+
+// ---- SDL surface conversions ----
+
+std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!conv) return nullptr;
+    std::vector<uint8_t> rgba(size_t(conv->w) * conv->h * 4);
+    SDL_LockSurface(conv);
+    for (int y = 0; y < conv->h; ++y)
+        std::memcpy(&rgba[size_t(y) * conv->w * 4], static_cast<uint8_t*>(conv->pixels) + size_t(y) * conv->pitch,
+                    size_t(conv->w) * 4);
+    SDL_UnlockSurface(conv);
+    int w = conv->w, h = conv->h;
+    SDL_FreeSurface(conv);
+    return Texture::FromRGBA(w, h, std::move(rgba));
+}
+
+bool SaveRGBAAsPNG(const uint8_t* rgba, int width, int height, const std::string& path, std::string* error) {
+    if (width <= 0 || height <= 0) {
+        if (error) *error = "empty image";
+        return false;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32, width * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok && error) *error = Str("cannot write ", path, ": ", IMG_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace eng

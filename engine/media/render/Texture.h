@@ -1,0 +1,71 @@
+// An RGBA image kept on the CPU (for pixel reads and writes) and uploaded to the renderer on use.
+//
+// Pixel access follows the usual game convention: GetPixel(x, y) counts y from the bottom row.
+// Raw storage (pixels()) is top row first, 4 bytes per pixel in R, G, B, A order, straight alpha.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct SDL_Texture;
+
+namespace eng {
+
+class Renderer;
+
+enum class FilterMode { Point, Bilinear };
+
+class Texture {
+public:
+    Texture(int width, int height, Color fill = Color::Clear());
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    static std::shared_ptr<Texture> Create(int width, int height, Color fill = Color::Clear());
+    // From straight-alpha RGBA bytes, top row first; nullptr when the size does not match.
+    static std::shared_ptr<Texture> FromRGBA(int width, int height, std::vector<uint8_t> rgba);
+    // PNG (or any format SDL_image reads); nullptr with `error` set when it cannot be read.
+    static std::shared_ptr<Texture> Load(const std::string& path, std::string* error = nullptr);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::string name;
+    FilterMode filterMode = FilterMode::Bilinear;
+
+    // y from the bottom row; reads outside the image return clear.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color c);  // outside the image: ignored
+    // Bilinear read at normalised coordinates (u right, v up), clamped to the edges.
+    Color GetPixelBilinear(float u, float v) const;
+    std::vector<Color> GetPixels() const;  // bottom row first, like GetPixel
+    void SetPixels(const std::vector<Color>& colors);  // bottom row first; size must match
+    void Fill(Color c);
+    // Writes made through SetPixel reach the screen after Apply (or at the next draw anyway).
+    void Apply() { dirty_ = true; }
+
+    const std::vector<uint8_t>& pixels() const { return rgba_; }
+    std::vector<uint8_t>& mutablePixels() { dirty_ = true; return rgba_; }
+
+    bool SavePNG(const std::string& path, std::string* error = nullptr) const;
+
+    // The renderer's copy, created or refreshed when the CPU pixels changed.
+    SDL_Texture* Upload(Renderer& renderer);
+
+private:
+    friend class Renderer;
+    void ForgetGpu() { gpu_ = nullptr; gpuOwner_ = nullptr; }
+    int width_, height_;
+    std::vector<uint8_t> rgba_;
+    bool dirty_ = true;
+    SDL_Texture* gpu_ = nullptr;
+    Renderer* gpuOwner_ = nullptr;
+    FilterMode uploadedFilter_ = FilterMode::Bilinear;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace eng

@@ -1,0 +1,289 @@
+// SDL_ttf text rendering with a font cache, greedy word wrap and size guards.
+#include "engine/media/ui/TextRaster.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+
+// Textures beyond this many pixels a side are refused by some GPU back ends; text is cut to fit.
+constexpr int kMaxTextureSide = 4096;
+
+class FontCache {
+public:
+    ~FontCache() {
+        for (auto& [k, f] : fonts_)
+            if (f) TTF_CloseFont(f);
+        if (inited_) TTF_Quit();
+    }
+    TTF_Font* Get(const std::string& path, int size, int outline) {
+        auto key = std::make_tuple(path, size, outline);
+        auto it = fonts_.find(key);
+        if (it != fonts_.end()) return it->second;
+        if (!inited_) {
+            if (TTF_Init() != 0) {
+                LogOnce(Str("cannot start SDL_ttf: ", TTF_GetError()));
+                return fonts_[key] = nullptr;
+            }
+            inited_ = true;
+        }
+        TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), size);
+        if (!f) {
+            LogOnce(Str("cannot open font \"", path, "\": ", path.empty() ? "no font installed" : TTF_GetError(),
+                        "; its labels draw nothing"));
+        } else {
+            TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+            if (outline > 0) TTF_SetFontOutline(f, outline);
+        }
+        return fonts_[key] = f;
+    }
+
+private:
+    void LogOnce(const std::string& msg) {
+        if (logged_.insert(msg).second) Log::Error(msg);
+    }
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+    std::set<std::string> logged_;
+    bool inited_ = false;
+};
+
+FontCache& Fonts() {
+    static FontCache cache;
+    return cache;
+}
+
+// Byte length of the first `chars` characters of valid UTF-8 starting at `from`.
+size_t Utf8Bytes(const std::string& s, size_t from, int chars) {
+    size_t i = from;
+    while (i < s.size() && chars > 0) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        --chars;
+    }
+    return std::min(i, s.size()) - from;
+}
+
+int TextWidth(TTF_Font* f, const std::string& s) {
+    if (s.empty()) return 0;
+    int w = 0, h = 0;
+    TTF_SizeUTF8(f, s.c_str(), &w, &h);
+    return w;
+}
+
+// Cuts `s` to the longest prefix narrower than `width` (at least one character).
+size_t FitPrefix(TTF_Font* f, const std::string& s, size_t from, int width) {
+    int extent = 0, count = 0;
+    TTF_MeasureUTF8(f, s.c_str() + from, std::max(1, width), &extent, &count);
+    size_t bytes = Utf8Bytes(s, from, std::max(1, count));
+    return bytes == 0 ? s.size() - from : bytes;
+}
+
+struct Lines {
+    std::vector<std::string> lines;
+    int maxWidth = 0;
+};
+
+Lines BreakLines(TTF_Font* f, const std::string& text, float wrap, size_t maxLines, int maxWidth) {
+    Lines out;
+    auto push = [&](std::string line) {
+        if (out.lines.size() >= maxLines) return;
+        int w = TextWidth(f, line);
+        if (w > maxWidth) {
+            // Too wide even for one texture: cut it and mark the cut.
+            static const std::string kEllipsis = "\xE2\x80\xA6";
+            size_t keep = FitPrefix(f, line, 0, maxWidth - TextWidth(f, kEllipsis));
+            line = line.substr(0, keep) + kEllipsis;
+            w = TextWidth(f, line);
+        }
+        out.maxWidth = std::max(out.maxWidth, w);
+        out.lines.push_back(std::move(line));
+    };
+    size_t start = 0;
+    while (start <= text.size() && out.lines.size() < maxLines) {
+        size_t nl = text.find('\n', start);
+        std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        start = nl == std::string::npos ? text.size() + 1 : nl + 1;
+        if (wrap <= 0) {
+            push(para);
+            continue;
+        }
+        int limit = std::max(1, int(wrap));
+        std::string line;
+        size_t i = 0;
+        while (i < para.size() && out.lines.size() < maxLines) {
+            size_t sp = para.find(' ', i);
+            std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
+            i = sp == std::string::npos ? para.size() : sp + 1;
+            std::string candidate = line.empty() ? word : line + " " + word;
+            if (TextWidth(f, candidate) <= limit) {
+                line = std::move(candidate);
+                continue;
+            }
+            if (!line.empty()) push(std::move(line));
+            line.clear();
+            // A word wider than the line is broken between characters.
+            size_t at = 0;
+            while (out.lines.size() < maxLines) {
+                size_t n = FitPrefix(f, word, at, limit);
+                if (at + n >= word.size()) break;  // the rest fits on one line
+                push(word.substr(at, n));
+                at += n;
+            }
+            line = word.substr(std::min(at, word.size()));
+        }
+        push(std::move(line));
+    }
+    return out;
+}
+
+bool IsBlank(const std::string& s) {
+    return s.find_first_not_of(" \n") == std::string::npos;
+}
+
+// Copies the coverage of a rendered line into a white RGBA buffer (keeping the larger alpha).
+void BlitAlpha(SDL_Surface* src, std::vector<uint8_t>& dst, int dstW, int dstH, int x, int y) {
+    if (!src) return;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!s) return;
+    SDL_LockSurface(s);
+    for (int j = 0; j < s->h; ++j) {
+        int ty = y + j;
+        if (ty < 0 || ty >= dstH) continue;
+        const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + size_t(j) * s->pitch;
+        for (int i = 0; i < s->w; ++i) {
+            int tx = x + i;
+            if (tx < 0 || tx >= dstW) continue;
+            uint8_t a = row[i * 4 + 3];
+            uint8_t& d = dst[(size_t(ty) * dstW + tx) * 4 + 3];
+            d = std::max(d, a);
+        }
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+}
+
+}  // namespace
+
+std::string SanitizeUtf8(const std::string& in) {
+    static const char kReplacement[] = "\xEF\xBF\xBD";
+    std::string out;
+    out.reserve(in.size());
+    size_t i = 0, n = in.size();
+    auto cont = [&](size_t k) { return k < n && (static_cast<unsigned char>(in[k]) & 0xC0) == 0x80; };
+    while (i < n) {
+        unsigned char c = static_cast<unsigned char>(in[i]);
+        if (c < 0x80) {
+            if (c == '\n') out += '\n';
+            else if (c == '\t') out += ' ';
+            else if (c >= 0x20 && c != 0x7F) out += char(c);
+            ++i;
+            continue;
+        }
+        size_t len = 0;
+        bool ok = false;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+            ok = cont(i + 1);
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            unsigned char c1 = i + 1 < n ? static_cast<unsigned char>(in[i + 1]) : 0;
+            ok = cont(i + 1) && cont(i + 2) && !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 > 0x9F);
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            unsigned char c1 = i + 1 < n ? static_cast<unsigned char>(in[i + 1]) : 0;
+            ok = cont(i + 1) && cont(i + 2) && cont(i + 3) && !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 > 0x8F);
+        }
+        if (ok) {
+            out.append(in, i, len);
+            i += len;
+        } else {
+            out += kReplacement;
+            ++i;
+        }
+    }
+    return out;
+}
+
+const std::string& DefaultFontPath() {
+    static const std::string path = [] {
+        for (const char* p : {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+                              "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}) {
+            std::error_code ec;
+            if (std::filesystem::exists(p, ec)) return std::string(p);
+        }
+        return std::string();
+    }();
+    return path;
+}
+
+bool MeasureText(const std::string& raw, const TextRasterDef& def, float& width, float& height) {
+    width = height = 0;
+    TTF_Font* f = Fonts().Get(def.font.empty() ? DefaultFontPath() : def.font, std::clamp(def.pixelSize, 1, 1024), 0);
+    if (!f) return false;
+    std::string text = SanitizeUtf8(raw);
+    if (IsBlank(text)) return true;
+    int step = std::max(1, int(std::lround(TTF_FontLineSkip(f) * def.lineSpacing)));
+    size_t maxLines = size_t(std::max(1, (kMaxTextureSide - TTF_FontHeight(f)) / step + 1));
+    Lines lines = BreakLines(f, text, def.wrapWidth, maxLines, kMaxTextureSide);
+    width = float(lines.maxWidth + 2 * def.outline);
+    height = float((int(lines.lines.size()) - 1) * step + TTF_FontHeight(f) + 2 * def.outline);
+    return true;
+}
+
+TextRaster RasterizeText(const std::string& raw, const TextRasterDef& def) {
+    TextRaster out;
+    const std::string& path = def.font.empty() ? DefaultFontPath() : def.font;
+    int size = std::clamp(def.pixelSize, 1, 1024);
+    int o = std::clamp(def.outline, 0, size);
+    TTF_Font* f = Fonts().Get(path, size, 0);
+    if (!f) return out;
+    TTF_Font* fo = o > 0 ? Fonts().Get(path, size, o) : nullptr;
+    std::string text = SanitizeUtf8(raw);
+    if (IsBlank(text)) return out;
+
+    int step = std::max(1, int(std::lround(TTF_FontLineSkip(f) * def.lineSpacing)));
+    int fh = TTF_FontHeight(f);
+    size_t maxLines = size_t(std::max(1, (kMaxTextureSide - fh - 2 * o) / step + 1));
+    Lines lines = BreakLines(f, text, def.wrapWidth, maxLines, kMaxTextureSide - 2 * o);
+    if (lines.lines.empty() || lines.maxWidth <= 0) return out;
+
+    int W = lines.maxWidth + 2 * o, H = (int(lines.lines.size()) - 1) * step + fh + 2 * o;
+    std::vector<uint8_t> fill(size_t(W) * H * 4, 255), outline;
+    for (size_t i = 3; i < fill.size(); i += 4) fill[i] = 0;
+    if (fo) outline = fill;
+    SDL_Color white{255, 255, 255, 255};
+    for (size_t li = 0; li < lines.lines.size(); ++li) {
+        const std::string& line = lines.lines[li];
+        if (IsBlank(line)) continue;
+        int lw = TextWidth(f, line);
+        int x = def.align == TextAlign::Left ? 0 : def.align == TextAlign::Right ? lines.maxWidth - lw
+                                                                                  : (lines.maxWidth - lw) / 2;
+        int y = int(li) * step;
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), white)) {
+            BlitAlpha(s, fill, W, H, x + o, y + o);
+            SDL_FreeSurface(s);
+        }
+        if (fo)
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(fo, line.c_str(), white)) {
+                BlitAlpha(s, outline, W, H, x, y);
+                SDL_FreeSurface(s);
+            }
+    }
+    out.fill = Texture::FromRGBA(W, H, std::move(fill));
+    if (fo) out.outline = Texture::FromRGBA(W, H, std::move(outline));
+    out.width = W;
+    out.height = H;
+    out.lineCount = int(lines.lines.size());
+    return out;
+}
+
+}  // namespace eng
