@@ -33,7 +33,10 @@ void RectTransform::Apply() {
     Vec2 amax{pr.x + anchorMax_.x * pr.w, pr.y + anchorMax_.y * pr.h};
     Vec2 base{Lerp(amin.x, amax.x, pivot_.x), Lerp(amin.y, amax.y, pivot_.y)};
     Vec3 lp = transform().localPosition();
-    transform().SetLocalPosition({base.x + anchoredPosition_.x, base.y + anchoredPosition_.y, lp.z});
+    if (placed_) anchoredPosition_ += Vec2{lp.x - placedAt_.x, lp.y - placedAt_.y};
+    placedAt_ = {base.x + anchoredPosition_.x, base.y + anchoredPosition_.y};
+    placed_ = true;
+    transform().SetLocalPosition({placedAt_.x, placedAt_.y, lp.z});
 }
 
 void RectTransform::Stretch(float left, float bottom, float right, float top) {
@@ -42,6 +45,7 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
     sizeDelta_ = {-(left + right), -(bottom + top)};
     // With stretched anchors the offset that keeps the margins is the pivot-weighted difference.
     anchoredPosition_ = {left * (1 - pivot_.x) - right * pivot_.x, bottom * (1 - pivot_.y) - top * pivot_.y};
+    placed_ = false;
     Apply();
 }
 

@@ -20,7 +20,7 @@ public:
     void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; Apply(); }
     void SetAnchor(Vec2 both) { SetAnchors(both, both); }
     void SetPivot(Vec2 p) { pivot_ = p; Apply(); }
-    void SetAnchoredPosition(Vec2 p) { anchoredPosition_ = p; Apply(); }
+    void SetAnchoredPosition(Vec2 p) { anchoredPosition_ = p; placed_ = false; Apply(); }
     void SetSizeDelta(Vec2 s) { sizeDelta_ = s; Apply(); }
     // Stretch to fill the parent with margins (left, bottom, right, top).
     void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
@@ -50,6 +50,10 @@ private:
     Vec2 anchoredPosition_{}, sizeDelta_{100, 100};
     Vec2 rootSize_{1080, 1920};
     bool isRoot_ = false;
+    // Where layout last put the object: a move made through the Transform since (a position
+    // tween, SetPosition, re-parenting) is taken into the anchored position instead of undone.
+    Vec2 placedAt_{};
+    bool placed_ = false;
 };
 
 }  // namespace eng
