@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/AdOverlay.h"
 #include "app/MediaHost.h"
 #include "app/Scenes.h"
 #include "app/driver/commands/PlatformCommands.h"
@@ -80,6 +81,7 @@ bool AppHost::Start(std::string& error) {
     if (services_.prefs && !services_.prefs->Status().warning.empty())
         eng::Log::Warning(services_.prefs->Status().warning);
     if (!media_->Open(*driver_, error)) return false;
+    AdOverlay::Create(engine_, services_.ads.get());
     std::string first = options_.scene.empty() ? FirstScene() : options_.scene;
     if (!engine_.HasScene(first)) {
         error = "no scene named \"" + first + "\" (try --list-scenes)";
