@@ -10,6 +10,7 @@
 #include "app/Scenes.h"
 #include "app/driver/commands/PlatformCommands.h"
 #include "engine/core/Log.h"
+#include "engine/media/resources/Resources.h"
 #include "platform/current.h"
 #include "platform/log.h"
 
@@ -61,6 +62,7 @@ void AppHost::Init() {
         else eng::Log::Info(text);
     });
     platform::SetCurrentServices(&services_);
+    eng::Resources::SetPersistentDataPath(dataDir_);
     if (options_.seed) engine_.random().Seed(*options_.seed);
     driver_ = std::make_unique<Driver>(engine_);
     AddPlatformCommands(*driver_, services_);
@@ -101,7 +103,10 @@ int AppHost::RunScript(std::istream& in, std::ostream& out) {
         nlohmann::json answer = driver_->Execute(line);
         out << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         out.flush();
-        if (!options_.headless) media_->Present();
+        if (!options_.headless) {
+            media_->PumpWindow();
+            media_->Present();
+        }
     }
     return 0;
 }

@@ -17,6 +17,8 @@ public:
     bool Open(Driver& driver, std::string& error);
     // Shows the last rendered frame in the window (scripted windowed runs).
     void Present();
+    // Keeps a window responsive between script lines.
+    void PumpWindow();
     // Real-time loop until the window closes; returns the exit code.
     int RunWindowLoop();
 
