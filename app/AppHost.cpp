@@ -8,6 +8,7 @@
 #include "app/AdOverlay.h"
 #include "app/MediaHost.h"
 #include "app/Scenes.h"
+#include "app/driver/commands/FrameCommands.h"
 #include "app/driver/commands/PlatformCommands.h"
 #include "engine/core/Log.h"
 #include "engine/media/resources/Resources.h"
@@ -66,6 +67,7 @@ void AppHost::Init() {
     if (options_.seed) engine_.random().Seed(*options_.seed);
     driver_ = std::make_unique<Driver>(engine_);
     AddPlatformCommands(*driver_, services_);
+    AddFrameCommands(*driver_);
     engine_.AddSystem(std::make_unique<ServiceTicker>(services_));
     media_ = std::make_unique<MediaHost>(engine_, options_);
     RegisterScenes(engine_);

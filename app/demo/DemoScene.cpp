@@ -12,6 +12,7 @@
 #include "engine/media/ui/Canvas.h"
 #include "engine/media/ui/Image.h"
 #include "engine/media/ui/Text.h"
+#include "frame/PersistentObjects.h"
 
 namespace app {
 
@@ -46,6 +47,7 @@ RectTransform* UiObject(Engine& e, const char* name, GameObject* parent, Vec2 an
 }  // namespace
 
 void BuildDemoScene(Engine& e) {
+    frame::EnsurePersistentObjects(e);
     GameObject* camGo = e.CreateObject("Main Camera");
     camGo->tag = "MainCamera";
     auto* cam = camGo->AddComponent<Camera>();

@@ -1,0 +1,80 @@
+// Decorations driven frame by frame or by events: twinkling stars, scrolling textures, a steady
+// turn, show/hide actions and the dust of falling plates.
+#pragma once
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/media/physics/Collision2D.h"
+
+namespace frame {
+
+// Appears at random places inside its parent, fading in and out.
+class StarAnimations : public eng::Component {
+public:
+    void Inspect(eng::Inspector& in) const override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    eng::Routine Twinkle();
+    void MoveToRandomPoint();
+    int cycles_ = 0;
+};
+
+// Moves the texture window of its image by (x, y) per second; the window keeps its size.
+// `applyWindow` hands the window to the image that shows it (set where the scene is built).
+class RawImgMovement : public eng::Component {
+public:
+    float x = 0, y = 0;
+    eng::Rect uvRect{0, 0, 1, 1};
+    std::function<void(const eng::Rect&)> applyWindow;
+    void Inspect(eng::Inspector& in) const override;
+
+protected:
+    void Update() override;
+};
+
+class ScrollingBackground : public eng::Component {
+public:
+    float _x = 0, _y = 0;
+    eng::Rect uvRect{0, 0, 1, 1};
+    std::function<void(const eng::Rect&)> applyWindow;
+    void Inspect(eng::Inspector& in) const override;
+
+protected:
+    void Update() override;
+};
+
+// Turns 100 degrees a second about the vertical axis.
+class Rotate : public eng::Component {
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    eng::Quat start_{};
+};
+
+// Runs scene-wired actions when its object is shown and hidden.
+class EnableDisable : public eng::Component {
+public:
+    std::function<void()> onEnable;
+    std::function<void()> onDisable;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// A falling plate that lands here raises dust at its x and disappears.
+class DisablePlates : public eng::Component, public eng::CollisionListener {
+public:
+    eng::Ref<eng::GameObject> dust;
+    void OnCollisionEnter2D(const eng::Collision2D& collision) override;
+};
+
+}  // namespace frame

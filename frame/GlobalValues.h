@@ -1,0 +1,58 @@
+// App-wide settings: stored switches and counters read and written through the preference store
+// on every access, and process-wide fields that live until the process ends.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace frame {
+
+class GlobalValues {
+public:
+    GlobalValues() = delete;
+
+    // ---- Stored properties (getter and setter by the same name; nothing is cached) ----
+    static bool isSoundOn();                       // "isSoundOn", default on
+    static void isSoundOn(bool on);
+    static bool isMusicOn();                       // "isMusicOn", default on; gates every shell sound
+    static void isMusicOn(bool on);
+    static bool isHapticsOn();                     // "isVibrationOn", default on
+    static void isHapticsOn(bool on);
+    static bool ShowTutorial();                    // "ShowTutorial", default 1
+    static void ShowTutorial(bool on);
+    static int jumpToIndex();                      // "jumpToIndex", default 0
+    static void jumpToIndex(int v);
+    static int TotalImagesCompleted();             // "TotalImagesCompleted", default 0
+    static void TotalImagesCompleted(int v);
+    static int remindLater();                      // "remindLater", default 0
+    static void remindLater(int v);
+    static int refusedReview();                    // "refusedReview", default 0
+    static void refusedReview(int v);
+    static int CurrentAge();                       // "CurrentAge", default 18
+    static void CurrentAge(int v);
+    static int AgeConsent();                       // "AgeConsent", default 0
+    static void AgeConsent(int v);
+    static std::string userContry();               // "userContry", default empty
+    static void userContry(const std::string& v);
+
+    // ---- Process-wide fields ----
+    static inline std::string ActiveMiniGame;
+    static inline bool isFirstTime = true;
+    static inline int currentImage = 0;
+    static inline int selectedMode = 0;
+    static inline bool isShowingRatingPanelFirstTime = true;
+    static inline bool animateHint = true;
+    static inline bool popupEnabled = true;
+    static inline bool popupOpened = false;
+    static inline bool isAmazon = false;
+    static inline std::string email = "support@torvixpuzzles.app";
+    static inline std::string localizationDirectory = "LocalizationData";
+    static inline std::string Country;
+    static inline int totalImages = 102;
+    static inline int adsOffset = 8;
+    static inline std::vector<std::string> appUrls;
+    static inline int adsCells = 0;
+    static inline int totalCells = 0;
+    static inline bool adsActive = false;
+};
+
+}  // namespace frame
