@@ -2,6 +2,9 @@
 // ($SAMPLER_PNG, default /tmp/sampler.png), with checks that its soft parts really are soft.
 #include <cstdlib>
 
+#include "engine/media/render/LineRenderer.h"
+#include "engine/media/render/Mesh3D.h"
+#include "engine/media/render/ParticleSystem.h"
 #include "engine/media/render/ShapeDef.h"
 #include "engine/media/ui/Button.h"
 #include "engine/media/ui/Image.h"
@@ -138,6 +141,52 @@ TEST_F(Render_Sampler, DrawsAPolishedSceneWithSoftShadows) {
     timer->type = ImageType::Filled;
     timer->fillOrigin = 2;
     timer->fillAmount = 0.68f;
+
+    // A rope of colour: a wave with round caps, its colour running along it.
+    auto* line = engine.CreateObject("Rope")->AddComponent<LineRenderer>();
+    for (int i = 0; i <= 40; ++i) {
+        float x = -2.4f + 4.8f * i / 40;
+        line->positions.push_back({x, -2.25f + 0.3f * std::sin(x * 2.2f), 0});
+    }
+    line->startWidth = 0.16f;
+    line->endWidth = 0.08f;
+    line->numCapVertices = 6;
+    line->colorGradient = Gradient{};
+    line->colorGradient.keys = {{0, Color::Hex(0xff5a5f)}, {0.5f, Color::Hex(0xffd23f)}, {1, Color::Hex(0x2ec4b6)}};
+
+    // A burst of sparkles, caught mid-flight.
+    GameObject* fx = engine.CreateObject("Sparkles");
+    fx->transform().SetLocalPosition({1.4f, -3.3f, 0});
+    auto* ps = fx->AddComponent<ParticleSystem>();
+    ps->sortingLayerName = "Effects";
+    ps->def.startSpeed = {1.0f, 3.0f};
+    ps->def.startSize = {0.12f, 0.3f};
+    ps->def.startColor = Color::Hex(0xffe066);
+    ps->def.startColor2 = Color::Hex(0xff7eb6);
+    ps->def.gravity = 3;
+    ps->def.startLifetime = {0.8f, 1.2f};
+    ps->Emit(90);
+    render->drawEveryFrame = false;
+    for (int i = 0; i < 18; ++i) engine.Step(1 / 60.0f);
+
+    // A glossy 3D bubble and a cube, lit from the upper left.
+    GameObject* bubble = engine.CreateObject("Bubble");
+    bubble->transform().SetLocalPosition({-1.4f, -3.4f, 0});
+    auto* mr = bubble->AddComponent<MeshRenderer3D>();
+    mr->mesh = Mesh3D::Sphere(0.7f, 24, 32);
+    Material silicone;
+    silicone.color = Color::Hex(0xff8fc7);
+    silicone.specular = 0.6f;
+    silicone.shininess = 40;
+    mr->materials = {silicone};
+    GameObject* cube = engine.CreateObject("Cube");
+    cube->transform().SetLocalPosition({0.1f, -3.4f, 0});
+    cube->transform().SetLocalRotation(Quat::Euler({-25, 35, 0}));
+    auto* cr = cube->AddComponent<MeshRenderer3D>();
+    cr->mesh = Mesh3D::Cube(0.8f);
+    Material paint;
+    paint.color = Color::Hex(0x7bdff2);
+    cr->materials = {paint};
 
     const char* env = std::getenv("SAMPLER_PNG");
     std::string path = env && *env ? env : "/tmp/sampler.png";
