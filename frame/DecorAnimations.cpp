@@ -35,10 +35,10 @@ Routine StarAnimations::Twinkle() {
     for (;;) {
         float r = engine().random().Range(0.5f, 2.0f);
         float wait = engine().random().Range(0.7f, 1.0f);
-        Tween in = Tweens::Alpha(&gameObject(), 1, r).SetDelay(wait);
-        co_await WaitUntil{[in] { return !in.IsActive(); }};
-        Tween out = Tweens::Alpha(&gameObject(), 0, r);
-        co_await WaitUntil{[out] { return !out.IsActive(); }};
+        fade_ = Tweens::Alpha(&gameObject(), 1, r).SetDelay(wait);
+        co_await WaitWhile{[this] { return fade_.IsActive(); }};
+        fade_ = Tweens::Alpha(&gameObject(), 0, r);
+        co_await WaitWhile{[this] { return fade_.IsActive(); }};
         MoveToRandomPoint();
         ++cycles_;
     }

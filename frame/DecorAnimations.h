@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Tween.h"
 #include "engine/media/physics/Collision2D.h"
 
 namespace frame {
@@ -22,6 +23,7 @@ protected:
 private:
     eng::Routine Twinkle();
     void MoveToRandomPoint();
+    eng::Tween fade_;
     int cycles_ = 0;
 };
 

@@ -46,8 +46,10 @@ Routine LoadingScript::Change(std::string sceneName, bool right, float delay) {
     co_await WaitSeconds{delay};
     PlayRandomAnimation();
     co_await FadeTo(1);
-    std::shared_ptr<SceneLoadOp> op = engine().LoadScene(sceneName);
-    co_await WaitUntil{[op] { return op->done; }};
+    // Waits capture only `this`: the state they read lives on the component.
+    pendingLoad_ = engine().LoadScene(sceneName);
+    co_await WaitUntil{[this] { return !pendingLoad_ || pendingLoad_->done; }};
+    pendingLoad_.reset();
     if (sceneName == "Coloring") co_await WaitSeconds{kColoringExtraSeconds};
     fade_.Kill();
     fade_ = Tweens::Value(loadingCanvas ? loadingCanvas->alpha : 1.0f, 0, kFadeSeconds,
@@ -58,8 +60,7 @@ Routine LoadingScript::Change(std::string sceneName, bool right, float delay) {
                     FinishOverlay();
                     loadingCoroutine.reset();
                 });
-    Tween waitFor = fade_;
-    co_await WaitUntil{[waitFor] { return !waitFor.IsActive(); }};
+    co_await WaitWhile{[this] { return fade_.IsActive(); }};
 }
 
 void LoadingScript::Loading(float canvasAlpha) {
@@ -84,8 +85,7 @@ Routine LoadingScript::FadeTo(float alpha) {
                           [this](float a) { if (loadingCanvas) loadingCanvas->alpha = a; })
                 .SetTarget(&gameObject())
                 .SetEase(Ease::Linear);
-    Tween waitFor = fade_;
-    co_await WaitUntil{[waitFor] { return !waitFor.IsActive(); }};
+    co_await WaitWhile{[this] { return fade_.IsActive(); }};
 }
 
 void LoadingScript::FinishOverlay() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Tween.h"
@@ -48,6 +49,7 @@ private:
     void FinishOverlay();
 
     eng::Tween fade_;
+    std::shared_ptr<eng::SceneLoadOp> pendingLoad_;
     eng::RoutineHandle brief_;
     std::string lastScene_;
     std::string lastState_;
