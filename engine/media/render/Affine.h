@@ -13,6 +13,19 @@ struct Affine3 {
     Affine3 operator*(const Affine3& o) const {
         return {Direction(o.cx), Direction(o.cy), Direction(o.cz), Point(o.t)};
     }
+    // Inverse of the 3x3 part and translation; identity-like garbage for singular matrices.
+    Affine3 Inverse() const {
+        Vec3 r0 = Cross(cy, cz), r1 = Cross(cz, cx), r2 = Cross(cx, cy);
+        float det = Dot(cx, r0);
+        if (std::abs(det) < 1e-12f) return {};
+        r0 = r0 / det;
+        r1 = r1 / det;
+        r2 = r2 / det;
+        // Rows r0..r2 form the inverse; store it by columns.
+        Affine3 inv{{r0.x, r1.x, r2.x}, {r0.y, r1.y, r2.y}, {r0.z, r1.z, r2.z}, {}};
+        inv.t = -inv.Direction(t);
+        return inv;
+    }
     static Affine3 TRS(Vec3 pos, const Quat& rot, Vec3 scale) {
         return {rot.Rotate({scale.x, 0, 0}), rot.Rotate({0, scale.y, 0}), rot.Rotate({0, 0, scale.z}), pos};
     }
@@ -32,6 +45,12 @@ struct Affine2 {
     Affine2 operator*(const Affine2& o) const {
         return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
                 a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
+    Affine2 Inverse() const {
+        float det = a * d - b * c;
+        if (std::abs(det) < 1e-12f) return {};
+        float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+        return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }
     static Affine2 TRS(Vec2 pos, float degrees, Vec2 scale) {
         float r = degrees * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);

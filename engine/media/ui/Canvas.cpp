@@ -171,19 +171,51 @@ long Canvas::raycastPriority() const {
     return (overlay << 60) | (layer << 52) | (order << 32) | long(serial() & 0xffffffffu);
 }
 
-bool Canvas::LocateScreenPoint(const GameObject& go, Vec2& screen) const {
-    if (!isRootCanvas()) return false;
+Affine2 Canvas::ChainTo(const GameObject& go) const {
     std::vector<const GameObject*> chain;
-    const GameObject* g = &go;
-    for (; g && g != &gameObject(); g = g->parent()) chain.push_back(g);
-    if (!g || !go.activeInHierarchy()) return false;
-    const_cast<Canvas*>(this)->Layout();
+    for (const GameObject* g = &go; g && g != &gameObject(); g = g->parent()) chain.push_back(g);
     Affine2 m;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) m = m * LocalAffine(**it);
+    return m;
+}
+
+namespace {
+bool Below(const GameObject& go, const GameObject& root) {
+    for (const GameObject* g = &go; g; g = g->parent())
+        if (g == &root) return true;
+    return false;
+}
+}  // namespace
+
+bool Canvas::LocateScreenPoint(const GameObject& go, Vec2& screen) const {
+    if (!isRootCanvas() || !Below(go, gameObject()) || !go.activeInHierarchy()) return false;
+    const_cast<Canvas*>(this)->Layout();
+    Affine2 m = ChainTo(go);
     CanvasSpace space = Space(nullptr);
     Vec2 local{0, 0};
     if (auto* rt = go.GetComponent<RectTransform>()) local = rt->rect().Center();
     screen = space.ToScreen(m.Point(local));
+    return true;
+}
+
+bool Canvas::ScreenToLocal(const GameObject& go, Vec2 screen, Vec2& local) {
+    const Canvas* canvas = nullptr;
+    for (const GameObject* g = &go; g; g = g->parent())
+        if (auto* c = g->GetComponent<Canvas>(); c && c->isActiveAndEnabled() && c->isRootCanvas()) canvas = c;
+    if (!canvas) return false;
+    CanvasSpace space = canvas->Space(nullptr);
+    Vec2 rootPoint;
+    if (space.overlay) {
+        rootPoint = {screen.x + space.rootRect.x, space.rootRect.y + space.rootRect.h - screen.y};
+    } else {
+        // Where the ray through the screen point meets the canvas plane (z = 0 in canvas space).
+        Affine3 toCanvas = space.canvasToWorld.Inverse();
+        Vec3 a = toCanvas.Point(space.view.Unproject(screen, 1)), b = toCanvas.Point(space.view.Unproject(screen, 2));
+        if (std::abs(a.z - b.z) < 1e-9f) return false;
+        float t = a.z / (a.z - b.z);
+        rootPoint = (a + (b - a) * t).xy();
+    }
+    local = canvas->ChainTo(go).Inverse().Point(rootPoint);
     return true;
 }
 

@@ -39,6 +39,9 @@ public:
     bool screenSpace() const override { return renderMode == RenderMode::ScreenSpaceOverlay; }
     const Camera* onlyCamera() const override { return worldCamera.Get(); }
     bool LocateScreenPoint(const GameObject& go, Vec2& screen) const override;
+    // The point in `go`'s own rectangle space (canvas units, origin at its pivot) under a screen
+    // point; false when `go` is not on an active canvas.
+    static bool ScreenToLocal(const GameObject& go, Vec2 screen, Vec2& local);
 
     bool RaycastUI(Vec2 screen, UiHit& hit) override;
     long raycastPriority() const override;
@@ -54,6 +57,7 @@ protected:
 
 private:
     CameraView RaycastView() const;
+    Affine2 ChainTo(const GameObject& go) const;
     void CollectFrom(GameObject* go, const Affine2& parent, float alpha, std::optional<Rect> clip, bool blocks,
                      bool interactable, bool isRoot);
     Vec2 worldSize_{1080, 1920};
