@@ -149,7 +149,7 @@ int BuildCount(const std::string& scene) {
 }
 
 nlohmann::json Node(testsupport::GameHarness& game, const std::string& path) {
-    nlohmann::json a = game.Run("dump " + path);
+    nlohmann::json a = game.Run("dump \"" + path + "\"");
     if (!a.value("ok", false) || a["roots"].empty()) return nullptr;
     return a["roots"][0];
 }
