@@ -2,9 +2,17 @@
 #include "app/Scenes.h"
 
 #include "app/demo/DemoScene.h"
+#ifdef APP_WITH_PINSTOOL
+#include "pinstool/scene/CreatorScene.h"
+#endif
 
 namespace app {
 
-void RegisterScenes(eng::Engine& engine) { engine.RegisterScene("Demo", BuildDemoScene); }
+void RegisterScenes(eng::Engine& engine) {
+    engine.RegisterScene("Demo", BuildDemoScene);
+#ifdef APP_WITH_PINSTOOL
+    pinstool::RegisterScenes(engine);
+#endif
+}
 
 }  // namespace app
