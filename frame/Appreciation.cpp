@@ -83,7 +83,9 @@ Appreciation* CreateAppreciation(Engine& e, GameObject* canvas) {
         star.width = star.height = 70;
         star.sides = 5;
         star.cornerRadius = 4;
-        star.color = Color::Hex(0xfff3a8);
+        star.color = Color::Hex(0xfffbe0);
+        star.outlineWidth = 3;
+        star.outlineColor = Color::Hex(0xffc93a);
         Image* si = ui::AddShape(&s->gameObject(), star);
         si->raycastTarget = false;
         stars.push_back(si);
@@ -99,7 +101,7 @@ Appreciation* CreateAppreciation(Engine& e, GameObject* canvas) {
             if (rt) rt->SetAnchoredPosition({r * std::cos(a), r * 0.6f * std::sin(a)});
             stars[i]->gameObject().transform().SetLocalAngle(200 * t);
             stars[i]->gameObject().transform().SetLocalScale(0.6f + 0.6f * std::sin(3.14159f * k));
-            stars[i]->color.a = 1 - k;
+            stars[i]->color.a = 1 - k * k;
         }
     });
     sparkleRt->gameObject().SetActive(false);

@@ -43,6 +43,8 @@ void Toast::OnDestroy() {
 }
 
 void Toast::Show(const std::string& message, float hideDelay) {
+    // Above any dialog the screen opened after the toast was built.
+    gameObject().SetAsLastSibling();
     if (toast_Text) toast_Text->text = message;
     if (_canvasGroup) _canvasGroup->alpha = 1;
     Pop(gameObject());
