@@ -47,25 +47,38 @@ Routine StarAnimations::Twinkle() {
 void StarAnimations::Inspect(Inspector& in) const { in.Field("cycles", cycles_); }
 
 namespace {
-void Scroll(Rect& uv, float dx, float dy, const std::function<void(const Rect&)>& apply) {
-    uv.x = std::fmod(uv.x + dx, 1.0f);
-    uv.y = std::fmod(uv.y + dy, 1.0f);
-    if (apply) apply(uv);
+void Scroll(eng::Ref<RawImage>& image, float dx, float dy) {
+    if (!image) return;
+    Rect& uv = image->uvRect;
+    auto wrap = [](float v) { v = std::fmod(v, 1.0f); return v < 0 ? v + 1.0f : v; };
+    uv.x = wrap(uv.x + dx);
+    uv.y = wrap(uv.y + dy);
+}
+nlohmann::json Window(const eng::Ref<RawImage>& image) {
+    if (!image) return nullptr;
+    const Rect& r = image->uvRect;
+    return {r.x, r.y, r.w, r.h};
 }
 }  // namespace
 
-void RawImgMovement::Update() { Scroll(uvRect, x * Time::deltaTime(), y * Time::deltaTime(), applyWindow); }
+void RawImgMovement::Awake() {
+    if (!image) image = gameObject().GetComponent<RawImage>();
+}
+void RawImgMovement::Update() { Scroll(image, x * Time::deltaTime(), y * Time::deltaTime()); }
 void RawImgMovement::Inspect(Inspector& in) const {
     in.Field("x", x);
     in.Field("y", y);
-    in.Field("uvRect", std::vector<float>{uvRect.x, uvRect.y, uvRect.w, uvRect.h});
+    in.Raw()["uvRect"] = Window(image);
 }
 
-void ScrollingBackground::Update() { Scroll(uvRect, _x * Time::deltaTime(), _y * Time::deltaTime(), applyWindow); }
+void ScrollingBackground::Awake() {
+    if (!image) image = gameObject().GetComponent<RawImage>();
+}
+void ScrollingBackground::Update() { Scroll(image, _x * Time::deltaTime(), _y * Time::deltaTime()); }
 void ScrollingBackground::Inspect(Inspector& in) const {
     in.Field("_x", _x);
     in.Field("_y", _y);
-    in.Field("uvRect", std::vector<float>{uvRect.x, uvRect.y, uvRect.w, uvRect.h});
+    in.Raw()["uvRect"] = Window(image);
 }
 
 void Rotate::Start() { start_ = transform().localRotation(); }

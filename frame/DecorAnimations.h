@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Tween.h"
 #include "engine/media/physics/Collision2D.h"
+#include "engine/media/ui/RawImage.h"
 
 namespace frame {
 
@@ -27,27 +28,27 @@ private:
     int cycles_ = 0;
 };
 
-// Moves the texture window of its image by (x, y) per second; the window keeps its size.
-// `applyWindow` hands the window to the image that shows it (set where the scene is built).
+// Moves the texture window of its raw image by (x, y) per second; the window keeps its size and
+// its offset wraps at 1 (seamless for textures drawn to tile).
 class RawImgMovement : public eng::Component {
 public:
     float x = 0, y = 0;
-    eng::Rect uvRect{0, 0, 1, 1};
-    std::function<void(const eng::Rect&)> applyWindow;
+    eng::Ref<eng::RawImage> image;  // its own object's raw image unless set
     void Inspect(eng::Inspector& in) const override;
 
 protected:
+    void Awake() override;
     void Update() override;
 };
 
 class ScrollingBackground : public eng::Component {
 public:
     float _x = 0, _y = 0;
-    eng::Rect uvRect{0, 0, 1, 1};
-    std::function<void(const eng::Rect&)> applyWindow;
+    eng::Ref<eng::RawImage> image;
     void Inspect(eng::Inspector& in) const override;
 
 protected:
+    void Awake() override;
     void Update() override;
 };
 
