@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "frame/LoadingScript.h"
 #include "tests/frame/StubScreens.h"
 
 using framestub::Field;
@@ -115,6 +116,42 @@ TEST_F(Frame_SceneChange, BackKeyReachesEveryHandlerOfTheVisibleScreenOnly) {
     // The home screen's handler went with its screen; the list's counts both presses.
     EXPECT_EQ(Status(), "List back 2");
     EXPECT_EQ(Field(game, kOverlay, "LoadingScript", "escapeHandlers"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Frame_SceneChange, BriefOverlayRisesHoldsAndClearsWithoutChangingScene) {
+    frame::LoadingScript::instance->Loading(0.6f);
+    game.Ok("wait 0.55");
+    EXPECT_NEAR(Alpha(), 0.6, 1e-3);
+    EXPECT_EQ(Field(game, kOverlay, "CanvasGroup", "blocksRaycasts"), true);
+    game.Ok("wait 0.9");
+    EXPECT_NEAR(Alpha(), 0.6, 1e-3);
+    game.Ok("wait 0.65");
+    EXPECT_DOUBLE_EQ(Alpha(), 0);
+    EXPECT_EQ(Field(game, kOverlay, "CanvasGroup", "blocksRaycasts"), false);
+    EXPECT_EQ(Scene(), "StubHome");
+    game.Ok("key back");  // it never held the lock
+    EXPECT_EQ(Status(), "StubHome back 1");
+}
+
+TEST_F(Frame_SceneChange, AChangeDuringABriefOverlayKeepsTheScreenCoveredUntilTheLoad) {
+    frame::LoadingScript::instance->Loading(0.6f);
+    game.Ok("wait 0.3");
+    game.Ok("click Canvas/GoList");
+    EXPECT_EQ(Field(game, kOverlay, "LoadingScript", "changing"), false) << "the overlay takes the tap";
+    frame::LoadingScript::instance->ChangeScene("List", true, 0);  // a screen's own code asks
+    // The brief overlay's own fade-out would have begun here; the change holds the cover instead.
+    for (int i = 0; i < 40; ++i) {
+        game.Ok("frames 1");
+        if (Scene() == "List") break;
+        EXPECT_GT(Alpha(), 0.3) << "frame " << i;
+    }
+    game.Ok("wait 2");
+    EXPECT_EQ(Scene(), "List");
+    EXPECT_DOUBLE_EQ(Alpha(), 0);
 }
 
 }  // namespace
