@@ -32,7 +32,7 @@ private:
 };
 }  // namespace
 
-const char* AppHost::FirstScene() { return "Demo"; }
+const char* AppHost::FirstScene() { return "Torvix"; }
 
 std::string AppHost::ResolveDataDir(const AppOptions& options) {
     if (!options.dataDir.empty()) return options.dataDir;

@@ -2,6 +2,7 @@
 #include "app/Scenes.h"
 
 #include "app/demo/DemoScene.h"
+#include "screwsort/TorvixScene.h"
 #ifdef APP_WITH_PINSTOOL
 #include "pinstool/scene/CreatorScene.h"
 #endif
@@ -10,6 +11,7 @@ namespace app {
 
 void RegisterScenes(eng::Engine& engine) {
     engine.RegisterScene("Demo", BuildDemoScene);
+    engine.RegisterScene(screwsort::kTorvixSceneName, screwsort::BuildTorvixScene);
 #ifdef APP_WITH_PINSTOOL
     pinstool::RegisterScenes(engine);
 #endif

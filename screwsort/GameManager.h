@@ -1,0 +1,139 @@
+// The controller of one level: opens the bundle, builds the level, the box conveyor and the
+// waiting bar, places every tapped screw, flies it, closes full boxes, feeds the bar into new
+// boxes, warns, and ends the level as won or lost. The decisions come from rules/; this class
+// animates them.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/media/render/Sprite.h"
+#include "rules/ColorTable.h"
+#include "rules/LevelBundle.h"
+#include "rules/Vocabulary.h"
+
+namespace screwsort::scene {
+
+class Box;
+class LevelData;
+class Screw;
+class Slot;
+class WaitingBar;
+
+using ScrewTap = std::function<void()>;
+
+// `OnScrewtap`: raised on every accepted tap, before the screw is placed.
+class ScrewTapEvent {
+ public:
+  void AddListener(ScrewTap fn) { listeners_.push_back(std::move(fn)); }
+  void Invoke() const {
+    for (const auto& fn : listeners_) fn();
+  }
+  std::size_t listenerCount() const { return listeners_.size(); }
+
+ private:
+  std::vector<ScrewTap> listeners_;
+};
+
+class GameManager : public eng::Component {
+ public:
+  static GameManager* instance() { return _instance.Get(); }
+  static eng::Ref<GameManager> _instance;
+
+  // Scene content.
+  std::shared_ptr<const LevelBundle> Bundle;
+  std::string bundleError;                  // why the bundle did not open
+  std::vector<std::string> boxes;           // box templates, index = capacity - 2
+  std::vector<std::string> slotsToSpawn;    // ordinary, star, added waiting slot
+  std::string waitingbar;                   // waiting-bar template
+  std::string extraSlotTemplate;            // the locked slot at the bar's right end
+
+  int currentScrewCount = 0;
+  eng::Ref<LevelData> currentLevelData;
+  std::vector<eng::Ref<Box>> allBoxes;
+  std::vector<eng::Ref<Box>> currentBox;
+  int currentBoxIndex = 0;
+  eng::Ref<eng::GameObject> boxParent;
+  BoxState boxState = BoxState::NotMoving;
+  eng::Ref<WaitingBar> waitingBar;
+  std::vector<eng::Ref<Slot>>* waitingBarSlots = nullptr;  // the bar's own slot list
+  eng::Ref<eng::GameObject> waitingBarParent;
+  std::vector<eng::Ref<Screw>> allScrews;
+  float screwRotationValue = 200;
+  ScrewTapEvent OnScrewtap;
+  eng::Vec2 screenSize;
+  bool canInteract = true;
+  float capTime = 0.1f;
+  float jellyTime = 0.04f;
+  float goTime = 0.45f;
+  float comingTime = 0.5f;
+  float scaleFactor = 0.18f;
+  bool isGameComplete = false;
+  bool canReturn = false;
+  int slotsCount = 0;
+  std::vector<Rgba> color;                            // the scene palette
+  std::vector<std::shared_ptr<eng::Sprite>> screwSprites;  // head sprite per ColorName
+  eng::Ref<Slot> extraSlot;
+  eng::Ref<eng::GameObject> levelObject;
+  std::string levelName;  // the template playing, or the one that failed to load
+  std::string loadError;  // empty once the level is playing
+
+  // Flow.
+  void TryToMoveScrew(Screw* screw);
+  bool TryToGoInBox(Screw* screw);
+  bool TryToGoInWaitingBar(Screw* screw);
+  void MoveTowardsDestination(Screw* screw, eng::Vec3 destination, Slot* slot, bool canCheckLevelFail);
+  eng::Routine MoveBoxForward();
+  void JellyAnimation(Box* box, bool isFirst, bool isDual);
+  void MoveWaitingBarScrewToBox();
+  void SetStartBox();
+  void ChangeCurrentBoxIndex(int i);
+  void Initialize();
+  void StartLevel();
+  void SpawnLevel();
+  void ReloadGame();
+  void ReloadGameScene();
+  void OnCliamSceneChange();
+  void ActionAfterDelay(float delay, std::function<void()> action);
+  void DoKill(eng::GameObject* go);
+  eng::Vec3 CurrentLevelScale() const;
+  void WarnUser();
+  // One more waiting slot (template index 2): the Drill and the rescue of a lost level use it.
+  void AddWaitingSlotPerk();
+  // Skips to the next level (the load-error panel's second button).
+  void LoadNextLevel();
+
+  void DisableScrewCollider(Screw* screw);
+  void AddRigidBody(Screw* screw);
+
+  // Screws under way to a slot; the bot and the tests wait for none.
+  int flyingScrews() const;
+  bool levelReady() const { return levelReady_; }
+
+  void Inspect(eng::Inspector& in) const override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void CreateBoxes();
+  void CreateWaitingBar();
+  void OnLanded(Screw* screw, Slot* slot, bool canCheckLevelFail);
+  void LossTest();
+  void OnJellyComplete(bool dual);
+  void OnLevelComplete();
+  void OnLevelFailed();
+  void ShowLoadError();
+  std::vector<Box*> CurrentBoxes() const;
+  bool levelReady_ = false;
+  bool dualLeaving_ = false;
+};
+
+}  // namespace screwsort::scene
