@@ -139,7 +139,7 @@ void BuildStub(Engine& e, const std::string& name) {
 
 void RegisterStubScreens(Engine& e) {
     g_builds[&e].clear();
-    for (const char* name : {"StubHome", "List", "Coloring", "Torvix"})
+    for (const char* name : {"StubHome", "List", "Coloring"})
         e.RegisterScene(name, [n = std::string(name)](Engine& en) { BuildStub(en, n); });
 }
 

@@ -1,4 +1,4 @@
-// Stub screens for the frame's tests: "StubHome", "List", "Coloring" and "Torvix", each with
+// Stub screens for the frame's tests: "StubHome", "List" and "Coloring", each with
 // buttons wired to the frame's services, a scene toast, the wallet, a panel and a row of icons.
 #pragma once
 #include <nlohmann/json.hpp>
