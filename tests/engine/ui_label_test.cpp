@@ -44,6 +44,22 @@ TEST(UI_Text, SanitizeKeepsValidTextAndMarksInvalidBytes) {
     for (auto& [in, out] : cases) EXPECT_EQ(SanitizeUtf8(in), out) << in;
 }
 
+TEST(UI_Text, DigitsShareOneWidthSoCountersDoNotJitter) {
+    TextRasterDef def;
+    def.pixelSize = 48;
+    auto width = [&](const char* s) {
+        float w = 0, h = 0;
+        EXPECT_TRUE(MeasureText(s, def, w, h));
+        return w;
+    };
+    EXPECT_EQ(width("1,111"), width("8,808"));
+    EXPECT_EQ(width("Coins 17"), width("Coins 40"));
+    def.tabularDigits = false;
+    if (width("1") != width("8")) {
+        EXPECT_LT(width("1,111"), width("8,808"));  // the font's own widths
+    }
+}
+
 TEST_F(UI_Label, EdgeCaseStringsDrawWithoutCrashing) {
     std::string longWord(10000, 'W');
     std::string longWords;

@@ -54,7 +54,7 @@ void LineRenderer::Draw(DrawContext& ctx) {
     if (positions.size() < 2) return;
     std::vector<Vec3> world = positions;
     if (!useWorldSpace) {
-        Affine3 m = WorldMatrix(transform());
+        Affine3D m = WorldMatrix(transform());
         for (Vec3& p : world) p = m.Point(p);
     }
     // Colour and width follow the distance along the line, not the point index.

@@ -32,7 +32,7 @@ void Mesh2DRenderer::RebuildEdges() {
 void Mesh2DRenderer::Draw(DrawContext& ctx) {
     if (!mesh || mesh->vertices.empty() || mesh->indices.empty()) return;
     const Mesh2D& m = *mesh;
-    Affine3 w = WorldMatrix(transform());
+    Affine3D w = WorldMatrix(transform());
     static thread_local std::vector<Vertex> verts;
     static thread_local std::vector<Vec2> screen;
     static thread_local std::vector<int> idx;

@@ -174,7 +174,7 @@ void MeshRenderer3D::Draw(DrawContext& ctx) {
         nrm = std::move(tmp.normals);
     }
 
-    Affine3 w = WorldMatrix(transform());
+    Affine3D w = WorldMatrix(transform());
     const CameraView& view = ctx.view;
     static thread_local std::vector<Vec3> world, screen, wn;
     world.resize(n);

@@ -37,7 +37,7 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
     Rect box = localBounds();
     Rect full = PaddedRect(*sprite, box);
     UvRect uv = SpriteUv(*sprite);
-    Affine3 m = WorldMatrix(transform());
+    Affine3D m = WorldMatrix(transform());
     float fx = flipX ? -1.0f : 1.0f, fy = flipY ? -1.0f : 1.0f;
     const CameraView& view = ctx.view;
     auto toScreen = [&](Vec2 p) {

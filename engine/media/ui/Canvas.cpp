@@ -19,10 +19,10 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const std::optional<
     return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-Affine2 LocalAffine(const GameObject& g) {
+Affine2D LocalAffine(const GameObject& g) {
     const Transform& t = g.transform();
     Vec3 p = t.localPosition(), s = t.localScale();
-    return Affine2::TRS(p.xy(), t.localAngle(), s.xy());
+    return Affine2D::TRS(p.xy(), t.localAngle(), s.xy());
 }
 
 void RunLayoutControllers(GameObject* go) {
@@ -88,19 +88,19 @@ const std::vector<UiItem>& Canvas::Collect(const CameraView* view) {
     Layout();
     space_ = Space(view);
     items_.clear();
-    CollectFrom(&gameObject(), Affine2{}, 1, std::nullopt, true, true, true);
+    CollectFrom(&gameObject(), Affine2D{}, 1, std::nullopt, true, true, true);
     return items_;
 }
 
-void Canvas::CollectFrom(GameObject* go, const Affine2& parent, float alpha, std::optional<Rect> clip, bool blocks,
+void Canvas::CollectFrom(GameObject* go, const Affine2D& parent, float alpha, std::optional<Rect> clip, bool blocks,
                          bool interactable, bool isRoot) {
     if (!go->activeSelf()) return;
-    Affine2 m = isRoot ? parent : parent * LocalAffine(*go);
+    Affine2D m = isRoot ? parent : parent * LocalAffine(*go);
     if (auto* sel = go->GetComponent<Selectable>(); sel && sel->isActiveAndEnabled()) {
         sel->ApplyState();
         Vec2 off = sel->visualOffset();
         float s = sel->visualScale();
-        if (off.x != 0 || off.y != 0 || s != 1) m = m * Affine2{s, 0, 0, s, off.x, off.y};
+        if (off.x != 0 || off.y != 0 || s != 1) m = m * Affine2D{s, 0, 0, s, off.x, off.y};
     }
     if (auto* g = go->GetComponent<CanvasGroup>(); g && g->isActiveAndEnabled()) {
         if (g->ignoreParentGroups) {
@@ -171,10 +171,10 @@ long Canvas::raycastPriority() const {
     return (overlay << 60) | (layer << 52) | (order << 32) | long(serial() & 0xffffffffu);
 }
 
-Affine2 Canvas::ChainTo(const GameObject& go) const {
+Affine2D Canvas::ChainTo(const GameObject& go) const {
     std::vector<const GameObject*> chain;
     for (const GameObject* g = &go; g && g != &gameObject(); g = g->parent()) chain.push_back(g);
-    Affine2 m;
+    Affine2D m;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) m = m * LocalAffine(**it);
     return m;
 }
@@ -190,7 +190,7 @@ bool Below(const GameObject& go, const GameObject& root) {
 bool Canvas::LocateScreenPoint(const GameObject& go, Vec2& screen) const {
     if (!isRootCanvas() || !Below(go, gameObject()) || !go.activeInHierarchy()) return false;
     const_cast<Canvas*>(this)->Layout();
-    Affine2 m = ChainTo(go);
+    Affine2D m = ChainTo(go);
     CanvasSpace space = Space(nullptr);
     Vec2 local{0, 0};
     if (auto* rt = go.GetComponent<RectTransform>()) local = rt->rect().Center();
@@ -209,7 +209,7 @@ bool Canvas::ScreenToLocal(const GameObject& go, Vec2 screen, Vec2& local) {
         rootPoint = {screen.x + space.rootRect.x, space.rootRect.y + space.rootRect.h - screen.y};
     } else {
         // Where the ray through the screen point meets the canvas plane (z = 0 in canvas space).
-        Affine3 toCanvas = space.canvasToWorld.Inverse();
+        Affine3D toCanvas = space.canvasToWorld.Inverse();
         Vec3 a = toCanvas.Point(space.view.Unproject(screen, 1)), b = toCanvas.Point(space.view.Unproject(screen, 2));
         if (std::abs(a.z - b.z) < 1e-9f) return false;
         float t = a.z / (a.z - b.z);

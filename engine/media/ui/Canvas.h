@@ -57,8 +57,8 @@ protected:
 
 private:
     CameraView RaycastView() const;
-    Affine2 ChainTo(const GameObject& go) const;
-    void CollectFrom(GameObject* go, const Affine2& parent, float alpha, std::optional<Rect> clip, bool blocks,
+    Affine2D ChainTo(const GameObject& go) const;
+    void CollectFrom(GameObject* go, const Affine2D& parent, float alpha, std::optional<Rect> clip, bool blocks,
                      bool interactable, bool isRoot);
     Vec2 worldSize_{1080, 1920};
     CanvasSpace space_;

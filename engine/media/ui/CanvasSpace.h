@@ -11,7 +11,7 @@ namespace eng {
 struct CanvasSpace {
     bool overlay = true;
     Rect rootRect{-540, -960, 1080, 1920};  // the root's rectangle in its own space
-    Affine3 canvasToWorld;                  // world-space canvases
+    Affine3D canvasToWorld;                  // world-space canvases
     CameraView view;                        // world-space canvases
 
     Vec2 ToScreen(Vec2 p) const {
@@ -29,7 +29,7 @@ struct CanvasSpace {
 
 // An element's local space as the canvas draws it.
 struct UiXform {
-    Affine2 toRoot;
+    Affine2D toRoot;
     const CanvasSpace* space = nullptr;
     Vec2 Map(Vec2 local) const { return space->ToScreen(toRoot.Point(local)); }
 };

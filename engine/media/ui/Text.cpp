@@ -22,6 +22,7 @@ void Text::Apply(const TextDef& d) {
     outlineColor = d.outlineColor;
     bestFit = d.bestFit;
     minFontSize = d.minFontSize;
+    tabularDigits = d.tabularDigits;
 }
 
 TextRasterDef Text::RasterDef(float scale, float rectWidth, int pixelSize) const {
@@ -31,6 +32,7 @@ TextRasterDef Text::RasterDef(float scale, float rectWidth, int pixelSize) const
     d.outline = int(std::lround(std::max(0.0f, outlineWidth) * scale));
     d.wrapWidth = wrap ? std::max(1.0f, std::round(rectWidth * scale)) : 0;
     d.lineSpacing = lineSpacing;
+    d.tabularDigits = tabularDigits;
     d.align = Column(alignment) == 0 ? TextAlign::Left : Column(alignment) == 2 ? TextAlign::Right : TextAlign::Center;
     return d;
 }
@@ -57,7 +59,7 @@ void Text::DrawUi(UiDrawContext& ctx, const UiItem& item) {
     std::string key = text;
     key += '\x1f';
     key += Str(def.font, '|', px, '|', def.outline, '|', def.wrapWidth, '|', int(def.align), '|', def.lineSpacing, '|',
-               bestFit, '|', minFontSize, '|', rect.h);
+               bestFit, '|', minFontSize, '|', rect.h, '|', tabularDigits);
     if (key != key_) {
         key_ = std::move(key);
         if (bestFit) {
@@ -80,6 +82,7 @@ void Text::DrawUi(UiDrawContext& ctx, const UiItem& item) {
             }
         }
         raster_ = RasterizeText(text, def);
+        baked_.reset();
         rasterScale_ = scale;
         shownSize_ = def.pixelSize / scale;
         ++rasterizations_;
@@ -103,12 +106,36 @@ void Text::DrawUi(UiDrawContext& ctx, const UiItem& item) {
     Rect r{x, top - h, w, h};
     Vec2 q[4];
     ScreenQuad(item, r, q);
-    if (raster_.outline) {
-        Color oc = outlineColor;
-        oc.a *= item.alpha * color.a;
-        ctx.renderer.DrawQuad(raster_.outline.get(), q, {0, 0}, {1, 1}, oc);
+    Color oc = outlineColor;
+    oc.a *= item.alpha * color.a;
+    if (!baked_ || !(fill == bakedFill_) || !(oc == bakedOutline_)) Bake(fill, oc);
+    ctx.renderer.DrawQuad(baked_.get(), q, {0, 0}, {1, 1}, Color::White());
+}
+
+void Text::Bake(const Color& fill, const Color& outline) {
+    const std::vector<uint8_t>& mf = raster_.fill->pixels();
+    const std::vector<uint8_t>* mo = raster_.outline ? &raster_.outline->pixels() : nullptr;
+    if (!baked_ || baked_->width() != raster_.width || baked_->height() != raster_.height)
+        baked_ = Texture::Create(raster_.width, raster_.height);
+    std::vector<uint8_t>& out = baked_->mutablePixels();
+    auto byte = [](float v) { return uint8_t(std::lround(Clamp01(v) * 255)); };
+    for (size_t i = 3; i < mf.size(); i += 4) {
+        float fa = mf[i] / 255.0f * fill.a;
+        float oa = mo ? (*mo)[i] / 255.0f * outline.a : 0;
+        float a = fa + oa * (1 - fa);
+        uint8_t* o = &out[i - 3];
+        if (a <= 0) {
+            o[0] = o[1] = o[2] = o[3] = 0;
+            continue;
+        }
+        float k = oa * (1 - fa);
+        o[0] = byte((fill.r * fa + outline.r * k) / a);
+        o[1] = byte((fill.g * fa + outline.g * k) / a);
+        o[2] = byte((fill.b * fa + outline.b * k) / a);
+        o[3] = byte(a);
     }
-    ctx.renderer.DrawQuad(raster_.fill.get(), q, {0, 0}, {1, 1}, fill);
+    bakedFill_ = fill;
+    bakedOutline_ = outline;
 }
 
 void Text::Inspect(Inspector& in) const {

@@ -27,6 +27,7 @@ struct TextDef {
     Color outlineColor = Color::Hex(0x2a1f4a, 0.9f);
     bool bestFit = false;                      // shrink, down to minFontSize, until it fits the rectangle
     float minFontSize = 14;
+    bool tabularDigits = true;                 // digits share one width, so changing numbers do not jitter
 };
 
 class Text : public Graphic {
@@ -43,6 +44,7 @@ public:
     Color outlineColor = Color::Hex(0x2a1f4a, 0.9f);
     bool bestFit = false;
     float minFontSize = 14;
+    bool tabularDigits = true;
 
     void Apply(const TextDef& def);
     // The size the text takes in canvas units (at fontSize, wrapped at the rectangle's width).
@@ -56,8 +58,13 @@ public:
 
 private:
     TextRasterDef RasterDef(float scale, float rectWidth, int pixelSize) const;
+    // Colours baked into one texture (outline under fill): one untinted quad per label, which
+    // the software renderer blends several times faster than tinted ones.
+    void Bake(const Color& fill, const Color& outline);
     std::string key_;
     TextRaster raster_;
+    std::shared_ptr<Texture> baked_;
+    Color bakedFill_, bakedOutline_;
     float rasterScale_ = 1;
     float shownSize_ = 0;
     int rasterizations_ = 0;

@@ -72,10 +72,42 @@ size_t Utf8Bytes(const std::string& s, size_t from, int chars) {
     return std::min(i, s.size()) - from;
 }
 
-int TextWidth(TTF_Font* f, const std::string& s) {
+int RunWidth(TTF_Font* f, const std::string& s) {
     if (s.empty()) return 0;
     int w = 0, h = 0;
     TTF_SizeUTF8(f, s.c_str(), &w, &h);
+    return w;
+}
+
+// The widest digit's advance: the cell every digit gets in tabular mode.
+int DigitCell(TTF_Font* f) {
+    int cell = 0;
+    for (Uint32 c = '0'; c <= '9'; ++c) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+        if (TTF_GlyphMetrics32(f, c, &minx, &maxx, &miny, &maxy, &adv) == 0) cell = std::max(cell, adv);
+    }
+    return cell;
+}
+
+// A line cut into runs of other characters and single digits (tabular mode only).
+struct Piece {
+    std::string text;
+    bool digit;
+};
+std::vector<Piece> Pieces(const std::string& line, bool tabular) {
+    std::vector<Piece> out;
+    for (char ch : line) {
+        bool d = tabular && ch >= '0' && ch <= '9';
+        if (d || out.empty() || out.back().digit) out.push_back({std::string(1, ch), d});
+        else out.back().text += ch;
+    }
+    return out;
+}
+
+int TextWidth(TTF_Font* f, const std::string& s, bool tabular) {
+    if (!tabular || s.find_first_of("0123456789") == std::string::npos) return RunWidth(f, s);
+    int cell = DigitCell(f), w = 0;
+    for (const Piece& p : Pieces(s, true)) w += p.digit ? cell : RunWidth(f, p.text);
     return w;
 }
 
@@ -92,17 +124,17 @@ struct Lines {
     int maxWidth = 0;
 };
 
-Lines BreakLines(TTF_Font* f, const std::string& text, float wrap, size_t maxLines, int maxWidth) {
+Lines BreakLines(TTF_Font* f, const std::string& text, float wrap, size_t maxLines, int maxWidth, bool tabular) {
     Lines out;
     auto push = [&](std::string line) {
         if (out.lines.size() >= maxLines) return;
-        int w = TextWidth(f, line);
+        int w = TextWidth(f, line, tabular);
         if (w > maxWidth) {
             // Too wide even for one texture: cut it and mark the cut.
             static const std::string kEllipsis = "\xE2\x80\xA6";
-            size_t keep = FitPrefix(f, line, 0, maxWidth - TextWidth(f, kEllipsis));
+            size_t keep = FitPrefix(f, line, 0, maxWidth - TextWidth(f, kEllipsis, tabular));
             line = line.substr(0, keep) + kEllipsis;
-            w = TextWidth(f, line);
+            w = TextWidth(f, line, tabular);
         }
         out.maxWidth = std::max(out.maxWidth, w);
         out.lines.push_back(std::move(line));
@@ -124,7 +156,7 @@ Lines BreakLines(TTF_Font* f, const std::string& text, float wrap, size_t maxLin
             std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
             i = sp == std::string::npos ? para.size() : sp + 1;
             std::string candidate = line.empty() ? word : line + " " + word;
-            if (TextWidth(f, candidate) <= limit) {
+            if (TextWidth(f, candidate, tabular) <= limit) {
                 line = std::move(candidate);
                 continue;
             }
@@ -233,7 +265,7 @@ bool MeasureText(const std::string& raw, const TextRasterDef& def, float& width,
     if (IsBlank(text)) return true;
     int step = std::max(1, int(std::lround(TTF_FontLineSkip(f) * def.lineSpacing)));
     size_t maxLines = size_t(std::max(1, (kMaxTextureSide - TTF_FontHeight(f)) / step + 1));
-    Lines lines = BreakLines(f, text, def.wrapWidth, maxLines, kMaxTextureSide);
+    Lines lines = BreakLines(f, text, def.wrapWidth, maxLines, kMaxTextureSide, def.tabularDigits);
     width = float(lines.maxWidth + 2 * def.outline);
     height = float((int(lines.lines.size()) - 1) * step + TTF_FontHeight(f) + 2 * def.outline);
     return true;
@@ -253,7 +285,7 @@ TextRaster RasterizeText(const std::string& raw, const TextRasterDef& def) {
     int step = std::max(1, int(std::lround(TTF_FontLineSkip(f) * def.lineSpacing)));
     int fh = TTF_FontHeight(f);
     size_t maxLines = size_t(std::max(1, (kMaxTextureSide - fh - 2 * o) / step + 1));
-    Lines lines = BreakLines(f, text, def.wrapWidth, maxLines, kMaxTextureSide - 2 * o);
+    Lines lines = BreakLines(f, text, def.wrapWidth, maxLines, kMaxTextureSide - 2 * o, def.tabularDigits);
     if (lines.lines.empty() || lines.maxWidth <= 0) return out;
 
     int W = lines.maxWidth + 2 * o, H = (int(lines.lines.size()) - 1) * step + fh + 2 * o;
@@ -264,19 +296,28 @@ TextRaster RasterizeText(const std::string& raw, const TextRasterDef& def) {
     for (size_t li = 0; li < lines.lines.size(); ++li) {
         const std::string& line = lines.lines[li];
         if (IsBlank(line)) continue;
-        int lw = TextWidth(f, line);
+        int lw = TextWidth(f, line, def.tabularDigits);
         int x = def.align == TextAlign::Left ? 0 : def.align == TextAlign::Right ? lines.maxWidth - lw
                                                                                   : (lines.maxWidth - lw) / 2;
         int y = int(li) * step;
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), white)) {
-            BlitAlpha(s, fill, W, H, x + o, y + o);
-            SDL_FreeSurface(s);
-        }
-        if (fo)
-            if (SDL_Surface* s = TTF_RenderUTF8_Blended(fo, line.c_str(), white)) {
-                BlitAlpha(s, outline, W, H, x, y);
+        bool tabular = def.tabularDigits && line.find_first_of("0123456789") != std::string::npos;
+        std::vector<Piece> pieces = tabular ? Pieces(line, true) : std::vector<Piece>{{line, false}};
+        int cell = tabular ? DigitCell(f) : 0;
+        int pen = x;
+        for (const Piece& piece : pieces) {
+            int w = RunWidth(f, piece.text);
+            int at = piece.digit ? pen + (cell - w) / 2 : pen;  // digits centred in their cell
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, piece.text.c_str(), white)) {
+                BlitAlpha(s, fill, W, H, at + o, y + o);
                 SDL_FreeSurface(s);
             }
+            if (fo)
+                if (SDL_Surface* s = TTF_RenderUTF8_Blended(fo, piece.text.c_str(), white)) {
+                    BlitAlpha(s, outline, W, H, at, y);
+                    SDL_FreeSurface(s);
+                }
+            pen += piece.digit ? cell : w;
+        }
     }
     out.fill = Texture::FromRGBA(W, H, std::move(fill));
     if (fo) out.outline = Texture::FromRGBA(W, H, std::move(outline));

@@ -19,6 +19,7 @@ struct TextRasterDef {
     float wrapWidth = 0;      // pixels; 0: no wrapping
     float lineSpacing = 1;    // multiple of the font's line height
     TextAlign align = TextAlign::Center;
+    bool tabularDigits = true;  // every digit gets the widest digit's cell, so counters never jitter
 };
 
 // White glyphs (and a white outline layer of the same size) to be tinted when drawn.
