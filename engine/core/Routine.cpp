@@ -61,14 +61,14 @@ Routine::promise_type::Suspend Routine::promise_type::await_transform(EndOfFrame
     state->wait = WaitKind::EndOfFrame;
     return {};
 }
-Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitUntil w) {
+Routine::promise_type::Suspend Routine::promise_type::await_transform(const WaitUntil& w) {
     state->wait = WaitKind::Until;
-    state->condition = std::move(w.condition);
+    state->condition = w.condition;
     return {};
 }
-Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitWhile w) {
+Routine::promise_type::Suspend Routine::promise_type::await_transform(const WaitWhile& w) {
     state->wait = WaitKind::Until;
-    auto cond = std::move(w.condition);
+    auto cond = w.condition;
     state->condition = [cond] { return !cond(); };
     return {};
 }

@@ -5,7 +5,13 @@
 //
 // Awaitables: WaitSeconds (game time, frozen at timeScale 0), WaitRealSeconds (unscaled time),
 // NextFrame, EndOfFrame, WaitUntil / WaitWhile (checked once per frame), and another Routine
-// (runs as a child; the parent continues once it ends). A routine ends when its body returns,
+// (runs as a child; the parent continues once it ends).
+//
+// GCC 12 destroys the temporaries of a co_await expression twice when the routine suspends. A
+// condition written inside the co_await may capture `this`, pointers and numbers; one that owns
+// something (a shared_ptr, a Tween, a string) is built first and awaited by name:
+//   WaitUntil landed{[tween] { return !tween.IsActive(); }};
+//   co_await landed; A routine ends when its body returns,
 // when it is stopped, when its owner is destroyed, or when the owner's object is deactivated.
 #pragma once
 #include <coroutine>
@@ -51,8 +57,8 @@ public:
         Suspend await_transform(WaitRealSeconds w);
         Suspend await_transform(NextFrame);
         Suspend await_transform(EndOfFrame);
-        Suspend await_transform(WaitUntil w);
-        Suspend await_transform(WaitWhile w);
+        Suspend await_transform(const WaitUntil& w);
+        Suspend await_transform(const WaitWhile& w);
         Suspend await_transform(Routine child);
     };
 

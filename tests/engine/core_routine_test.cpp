@@ -131,3 +131,27 @@ TEST_F(RoutineTest, DeactivatingTheOwnerEndsItsRoutines) {
     Frames(3);
     EXPECT_EQ(host->marks.size(), ticks);
 }
+
+TEST(Routine_Captures, WaitConditionsMayOwnSharedState) {
+    // A condition that owns what it watches must be destroyed exactly once. Built before the
+    // co_await (GCC 12 destroys owning temporaries of a suspending co_await twice).
+    Engine engine;
+    struct Owner : Component {
+        std::weak_ptr<int> seen;
+        bool finished = false;
+        Routine Watch() {
+            auto flag = std::make_shared<int>(0);
+            seen = flag;
+            WaitUntil three{[flag] { return ++*flag >= 3; }};
+            co_await three;
+            WaitWhile belowFive{[flag] { return ++*flag < 5; }};
+            co_await belowFive;
+            finished = true;
+        }
+    };
+    auto* o = engine.CreateObject("o")->AddComponent<Owner>();
+    o->StartRoutine(o->Watch());
+    for (int i = 0; i < 10; ++i) engine.Step(1.0f / 60);
+    EXPECT_TRUE(o->finished);
+    EXPECT_TRUE(o->seen.expired());
+}
