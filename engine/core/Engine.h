@@ -30,7 +30,8 @@ public:
     virtual void AfterSceneLoad() {}            // the new scene's builder has run
 };
 
-// Completion of an asynchronous scene load; a routine can co_await WaitUntil{[op]{return op->done;}}.
+// Completion of an asynchronous scene load; a routine waits on it with a named condition:
+//   WaitUntil loaded{[op] { return op->done; }};  co_await loaded;
 struct SceneLoadOp {
     std::string name;
     bool done = false;
