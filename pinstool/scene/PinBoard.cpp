@@ -20,6 +20,11 @@ void RegisterPinTemplates(Engine& engine) {
         sr->SetShape(PinDotShape(), {kPinDiameter, kPinDiameter});
         sr->sortingOrder = kOrderPins;
         go->AddComponent<eng::CircleCollider2D>()->SetRadius(kPinHitRadius);
+        GameObject* shine = e.CreateObject("Shine", go);
+        auto* ssr = shine->AddComponent<eng::SpriteRenderer>();
+        ssr->SetShape(PinShineShape(), {kPinDiameter * 0.42f, kPinDiameter * 0.34f});
+        ssr->sortingOrder = kOrderPins + 1;
+        shine->transform().SetLocalPosition({-kPinDiameter * 0.14f, kPinDiameter * 0.18f, 0});
         go->AddComponent<PinButton>();
         return go;
     });
@@ -57,7 +62,7 @@ void MakeGrid(Engine& engine, GameObject* parent, eng::Vec3 origin, int width, i
         for (int y = 0; y < height; ++y) {
             GameObject* dot = engine.CreateObject("Dot", parent);
             auto* sr = dot->AddComponent<eng::SpriteRenderer>();
-            sr->SetShape(GridDotShape(), {0.035f, 0.035f});
+            sr->SetShape(GridDotShape(), {0.04f, 0.04f});
             sr->color = palette::kGridDot;
             sr->sortingOrder = kOrderGrid;
             dot->transform().SetPosition(

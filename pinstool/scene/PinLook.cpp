@@ -29,6 +29,14 @@ eng::ShapeDef PinDotShape() {
     return d;
 }
 
+eng::ShapeDef PinShineShape() {
+    eng::ShapeDef d = eng::ShapeDef::Circle(64, eng::Color(1, 1, 1, 0.85f));
+    d.name = "pin shine";
+    d.fill = eng::ShapeFill::RadialGradient;
+    d.color2 = eng::Color(1, 1, 1, 0);
+    return d;
+}
+
 eng::ShapeDef GridDotShape() {
     eng::ShapeDef d = eng::ShapeDef::Circle(16, eng::Color::White());
     d.name = "grid dot";

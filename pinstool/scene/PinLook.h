@@ -48,6 +48,8 @@ nlohmann::json ColourJson(colour c);
 
 // White shapes, tinted by the sprite's colour, so one cached texture serves every pin colour.
 eng::ShapeDef PinDotShape();
+// The pin's highlight, drawn untinted over the dot so every colour keeps a white sheen.
+eng::ShapeDef PinShineShape();
 eng::ShapeDef GridDotShape();
 eng::ShapeDef LineArrowShape();
 
