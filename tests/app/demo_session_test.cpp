@@ -27,7 +27,7 @@ TEST(Demo_Play, TheButtonCountsTapsAndTheSceneAnimates) {
     ASSERT_FALSE(button["screen"].is_null());
     double x = button["screen"][0], y = button["screen"][1];
     EXPECT_NEAR(x, 540, 1);
-    EXPECT_NEAR(y, 1920 - 420, 1);
+    EXPECT_NEAR(y, 1920 - 250, 1);
     game.Ok("click Canvas/TapButton");
     game.Ok("tap " + std::to_string(x) + " " + std::to_string(y));
     game.Ok("tap 540 100");  // away from the button: not counted
@@ -84,4 +84,19 @@ TEST(Demo_Play, TheExecutableAnswersEachLineBeforeTheNext) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(std::filesystem::exists(png));
     std::filesystem::remove_all(dataDir);
+}
+
+TEST(Demo_Play, TheBallFallsOntoTheShelfAndStopsWhileTimeIsFrozen) {
+    testsupport::GameHarness game("Demo");
+    auto ballY = [&] { return game.Ok("dump Board/Ball")["roots"][0]["position"][1].get<double>(); };
+    double start = ballY();
+    game.Ok("wait 0.3");
+    double falling = ballY();
+    EXPECT_LT(falling, start - 0.2);
+    game.engine().time().timeScale = 0;
+    game.Ok("wait 0.5");
+    EXPECT_DOUBLE_EQ(ballY(), falling) << "a frozen game holds the body";
+    game.engine().time().timeScale = 1;
+    game.Ok("wait 2");
+    EXPECT_NEAR(ballY(), -3.2 + 0.2 + 0.5, 0.08) << "resting on the shelf's top";
 }
