@@ -11,11 +11,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/Tweens.h"
 #include "engine/media/physics/PhysicsSystem.h"
+#include "engine/media/physics/Rigidbody2D.h"
 #include "engine/media/render/Camera.h"
 #include "rules/LevelChoice.h"
 #include "screwsort/LevelBuilder.h"
 #include "screwsort/LevelBundleStore.h"
 #include "screwsort/LevelDataComponent.h"
+#include "screwsort/PlateSwing.h"
 #include "screwsort/Screw.h"
 #include "screwsort/ScrewGlobalValues.h"
 #include "screwsort/SlotContainer.h"
@@ -194,6 +196,19 @@ void GameManager::DoKill(eng::GameObject* go) {
   if (go) eng::Tweens::Kill(go);
 }
 
+int GameManager::platesInMotion() const {
+  if (!levelObject) return 0;
+  int n = 0;
+  const float bottom = -screenSize.y - 0.5f;
+  for (eng::Rigidbody2D* rb : levelObject->GetComponentsInChildren<eng::Rigidbody2D>()) {
+    if (rb->bodyType() != eng::RigidbodyType2D::Dynamic) continue;
+    const PlateSwing* swing = rb->gameObject().GetComponent<PlateSwing>();
+    if (swing && swing->pinned()) continue;
+    if (rb->transform().position().y > bottom) ++n;
+  }
+  return n;
+}
+
 std::vector<Box*> GameManager::CurrentBoxes() const {
   std::vector<Box*> out;
   for (const auto& b : currentBox)
@@ -212,6 +227,7 @@ void GameManager::Inspect(eng::Inspector& in) const {
   in.Field("currentScrewCount", currentScrewCount);
   in.Field("allScrews", static_cast<int>(allScrews.size()));
   in.Field("flyingScrews", flyingScrews());
+  in.Field("platesInMotion", platesInMotion());
   in.Field("canInteract", canInteract);
   in.Field("isGameComplete", isGameComplete);
   in.Field("slotsCount", slotsCount);

@@ -113,6 +113,8 @@ class GameManager : public eng::Component {
 
   // Screws under way to a slot; the bot and the tests wait for none.
   int flyingScrews() const;
+  // Plate bodies falling free and still on screen (hanging plates do not count).
+  int platesInMotion() const;
   bool levelReady() const { return levelReady_; }
 
   void Inspect(eng::Inspector& in) const override;

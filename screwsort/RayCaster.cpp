@@ -29,7 +29,11 @@ void RayCaster::Update() {
   if (!gm || !gm->canInteract) return;
   const eng::InputState& input = engine().input();
   const eng::EventSystem* events = eng::EventSystem::current();
-  if (input.GetPointerUp() && !(events && events->currentSelectedGameObject())) Pick(input.pointerPosition());
+  if (input.GetPointerDown()) pressSeen_ = true;
+  if (input.GetPointerUp()) {
+    if (pressSeen_ && !(events && events->currentSelectedGameObject())) Pick(input.pointerPosition());
+    pressSeen_ = false;
+  }
   AdvanceShake();
 }
 

@@ -38,6 +38,9 @@ class RayCaster : public eng::Component {
 
  private:
   void Pick(eng::Vec2 screenPoint);
+  // A release counts only for a press this picker saw: the button tap that reloads the scene
+  // ends in the new scene's first frame and must not take a screw there.
+  bool pressSeen_ = false;
   void AdvanceShake();
 };
 
