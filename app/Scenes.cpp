@@ -2,6 +2,7 @@
 #include "app/Scenes.h"
 
 #include "app/demo/DemoScene.h"
+#include "frame/PersistentObjects.h"
 #include "screwsort/TorvixScene.h"
 #ifdef APP_WITH_PINSTOOL
 #include "pinstool/scene/CreatorScene.h"
@@ -11,7 +12,12 @@ namespace app {
 
 void RegisterScenes(eng::Engine& engine) {
     engine.RegisterScene("Demo", BuildDemoScene);
-    engine.RegisterScene(screwsort::kTorvixSceneName, screwsort::BuildTorvixScene);
+    // Until the home screen exists the puzzle is the first scene, so it brings up the shell's
+    // persistent objects (sound, adverts, loading overlay); later calls do nothing.
+    engine.RegisterScene(screwsort::kTorvixSceneName, [](eng::Engine& e) {
+        frame::EnsurePersistentObjects(e);
+        screwsort::BuildTorvixScene(e);
+    });
 #ifdef APP_WITH_PINSTOOL
     pinstool::RegisterScenes(engine);
 #endif
