@@ -9,20 +9,14 @@
 #include "engine/media/ui/Button.h"
 #include "engine/media/ui/Canvas.h"
 #include "engine/media/ui/Image.h"
+#include "frame/FrameUi.h"
 
 namespace app {
 
 using namespace eng;
 
 namespace {
-RectTransform* Rect(Engine& e, const char* name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
-    GameObject* go = e.CreateObject(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchor(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
-}
+using frame::ui::Rect;
 
 Text* Label(Engine& e, const char* name, GameObject* parent, Vec2 pos, Vec2 size, float fontSize, Color c) {
     auto* rt = Rect(e, name, parent, {0.5f, 0.5f}, pos, size);

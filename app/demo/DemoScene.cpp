@@ -19,6 +19,7 @@
 #include "engine/media/ui/Canvas.h"
 #include "engine/media/ui/Image.h"
 #include "engine/media/ui/Text.h"
+#include "frame/FrameUi.h"
 #include "frame/PersistentObjects.h"
 
 namespace app {
@@ -43,14 +44,6 @@ ShapeDef Glossy(ShapeDef d) {
     return d;
 }
 
-RectTransform* UiObject(Engine& e, const char* name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
-    GameObject* go = e.CreateObject(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchor(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
-}
 // The moving middle of the demo: a lit 3D cube, a ball falling onto a shelf, a wave line and
 // bursts of confetti.
 void BuildDemoMotion(Engine& e, GameObject* board) {
@@ -181,20 +174,20 @@ void BuildDemoScene(Engine& e) {
     canvasGo->AddComponent<RectTransform>();
     canvasGo->AddComponent<Canvas>();
 
-    RectTransform* title = UiObject(e, "Title", canvasGo, {0.5f, 1}, {0, -220}, {900, 140});
+    RectTransform* title = frame::ui::Rect(e, "Title", canvasGo, {0.5f, 1}, {0, -220}, {900, 140});
     auto* titleText = title->gameObject().AddComponent<Text>();
     titleText->text = "Engine Demo";
     titleText->fontSize = 88;
     titleText->outlineWidth = 6;
 
-    RectTransform* counter = UiObject(e, "Counter", canvasGo, {0.5f, 0}, {0, 430}, {900, 100});
+    RectTransform* counter = frame::ui::Rect(e, "Counter", canvasGo, {0.5f, 0}, {0, 430}, {900, 100});
     auto* counterText = counter->gameObject().AddComponent<Text>();
     counterText->text = "Taps: 0";
     counterText->fontSize = 56;
     counterText->outlineWidth = 5;
     controller->counter = Ref<Text>(counterText);
 
-    RectTransform* button = UiObject(e, "TapButton", canvasGo, {0.5f, 0}, {0, 250}, {560, 160});
+    RectTransform* button = frame::ui::Rect(e, "TapButton", canvasGo, {0.5f, 0}, {0, 250}, {560, 160});
     auto* img = button->gameObject().AddComponent<Image>();
     ShapeDef pill = ShapeDef::Pill(560, 160, Color::Hex(0x39d06a));
     pill.lipHeight = 14;
@@ -202,7 +195,7 @@ void BuildDemoScene(Engine& e) {
     pill.shadowBlur = 12;
     img->SetShape(pill);
     auto* btn = button->gameObject().AddComponent<Button>();
-    RectTransform* label = UiObject(e, "Label", &button->gameObject(), {0.5f, 0.5f}, {0, 6}, {520, 120});
+    RectTransform* label = frame::ui::Rect(e, "Label", &button->gameObject(), {0.5f, 0.5f}, {0, 6}, {520, 120});
     auto* labelText = label->gameObject().AddComponent<Text>();
     labelText->text = "Tap me";
     labelText->fontSize = 60;
@@ -216,12 +209,12 @@ void BuildDemoScene(Engine& e) {
     });
 
     // A progress ring: a radial fill that keeps filling.
-    RectTransform* progress = UiObject(e, "Progress", canvasGo, {1, 1}, {-130, -330}, {150, 150});
+    RectTransform* progress = frame::ui::Rect(e, "Progress", canvasGo, {1, 1}, {-130, -330}, {150, 150});
     ShapeDef track = ShapeDef::Circle(150, Color(1, 1, 1, 0.18f));
     track.kind = ShapeKind::Ring;
     track.ringWidth = 22;
     progress->gameObject().AddComponent<Image>()->SetShape(track);
-    RectTransform* fill = UiObject(e, "Fill", &progress->gameObject(), {0.5f, 0.5f}, {0, 0}, {150, 150});
+    RectTransform* fill = frame::ui::Rect(e, "Fill", &progress->gameObject(), {0.5f, 0.5f}, {0, 0}, {150, 150});
     auto* fillImage = fill->gameObject().AddComponent<Image>();
     ShapeDef arc = track;
     arc.color = Color::Hex(0xffd23f);
