@@ -26,14 +26,20 @@ using testsupport::GameHarness;
 inline json Node(GameHarness& g, const std::string& path) {
   json a = g.Run("dump \"" + path + "\"");
   if (!a.value("ok", false) || a["roots"].empty()) return nullptr;
-  return a["roots"][0];
+  return std::move(a["roots"][0]);
+}
+
+// The fields of the first component of `type` on a dumped node, without copying them.
+inline const json* FieldsAt(const json& node, const std::string& type) {
+  if (!node.is_object()) return nullptr;
+  for (const json& c : node["components"])
+    if (c["type"] == type) return &c["fields"];
+  return nullptr;
 }
 
 inline json FieldsOf(const json& node, const std::string& type) {
-  if (node.is_null()) return nullptr;
-  for (const json& c : node["components"])
-    if (c["type"] == type) return c["fields"];
-  return nullptr;
+  const json* f = FieldsAt(node, type);
+  return f ? *f : json(nullptr);
 }
 
 inline json Fields(GameHarness& g, const std::string& path, const std::string& type) {
@@ -64,8 +70,9 @@ inline std::map<int, ScrewView> Screws(GameHarness& g) {
   json all = g.Run("dump");
   for (const json& root : all["roots"])
     Walk(root, [&](const json& n, const json* parent) {
-      const json f = FieldsOf(n, "Screw");
-      if (f.is_null()) return;
+      const json* fp = FieldsAt(n, "Screw");
+      if (!fp) return;
+      const json& f = *fp;
       ScrewView v;
       v.id = f["screwId"];
       v.color = f["binderColor"];
