@@ -12,6 +12,7 @@
 #include "rules/Picking.h"
 #include "screwsort/GameManager.h"
 #include "screwsort/Screw.h"
+#include "screwsort/ScrewSoundManager.h"
 
 namespace screwsort::scene {
 
@@ -67,9 +68,11 @@ void RayCaster::Pick(eng::Vec2 screenPoint) {
   resultCol.clear();
   if (blocked) {
     ++blockedTaps;
+    if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->OnWrongScrewTap();
     Shake();
     return;
   }
+  if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->OnCLickScrew();
   if (GameManager* gm = GameManager::instance()) gm->TryToMoveScrew(screw);
 }
 
