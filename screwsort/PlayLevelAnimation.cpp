@@ -1,0 +1,59 @@
+// GameManager: the level's entrance. Plates pop in layer by layer or piece by piece, the start
+// sound follows, and the hard-level check runs 1 s after the intro begins.
+#include "engine/core/GameObject.h"
+#include "engine/core/Tweens.h"
+#include "screwsort/GameManager.h"
+#include "screwsort/LevelDataComponent.h"
+#include "screwsort/ScrewGlobalValues.h"
+#include "screwsort/ScrewSoundManager.h"
+
+namespace screwsort::scene {
+
+namespace {
+constexpr float kPopSeconds = 0.5f;
+constexpr float kFirstDelay = 0.5f;   // seconds before layer 0 pops
+constexpr float kLayerStep = 0.1f;    // seconds between layers
+constexpr float kHardCheckDelay = 1.0f;
+
+void PopIn(eng::GameObject* go, float delay) {
+  const eng::Vec3 own = go->transform().localScale();
+  go->transform().SetLocalScale(eng::Vec3{0, 0, 0});
+  eng::Tweens::Scale(go, own, kPopSeconds).SetEase(eng::Ease::OutBack).SetDelay(delay);
+}
+
+void PlayStartSound() {
+  if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->OnLevelStart();
+}
+}  // namespace
+
+void GameManager::PlayLevelAnimation() {
+  if (!levelObject) return;
+  if (currentLevelData && currentLevelData->isLayerAnim) LayerAnimation();
+  else PiecesAnimation();
+  eng::Ref<GameManager> self(this);
+  ActionAfterDelay(kHardCheckDelay, [self] {
+    if (self) self->ShowhardLevelLabel();
+  });
+}
+
+void GameManager::LayerAnimation() {
+  int i = 0;
+  for (const auto& layer : levelObject->children()) PopIn(layer.get(), kFirstDelay + kLayerStep * static_cast<float>(i++));
+  ActionAfterDelay(0.4f, PlayStartSound);
+}
+
+void GameManager::PiecesAnimation() {
+  int i = 0;
+  for (const auto& layer : levelObject->children()) {
+    const float delay = kFirstDelay + kLayerStep * static_cast<float>(i++);
+    for (const auto& piece : layer->children()) PopIn(piece.get(), delay);
+  }
+  ActionAfterDelay(0.7f, PlayStartSound);
+}
+
+void GameManager::OnStartAnimation() {
+  // From the fourth level on the booster bar waits hidden for the reward check to pop it in.
+  if (ScrewGlobalValues::currLevel() >= 3 && perkAnimator) perkAnimator->transform().SetLocalScale(eng::Vec3{0, 0, 0});
+}
+
+}  // namespace screwsort::scene
