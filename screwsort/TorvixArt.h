@@ -26,7 +26,7 @@ inline constexpr float kBoardWidth = 6.4f;
 inline constexpr float kBoardHeight = 6.5f;
 
 // Slot art, in the container's own units.
-inline constexpr float kWaitingSlotSize = 0.84f;
+inline constexpr float kWaitingSlotSize = 0.7f;
 inline constexpr float kBoxSlotSize = 0.58f;
 inline constexpr float kBoxHeight = 1.05f;
 float BoxWidth(int capacity);
@@ -75,7 +75,7 @@ eng::ShapeDef Padlock(bool shackle);
 
 // The waiting bar's tray behind its slots, `slotSpan` bar units wide.
 eng::ShapeDef BarTray(float slotSpan);
-inline constexpr float kBarTrayHeight = 1.12f;
+inline constexpr float kBarTrayHeight = 0.98f;
 
 // Background.
 eng::ShapeDef BackgroundGradient();

@@ -1,107 +1,88 @@
 // A monkey taps thousands of random points (mostly on screws, some anywhere) over several
 // levels, with random pauses; after every step each screw must be in exactly one place (the
 // board, a flight, a waiting slot or a box slot), no slot may hold two screws, and the
-// controller's list of screws must match the board and the bar.
+// controller's list of screws must match the board and the bar. The census reads the scene's
+// objects directly, so it is cheap enough to run after every tap.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <map>
 #include <random>
-#include <set>
 
 #include "TorvixScene.h"
+#include "engine/core/GameObject.h"
+#include "screwsort/GameManager.h"
+#include "screwsort/Screw.h"
+#include "screwsort/Slot.h"
+#include "screwsort/WaitingBar.h"
 
 using namespace torvixtest;
+using screwsort::scene::GameManager;
+using screwsort::scene::Screw;
+using screwsort::scene::Slot;
 
 namespace {
 
 struct Census {
   int onBoard = 0, inBar = 0, inBox = 0, flying = 0;
-  std::map<int, int> seen;  // screw id -> times found
-  std::set<int> board;
+  std::map<int, int> seen;  // screw id -> times found in a place
 };
 
-void CheckContainer(const json& root, bool bar, Census& c) {
-  Walk(root, [&](const json& n, const json*) {
-    const json* slotFields = FieldsAt(n, "Slot");
-    if (!slotFields) return;
-    const json& slot = *slotFields;
-    int held = 0;
-    for (const json& child : n["children"]) {
-      const json* screwFields = FieldsAt(child, "Screw");
-      if (!screwFields) continue;
-      const json& screw = *screwFields;
-      ++held;
-      const int id = screw["screwId"];
-      ++c.seen[id];
-      EXPECT_EQ(slot["screw"], id) << "a screw sits in a slot that names another";
-      EXPECT_EQ(screw["collider2d"], json::array({false, false})) << "screw " << id << " left the board";
-      if (!screw["landed"].get<bool>()) ++c.flying;
-      (bar ? c.inBar : c.inBox) += 1;
-    }
-    EXPECT_LE(held, 1) << "a slot holds two screws";
-    if (held == 0) {
-      EXPECT_EQ(slot["screw"], -1) << "a slot names a screw that is not in it";
-    }
-  });
-}
-
-// Boxes that have left keep their screws for good: they are counted once, when they go.
-struct GoneBoxes {
-  int upTo = 0;  // boxes [0, upTo) are counted in `census`
-  Census census;
-};
-
-Census Count(GameHarness& g, const json& gm, GoneBoxes& gone) {
-  const int current = gm["currentBoxIndex"];
-  const int boxCount = gm["boxCount"];
-  for (; gone.upTo < current; ++gone.upTo) CheckContainer(Node(g, "Boxes/Box " + std::to_string(gone.upTo)), false, gone.census);
-  Census c = gone.census;
-  const json level = Node(g, "Level");
-  if (!level.is_null())
-    Walk(level, [&](const json& n, const json* parent) {
-      const json* screwFields = FieldsAt(n, "Screw");
-      if (!screwFields) return;
-      const json& screw = *screwFields;
-      const int id = screw["screwId"];
-      ++c.seen[id];
+void Take(eng::Engine& e, Census& c) {
+  for (Screw* s : e.FindObjectsOfType<Screw>(true)) {
+    eng::GameObject* parent = s->gameObject().parent();
+    ASSERT_NE(parent, nullptr) << "screw " << s->screwId << " belongs nowhere";
+    ++c.seen[s->screwId];
+    const bool pickable = s->collider2d[0]->enabled();
+    if (parent->name == "Holder") {
+      EXPECT_TRUE(pickable) << "screw " << s->screwId << " on the board cannot be picked";
       ++c.onBoard;
-      c.board.insert(id);
-      EXPECT_EQ((*parent)["name"], "Holder");
-      EXPECT_TRUE(screw["collider2d"][0].get<bool>()) << "screw " << id << " on the board cannot be picked";
-    });
-  // The current box, and the next one (two current boxes, or the one coming in).
-  for (int i = current; i < std::min(current + 2, boxCount); ++i) CheckContainer(Node(g, "Boxes/Box " + std::to_string(i)), false, c);
-  const json bar = Node(g, "WaitingBarParent");
-  if (!bar.is_null()) CheckContainer(bar, true, c);
-  return c;
+      continue;
+    }
+    Slot* slot = parent->GetComponent<Slot>();
+    ASSERT_NE(slot, nullptr) << "screw " << s->screwId << " under " << parent->Path();
+    EXPECT_EQ(slot->screw.Get(), s) << "screw " << s->screwId << " sits in a slot that names another";
+    EXPECT_FALSE(pickable) << "screw " << s->screwId << " left the board but can still be picked";
+    if (!s->Landed()) ++c.flying;
+    const bool inBar = parent->parent() && parent->parent()->GetComponent<screwsort::scene::WaitingBar>();
+    (inBar ? c.inBar : c.inBox) += 1;
+  }
+  for (Slot* slot : e.FindObjectsOfType<Slot>(true)) {
+    int held = 0;
+    for (const auto& child : slot->gameObject().children())
+      if (child->GetComponent<Screw>()) ++held;
+    EXPECT_LE(held, 1) << "a slot holds two screws: " << slot->gameObject().Path();
+    if (held == 0) {
+      EXPECT_FALSE(slot->screw) << "a slot names a screw that is not in it";
+    }
+  }
 }
 
 }  // namespace
 
 TEST(Torvix_Monkey, RandomTapsKeepEveryScrewInExactlyOnePlace) {
-  const std::vector<int> levels{1, 4, 7, 11, 14, 19};
+  // Level indexes of smaller boards keep the run short; the bot covers every level.
+  const std::vector<int> levels{0, 1, 3, 5, 8};
   std::mt19937 rng(20240611);
   GameHarness game("Torvix", 7);
-  int steps = 0, episodes = 0, wins = 0, losses = 0;
+  int steps = 0, episodes = 0, finished = 0;
   std::size_t levelAt = 0;
-  GoneBoxes gone;
+  int total = 0;
+  std::map<int, ScrewView> screws;
   auto startEpisode = [&] {
-    gone = GoneBoxes{};
     game.Ok("pref set currLevel int " + std::to_string(levels[levelAt++ % levels.size()]));
     game.Ok("scene Torvix");
     ++episodes;
+    total = Fields(game, "Level", "LevelData")["totalSlots"];
+    screws = Screws(game, "Level");  // screws on the board never move: their points hold all episode
   };
   startEpisode();
-  int total = Fields(game, "Level", "LevelData")["totalSlots"];
-  std::map<int, ScrewView> screws = Screws(game);
-  while (steps < 2000) {
+  while (steps < 3000) {
     ++steps;
-    const int kind = std::uniform_int_distribution<int>(0, 9)(rng);
     std::vector<const ScrewView*> board;
     for (auto& [id, s] : screws)
       if (s.onBoard) board.push_back(&s);
     float x, y;
-    if (kind < 8 && !board.empty()) {
+    if (std::uniform_int_distribution<int>(0, 9)(rng) < 8 && !board.empty()) {
       const ScrewView* s = board[std::uniform_int_distribution<std::size_t>(0, board.size() - 1)(rng)];
       x = s->x + std::uniform_real_distribution<float>(-12, 12)(rng);
       y = s->y + std::uniform_real_distribution<float>(-12, 12)(rng);
@@ -113,24 +94,24 @@ TEST(Torvix_Monkey, RandomTapsKeepEveryScrewInExactlyOnePlace) {
     const int pause = std::uniform_int_distribution<int>(0, 6)(rng);
     if (pause > 0) game.Ok("frames " + std::to_string(pause));
 
-    const json gm = Manager(game);
-    const Census c = Count(game, gm, gone);
+    Census c;
+    Take(game.engine(), c);
     ASSERT_EQ(static_cast<int>(c.seen.size()), total) << "step " << steps;
     for (const auto& [id, times] : c.seen) ASSERT_EQ(times, 1) << "screw " << id << " at step " << steps;
-    ASSERT_EQ(gm["allScrews"], c.onBoard + c.inBar) << "step " << steps;
-    ASSERT_EQ(gm["flyingScrews"], c.flying);
+    GameManager* gm = GameManager::instance();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_EQ(static_cast<int>(gm->allScrews.size()), c.onBoard + c.inBar) << "step " << steps;
+    ASSERT_EQ(gm->flyingScrews(), c.flying);
+    for (Screw* s : game.engine().FindObjectsOfType<Screw>(true))
+      if (auto it = screws.find(s->screwId); it != screws.end()) it->second.onBoard = s->gameObject().parent()->name == "Holder";
 
-    const std::string sequence = Hud(game)["sequence"];
-    if (sequence == "none" || sequence == "failing") {
-      for (auto& [id, s] : screws) s.onBoard = c.board.count(id) > 0;  // screws on the board never move
-      continue;
+    if (gm->isGameComplete || !gm->canInteract) {
+      // Let the result screen come up, then go on with the next level.
+      game.Ok("wait 4");
+      ++finished;
+      startEpisode();
     }
-    if (sequence == "complete") ++wins;
-    if (sequence == "failed") ++losses;
-    startEpisode();
-    total = Fields(game, "Level", "LevelData")["totalSlots"];
-    screws = Screws(game);
   }
-  EXPECT_GT(episodes, 1);
-  EXPECT_GT(wins + losses, 0) << "the monkey finished some levels";
+  EXPECT_GT(episodes, 2);
+  EXPECT_GT(finished, 0) << "the monkey finished some levels";
 }

@@ -64,10 +64,10 @@ struct ScrewView {
   std::string parentName;
 };
 
-// Every screw of the scene, wherever it is (board, flight, slot), by id.
-inline std::map<int, ScrewView> Screws(GameHarness& g) {
+// Every screw of the scene (or below `path`), wherever it is (board, flight, slot), by id.
+inline std::map<int, ScrewView> Screws(GameHarness& g, const std::string& path = "") {
   std::map<int, ScrewView> out;
-  json all = g.Run("dump");
+  json all = g.Run(path.empty() ? std::string("dump") : "dump \"" + path + "\"");
   for (const json& root : all["roots"])
     Walk(root, [&](const json& n, const json* parent) {
       const json* fp = FieldsAt(n, "Screw");
