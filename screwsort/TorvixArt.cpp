@@ -233,6 +233,18 @@ ShapeDef CrateLid(int capacity) {
   return d;
 }
 
+ShapeDef CrateHandle() {
+  // A grip cut into the lid: darker than the lid once tinted, lit along its lower edge.
+  ShapeDef d = ShapeDef::Pill(0.9f * T, 0.2f * T, Color::Hex(0x5a5a70));
+  d.name = "CrateHandle";
+  d.fill = ShapeFill::VerticalGradient;
+  d.color = Color::Hex(0x4a4a60);
+  d.color2 = Color::Hex(0x8a8aa2);
+  d.outlineWidth = 2;
+  d.outlineColor = Color::Hex(0xffffff, 0.45f);
+  return d;
+}
+
 ShapeDef CrateShadow(int capacity) {
   ShapeDef d = ShapeDef::RoundedRect(BoxWidth(capacity) * T, kBoxHeight * T, 0.2f * T, Color::Hex(0, 0));
   d.name = "CrateShadow";

@@ -61,6 +61,7 @@ eng::ShapeDef PlateHoleRim();
 eng::ShapeDef CrateBack(int capacity);
 eng::ShapeDef CrateFront(int capacity);
 eng::ShapeDef CrateLid(int capacity);
+eng::ShapeDef CrateHandle();
 eng::ShapeDef CrateShadow(int capacity);
 
 // Slots.

@@ -48,11 +48,12 @@ eng::GameObject* MakeBox(eng::Engine& e, eng::GameObject* parent, int capacity) 
   eng::GameObject* cap = e.CreateObject("Cap", go);
   cap->transform().SetLocalPosition({0, 1.6f, 0});
   eng::SpriteRenderer* lid = art::AddSprite(cap, "Lid", art::CrateLid(capacity), {w + 0.12f, h + 0.08f}, {}, "Boxes", 30);
+  eng::SpriteRenderer* handle = art::AddSprite(cap, "Handle", art::CrateHandle(), {0.9f, 0.2f}, {0, 0.08f, 0}, "Boxes", 31);
   cap->SetActive(false);
   box->cap = cap;
   eng::SpriteRenderer* shadow = art::AddSprite(go, "Shadow", art::CrateShadow(capacity), {w, h}, {}, "Boxes", -1);
   // Every body sprite but the last takes the box colour.
-  box->spriteRenderer = {back, front, lid, shadow};
+  box->spriteRenderer = {back, front, lid, handle, shadow};
   eng::GameObject* sparkle = e.CreateObject("CompleteParticle", go);
   auto* burst = sparkle->AddComponent<ParticleBurst>();
   burst->def.count = 18;
