@@ -51,6 +51,16 @@ void GameManager::PiecesAnimation() {
   ActionAfterDelay(0.7f, PlayStartSound);
 }
 
+bool GameManager::introPlaying() const {
+  if (!levelObject) return false;
+  for (const auto& layer : levelObject->children()) {
+    if (eng::Tweens::IsTweening(layer.get())) return true;
+    for (const auto& piece : layer->children())
+      if (eng::Tweens::IsTweening(piece.get())) return true;
+  }
+  return false;
+}
+
 void GameManager::OnStartAnimation() {
   // From the fourth level on the booster bar waits hidden for the reward check to pop it in.
   if (ScrewGlobalValues::currLevel() >= 3 && perkAnimator) perkAnimator->transform().SetLocalScale(eng::Vec3{0, 0, 0});

@@ -69,12 +69,17 @@ TEST(Torvix_Conveyor, TapsWhileBoxesMoveWaitInTheBarUntilTheNextChange) {
   StreamingFolder folder({LooseLevel({S(0, ColorName::Red), S(0, ColorName::Red), S(0, ColorName::Red), S(0, ColorName::Red)},
                                      {Box(ColorName::Red, Plain(2)), Box(ColorName::Red, Plain(2))}, 5)});
   GameHarness game("Torvix");
-  const std::vector<ScrewView> red = OnBoard(game, "Red");
+  // The plates pop in from 0.5 s, growing out of the board's centre; the first box arrives at
+  // 0.7 s. The screw at the centre stands still meanwhile: it is the one tapped first.
+  game.Ok("wait 0.6");
+  std::vector<ScrewView> red = OnBoard(game, "Red");
+  std::swap(red[0], red[2]);
   Tap(game, red[0]);  // the first box is still on its way in
   ASSERT_EQ(Manager(game)["boxState"], "Moving");
   ASSERT_TRUE(Settle(game));
   EXPECT_EQ(SlotScrew(BarSlots(game), 0), red[0].id);
   EXPECT_EQ(SlotScrew(BoxSlots(game, 0), 0), -1) << "the box arriving does not take waiting screws";
+  for (ScrewView& s : red) s = Screws(game).at(s.id);  // where the grown plates hold them
   Tap(game, red[1]);
   Tap(game, red[2]);
   // The box closes and leaves 0.7 s later; a tap during the exchange waits in the bar too.

@@ -73,6 +73,7 @@ TEST(Torvix_Monkey, RandomTapsKeepEveryScrewInExactlyOnePlace) {
     game.Ok("scene Torvix");
     ++episodes;
     total = Fields(game, "Level", "LevelData")["totalSlots"];
+    ASSERT_TRUE(WaitFor(game, [&] { return Manager(game)["introPlaying"] == false; }, 4));  // plates pop in first
     screws = Screws(game, "Level");  // screws on the board never move: their points hold all episode
   };
   startEpisode();

@@ -97,9 +97,11 @@ inline bool WaitFor(GameHarness& g, const std::function<bool()>& done, double ma
   return done();
 }
 
-// No screw flies, the conveyor stands still and no freed plate is still falling across the board.
+// No screw flies, the conveyor stands still, no freed plate is still falling across the board
+// and the level's plates have popped in.
 inline bool Settled(const json& gm) {
-  return gm["flyingScrews"] == 0 && gm["boxState"] == "NotMoving" && gm["platesInMotion"] == 0;
+  return gm["flyingScrews"] == 0 && gm["boxState"] == "NotMoving" && gm["platesInMotion"] == 0 &&
+         gm["introPlaying"] == false;
 }
 
 inline bool Settle(GameHarness& g, double maxSeconds = 8) {
