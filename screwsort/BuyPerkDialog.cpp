@@ -1,7 +1,9 @@
 // UIManager: the buy-booster dialog (name, picture, use line, price, turning light rays).
 #include "engine/core/GameObject.h"
 #include "engine/core/Tweens.h"
+#include "engine/core/RectTransform.h"
 #include "frame/Animations.h"
+#include "screwsort/PerkArt.h"
 #include "screwsort/UIManager.h"
 
 namespace screwsort::scene {
@@ -21,8 +23,10 @@ void UIManager::ShowBuyPerkDialog(const std::string& headerValue, const eng::Sha
   }
   if (headerText) headerText->text = headerValue;
   if (useText) useText->text = use;
+  // Each picture is drawn at its own size.
   for (auto& img : mainImage)
-    if (img) img->SetShape(sprite);
+    if (img)
+      if (auto* rt = img->gameObject().GetComponent<eng::RectTransform>()) img->SetShape(art::ScaledTo(sprite, rt->sizeDelta().x));
   if (perkPriceText) perkPriceText->text = std::to_string(price);
   DisplayHideAddPerkDialog(true);
 }

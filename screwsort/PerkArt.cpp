@@ -181,6 +181,23 @@ ShapeDef CoolDownDisc(float size) {
   return d;
 }
 
+ShapeDef ScaledTo(const ShapeDef& def, float size) {
+  if (def.width <= 0) return def;
+  const float k = size / def.width;
+  ShapeDef d = def;
+  d.width *= k;
+  d.height *= k;
+  d.cornerRadius *= k;
+  d.ringWidth *= k;
+  for (Vec2& p : d.points) p = {p.x * k, p.y * k};
+  d.outlineWidth *= k;
+  d.bevelWidth *= k;
+  d.lipHeight *= k;
+  d.shadowBlur *= k;
+  d.shadowOffset = {d.shadowOffset.x * k, d.shadowOffset.y * k};
+  return d;
+}
+
 ShapeDef PlayMark(float size) {
   ShapeDef d;
   d.kind = eng::ShapeKind::RegularPolygon;

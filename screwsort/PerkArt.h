@@ -20,6 +20,8 @@ eng::ShapeDef Shine(float size);
 eng::ShapeDef Badge(float size, eng::Color c);
 // The dark disc that empties clockwise while a used booster cools down.
 eng::ShapeDef CoolDownDisc(float size);
+// `def` redrawn `size` texels wide (its height in proportion): points, corners and edges scale.
+eng::ShapeDef ScaledTo(const eng::ShapeDef& def, float size);
 // A play triangle for advert buttons.
 eng::ShapeDef PlayMark(float size);
 

@@ -194,7 +194,11 @@ eng::RectTransform* BuildSlotOffer(eng::Engine& e, eng::GameObject* parent, cons
     ui::Shape(&s->gameObject(), art::SlotSocket(100));
   }
   eng::RectTransform* glow = Rect(e, "NewSlot", p, {165, 200}, {150, 150});
-  ui::Shape(&glow->gameObject(), art::SlotGlow());
+  eng::ShapeDef halo = eng::ShapeDef::Circle(150, Color::Hex(0x6cff8a, 0.8f));
+  halo.fill = eng::ShapeFill::RadialGradient;
+  halo.color = Color::Hex(0x9dff9a, 0.85f);
+  halo.color2 = Color::Hex(0x34c759, 0.0f);
+  ui::Shape(&glow->gameObject(), halo);
   eng::RectTransform* plus = Rect(e, "Plus", p, {200, 250}, {84, 84});
   ui::Shape(&plus->gameObject(), art::Badge(84, kGreen));
   Label(e, &plus->gameObject(), "Text", "+1", {0, 3}, {80, 70}, 40, Color::Hex(0x0e4a1e, 0.9f), 4);
@@ -278,7 +282,7 @@ void BuildRewardScreens(eng::Engine& e, UIManager* hud, GameManager* gm) {
   // Complete screen: the booster progress card above the panel, the coin reward and the doubled
   // reward below it.
   eng::GameObject* complete = hud->levelComplete.Get();
-  eng::RectTransform* card = Rect(e, "Progress", complete, {0, 620}, {820, 240});
+  eng::RectTransform* card = Rect(e, "Progress", complete, {0, 664}, {820, 240});
   ui::Shape(&card->gameObject(), ui::PanelShape(820, 240));
   hud->imagesInsideLevelComplete.push_back(eng::Ref<eng::GameObject>());
   for (int i = 0; i < 3; ++i) {
@@ -358,14 +362,14 @@ void BuildRewardScreens(eng::Engine& e, UIManager* hud, GameManager* gm) {
   eng::GameObject* b = &box->gameObject();
   ui::Shape(b, ui::PanelShape(820, 1080));
   eng::Text* header = nullptr;
-  eng::GameObject* ribbon = Ribbon(e, b, "Drill", Color::Hex(0x8f7bff), 640, &header);
+  eng::GameObject* ribbon = Ribbon(e, b, "Drill", Color::Hex(0x8f7bff), 600, &header);
   hud->headerText = header;
   eng::RectTransform* shine = Rect(e, "Shine", b, {0, 230}, {560, 560});
   ui::Shape(&shine->gameObject(), art::Shine(560));
   hud->shine = &shine->gameObject();
   eng::RectTransform* picture = Rect(e, "Picture", b, {0, 230}, {300, 300});
   hud->mainImage.push_back(ui::Shape(&picture->gameObject(), art::PerkSilhouette(PerkType::Drill, 300)));
-  eng::RectTransform* small = Rect(e, "SmallPicture", ribbon, {-250, 8}, {96, 96});
+  eng::RectTransform* small = Rect(e, "SmallPicture", ribbon, {-220, 10}, {96, 96});
   hud->mainImage.push_back(ui::Shape(&small->gameObject(), art::PerkSilhouette(PerkType::Drill, 96)));
   hud->useText = InkLabel(e, b, "Use", "", {0, -30}, {720, 140}, 44);
   eng::RectTransform* group = Rect(e, "Buttons", b, {0, -300}, {820, 400});

@@ -124,7 +124,8 @@ TEST_P(Torvix_Relief, AnArrivingBoxOfAWaitingColourPreventsTheLoss) {
   EXPECT_EQ(Manager(game)["boxState"], "Moving");
   EXPECT_TRUE(BarSlots(game).back()["warningShown"].get<bool>());
   if (c.lost) {
-    EXPECT_TRUE(WaitFor(game, [&] { return Hud(game)["sequence"] == "failed"; }, 6));
+    // A short bar can still grow: the loss offers one more slot first.
+    EXPECT_TRUE(WaitFor(game, [&] { return Hud(game)["sequence"] == "buySlots"; }, 6));
     return;
   }
   game.Ok("wait 3");
@@ -154,7 +155,8 @@ TEST_P(Torvix_BuySlots, ALossWithMoreThanEightSlotsSkipsTheBuySlotOffer) {
   for (int i = 8; i < slots; ++i) scene::GameManager::instance()->AddWaitingSlotPerk();
   const std::vector<ScrewView> blue = OnBoard(game, "DarkBlue");
   for (int i = 0; i < slots; ++i) Tap(game, blue[static_cast<std::size_t>(i)]);
-  ASSERT_TRUE(WaitFor(game, [&] { return Hud(game)["sequence"] == "failed"; }, 8));
+  const char* reached = slots > 8 ? "failed" : "buySlots";
+  ASSERT_TRUE(WaitFor(game, [&] { return Hud(game)["sequence"] == reached; }, 8));
   EXPECT_EQ(Hud(game)["canShowBuySlots"], slots > 8);
 }
 

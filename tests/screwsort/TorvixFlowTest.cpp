@@ -60,7 +60,7 @@ TEST(Torvix_LevelFlow, FillingTheWaitingBarLosesFreezesTimeAndRefusesTaps) {
   std::vector<ScrewView> blue = OnBoard(game, "DarkBlue");
   ASSERT_EQ(blue.size(), 6u);
   for (int i = 0; i < 5; ++i) Tap(game, blue[static_cast<std::size_t>(i)]);
-  ASSERT_TRUE(WaitFor(game, [&] { return Hud(game)["sequence"] == "failed"; }, 6));
+  ASSERT_TRUE(WaitFor(game, [&] { return Hud(game)["sequence"] == "buySlots"; }, 6));
   EXPECT_EQ(Manager(game)["canInteract"], false);
   EXPECT_EQ(game.Ok("time")["timeScale"], 0.0);
   for (const json& slot : BarSlots(game)) EXPECT_TRUE(slot["glowShown"].get<bool>());
@@ -72,7 +72,11 @@ TEST(Torvix_LevelFlow, FillingTheWaitingBarLosesFreezesTimeAndRefusesTaps) {
   game.Ok("wait 1");
   EXPECT_TRUE(Screws(game).at(red.id).onBoard);
   EXPECT_EQ(Manager(game)["allScrews"], 8);
-  // Try again replays the same level; the button's tap does not reach the new board under it.
+  // Declining the extra slot leads to the failed dialog; try again replays the same level and the
+  // button's tap does not reach the new board under it.
+  game.Ok("wait 0.5");
+  game.Ok("click Canvas/LevelFail/BuySlots/CloseButton");
+  ASSERT_TRUE(WaitFor(game, [&] { return Hud(game)["sequence"] == "failed"; }, 2));
   game.Ok("wait 0.5");
   game.Ok("click Canvas/LevelFail/FailedDialog/TryAgainButton");
   game.Ok("wait 1");

@@ -2,11 +2,13 @@
 // won, playing it as a player would, and reading the coin balance and the screens.
 #pragma once
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "TestLevels.h"
 #include "TorvixScene.h"
+#include "platform/preferences.h"
 
 namespace torvixtest {
 
@@ -29,10 +31,13 @@ inline LevelTemplate RescueLevel(int bar = 5) {
 struct Game {
   StreamingFolder folder;
   std::unique_ptr<GameHarness> g;
+  // With a data folder, the preferences are stored there as on a device and outlive the game.
   Game(const LevelTemplate& level, int currLevel, int coins, const std::vector<std::string>& prefs = {},
-       std::string dataDir = {})
+       const std::string& dataDir = {})
       : folder(Repeated(level, 20)) {
-    g = std::make_unique<GameHarness>("Demo", 1, platform::MakeTestServices(), std::move(dataDir));
+    platform::Services services = platform::MakeTestServices();
+    if (!dataDir.empty()) services.prefs = platform::OpenPreferenceStore(dataDir);
+    g = std::make_unique<GameHarness>("Demo", 1, std::move(services), dataDir);
     g->Ok("pref set currLevel int " + std::to_string(currLevel));
     g->Ok("pref set TotalCoins int " + std::to_string(coins));
     for (const std::string& p : prefs) g->Ok("pref set " + p);
@@ -74,6 +79,21 @@ inline void WinRescueLevel(GameHarness& g) {
   TapEach(g, "DarkBlue", static_cast<int>(OnBoard(g, "DarkBlue").size()));
   ASSERT_TRUE(WaitSequence(g, "complete"));
 }
+
+// Saves a picture of the screen when TORVIX_SHOTS names a folder (for looking at the screens).
+inline void Shot(GameHarness& g, const std::string& name) {
+  if (const char* dir = std::getenv("TORVIX_SHOTS")) g.Ok("screenshot " + std::string(dir) + "/" + name + ".png");
+}
+
+// The booster bar pops in with the level's entrance.
+inline bool WaitForBoosterBar(GameHarness& g) {
+  return WaitFor(g, [&] {
+    const json bar = Node(g, "Canvas/PerkBar");
+    return bar.is_object() && bar["scale"][0].get<float>() > 0.999f;
+  }, 6);
+}
+
+inline json PerkOf(GameHarness& g, const std::string& kind) { return Fields(g, "Canvas/PerkBar/" + kind, "Perk"); }
 
 inline std::string CoinsShown(GameHarness& g) { return Hud(g)["coinsText"].get<std::string>(); }
 
