@@ -14,10 +14,13 @@ constexpr float kPopSeconds = 0.5f;
 constexpr float kFirstDelay = 0.5f;   // seconds before layer 0 pops
 constexpr float kLayerStep = 0.1f;    // seconds between layers
 constexpr float kHardCheckDelay = 1.0f;
+// Pieces wait at a speck rather than at 0: a collider of zero size is invalid to the physics
+// engine, and the speck is too small to see.
+constexpr float kStartScale = 0.05f;
 
 void PopIn(eng::GameObject* go, float delay) {
   const eng::Vec3 own = go->transform().localScale();
-  go->transform().SetLocalScale(eng::Vec3{0, 0, 0});
+  go->transform().SetLocalScale(own * kStartScale);
   eng::Tweens::Scale(go, own, kPopSeconds).SetEase(eng::Ease::OutBack).SetDelay(delay);
 }
 

@@ -28,6 +28,9 @@ LevelTemplate ThreeLayers(bool layerMode) {
   return t;
 }
 
+// A piece waiting for its turn is a speck (a zero-sized collider would be invalid).
+constexpr float kWaiting = 0.051f;
+
 float ScaleAt(GameHarness& g, const std::string& path) {
   json n = Node(g, path);
   return n.is_null() ? -1.0f : n["scale"][0].get<float>();
@@ -74,14 +77,14 @@ TEST(Torvix_Intro, LayersOrPiecesPopInATenthOfASecondApart) {
       return s;
     };
     At(game, now, 0.05);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(shown(i), 0.0f) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_LE(shown(i), kWaiting) << i;
     for (int i = 0; i < 3; ++i) {
       At(game, now, 0.5 + 0.1 * i - 0.06);
-      EXPECT_EQ(shown(i), 0.0f) << "layer " << i << " before its time";
+      EXPECT_LE(shown(i), kWaiting) << "layer " << i << " before its time";
       At(game, now, 0.5 + 0.1 * i + 0.03);
-      EXPECT_GT(shown(i), 0.0f) << "layer " << i << " at its time";
+      EXPECT_GT(shown(i), 0.1f) << "layer " << i << " at its time";
       if (i < 2) {
-        EXPECT_EQ(shown(i + 1), 0.0f) << "layer " << i + 1 << " waits";
+        EXPECT_LE(shown(i + 1), kWaiting) << "layer " << i + 1 << " waits";
       }
     }
     At(game, now, 1.3);
