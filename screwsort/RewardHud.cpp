@@ -8,6 +8,7 @@
 #include "frame/CoinBurst.h"
 #include "frame/FrameUi.h"
 #include "frame/ToastView.h"
+#include "screwsort/ExtraSlotTap.h"
 #include "screwsort/GameManager.h"
 #include "screwsort/HardLevel.h"
 #include "screwsort/Perk.h"
@@ -413,6 +414,7 @@ void BuildRewardScreens(eng::Engine& e, UIManager* hud, GameManager* gm) {
     if (auto* skip = gm->skipLevelBtn->gameObject().GetComponent<eng::Button>())
       skip->onClick.AddListener(call(&GameManager::WatchAdToSkkipLevel));
   RewardOnStart() = [](GameManager& g) { g.CheckForRewardOnStart(); };
+  e.CreateObject("ExtraSlotTap")->AddComponent<ExtraSlotTap>();
 
   frame::CreateSceneToast(e, canvas);
 }

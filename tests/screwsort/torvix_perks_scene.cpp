@@ -207,3 +207,21 @@ TEST(Torvix_Perks, TooFewCoinsForABoosterKeepTheDialog) {
   g.Ok("wait 0.6");
   EXPECT_FALSE(Hud(g)["buyPerksShown"].get<bool>());
 }
+
+TEST(Torvix_Perks, TheLockedSlotSellsADrillThatIsUsedAtOnce) {
+  Game game(RescueLevel(), 2, 200);
+  GameHarness& g = *game;
+  ASSERT_TRUE(Settle(g));
+  const json locked = Node(g, "WaitingBarParent/WaitingBar/ExtraSlot");
+  ASSERT_TRUE(locked.is_object());
+  g.Ok("tap " + std::to_string(locked["screen"][0].get<float>()) + " " + std::to_string(locked["screen"][1].get<float>()));
+  g.Ok("wait 0.5");
+  ASSERT_TRUE(Hud(g)["buyExtraSlotShown"].get<bool>());
+  EXPECT_EQ(OnBoard(g).size(), 8u);  // the tap took no screw
+  g.Ok("click Canvas/BuyExtraSlot/Box/BuyButton");
+  g.Ok("wait 1");
+  EXPECT_FALSE(Hud(g)["buyExtraSlotShown"].get<bool>());
+  EXPECT_EQ(StoredInt(g, "TotalCoins"), 100);
+  EXPECT_EQ(StoredInt(g, "TotalDrills"), 0);
+  EXPECT_EQ(BarSlots(g).size(), 6u);
+}
