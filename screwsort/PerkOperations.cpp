@@ -36,7 +36,14 @@ bool GameManager::AddMagnetPerk() {
     if (slot && !slot->screw) chosen = GetScrew(std::string(ToString(target->colorname)), slot->slotType);
   s1 = chosen;
   if (!chosen) return false;
-  return TryToGoInBox(chosen);
+  Slot* waitingSlot = nullptr;
+  if (waitingBar)
+    for (const auto& slot : waitingBar->slots)
+      if (slot && slot->screw.Get() == chosen) waitingSlot = slot.Get();
+  if (!TryToGoInBox(chosen)) return false;
+  // A screw taken from the waiting bar leaves its slot free behind it.
+  if (waitingSlot) waitingSlot->screw = nullptr;
+  return true;
 }
 
 Screw* GameManager::GetScrew(const std::string& colorName, BinderType slotType) {

@@ -119,7 +119,8 @@ void GameManager::WatchTOGetWaitingSlot(bool isCompleted) {
 
 void GameManager::TryAgain(bool canDisplayAd) {
   (void)canDisplayAd;  // the interstitial depends only on one being ready
-  if (UIManager* ui = UIManager::instance()) ui->gameObject().SetActive(false);
+  if (UIManager* ui = UIManager::instance(); ui && ui->levelComplete && ui->levelComplete->parent())
+    ui->levelComplete->parent()->SetActive(false);  // the HUD's canvas
   if (boxParent) boxParent->SetActive(false);
   if (waitingBarParent) waitingBarParent->SetActive(false);
   if (levelObject) levelObject->SetActive(false);
