@@ -130,6 +130,7 @@ TEST(Torvix_Perks, TheToolBoxFillsTwoBoxesThatLeaveTogether) {
   g.Ok("click Canvas/PerkBar/ToolBox");
   EXPECT_EQ(Hud(g)["canBoxComplete"], false);  // held back while the logo flies
   g.Ok("wait 2.5");
+  Shot(g, "toolbox-two-boxes");
   json gm = Manager(g);
   EXPECT_EQ(gm["currentBoxCount"], 2);
   EXPECT_EQ(Hud(g)["canBoxComplete"], true);
