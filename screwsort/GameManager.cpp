@@ -20,6 +20,7 @@
 #include "screwsort/PlateSwing.h"
 #include "screwsort/Screw.h"
 #include "screwsort/ScrewGlobalValues.h"
+#include "screwsort/ScrewSoundManager.h"
 #include "screwsort/SlotContainer.h"
 #include "screwsort/TorvixArt.h"
 #include "screwsort/UIManager.h"
@@ -70,8 +71,13 @@ void GameManager::OnDestroy() {
 void GameManager::Start() {
   if (eng::Camera* cam = eng::Camera::main(&engine())) screenSize = cam->ScreenToWorldPoint(eng::Vec2{1080, 0});
   eng::Time::SetTimeScale(1);
+  if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) {
+    sounds->ChangeCoinSoundClip(sounds->coins10);
+    sounds->ChangeBGMusicToNormal();
+  }
   ScrewGlobalValues::GameManagerToGlobalValues(color);
   StartLevel();
+  MoveLines();
 }
 
 void GameManager::StartLevel() {
@@ -82,6 +88,9 @@ void GameManager::StartLevel() {
     return;
   }
   if (UIManager* ui = UIManager::instance()) ui->DisplayLevelUI(SumOfBoxSlots(currentLevelData->boxData));
+  if (UIManager* ui = UIManager::instance()) ui->AlignUIWithSprite(screenSize.x);
+  OnLevelStartLogEvent();
+  OnStartAnimation();
   levelReady_ = true;
 }
 
@@ -117,6 +126,7 @@ void GameManager::Initialize() {
   CreateBoxes();
   CreateWaitingBar();
   SetStartBox();
+  PlayLevelAnimation();
 }
 
 void GameManager::CreateBoxes() {
@@ -220,6 +230,7 @@ void GameManager::Inspect(eng::Inspector& in) const {
   in.Field("levelName", levelName);
   in.Field("loadError", loadError);
   in.Field("levelReady", levelReady_);
+  in.Field("introPlaying", introPlaying());
   in.Enum("boxState", ToString(boxState).data());
   in.Field("currentBoxIndex", currentBoxIndex);
   in.Field("boxCount", static_cast<int>(allBoxes.size()));
@@ -239,6 +250,7 @@ void GameManager::Inspect(eng::Inspector& in) const {
   in.Field("scaleFactor", scaleFactor);
   in.Field("screwRotationValue", screwRotationValue);
   in.Field("waitingSlots", waitingBarSlots ? static_cast<int>(waitingBarSlots->size()) : 0);
+  InspectRewards(in);
 }
 
 }  // namespace screwsort::scene

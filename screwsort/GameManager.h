@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Routine.h"
 #include "engine/media/render/Sprite.h"
 #include "rules/ColorTable.h"
@@ -21,6 +22,7 @@ namespace screwsort::scene {
 
 class Box;
 class LevelData;
+class Perk;
 class Screw;
 class Slot;
 class WaitingBar;
@@ -108,8 +110,95 @@ class GameManager : public eng::Component {
   // Skips to the next level (the load-error panel's second button).
   void LoadNextLevel();
 
+  // Level intro, hard-level banner and background (PlayLevelAnimation.cpp, HardLevel.cpp,
+  // MoveLines.cpp).
+  std::vector<eng::Ref<eng::GameObject>> lines;  // background lines, drifting down
+  eng::Ref<eng::GameObject> perkAnimator;        // the booster bar
+  eng::Ref<eng::GameObject> hardLevel;           // the hard-level banner
+  eng::Ref<eng::GameObject> hardLevelBar;        // the banner's bar, scaled in and out
+  eng::Ref<eng::RectTransform> skipLevelBtn;     // the skip-level button
+  void PlayLevelAnimation();
+  void LayerAnimation();
+  void PiecesAnimation();
+  void OnStartAnimation();
+  void ShowhardLevelLabel();
+  void HardLevelAnim(std::function<void()> then);
+  void DisplYHideSkipLevel(eng::RectTransform* element, int index);
+  void CheckForRewardAtStart();
+  void MoveLines();
+  void RePositionLines();
+  // The plates are still popping in (they take taps only at their full size).
+  bool introPlaying() const;
+
   void DisableScrewCollider(Screw* screw);
   void AddRigidBody(Screw* screw);
+
+  // Boosters (PerkOperations.cpp).
+  std::vector<eng::Ref<Perk>> perks;  // Drill, Magnet, ToolBox
+  int currentPerk = 0;                // index into perks of the booster being bought
+  int perkIndex = 0;
+  eng::Ref<Screw> s1;                 // magnet scratch
+  eng::Ref<Box> boxInFind;
+  float pos1 = 0, pos2 = 0;           // tool box: local x of the two current boxes
+  float DDDDDDDDDDDDDDDD = 0.5f;      // tool box: seconds for the second box to come in
+  int perkTypeOnComplete = 0, addPerksOnComplete = 0;
+  void SetCurrentPerk(int n);
+  bool AddMagnetPerk();
+  Screw* GetScrew(const std::string& colorName, BinderType slotType);
+  bool CanAddToolBox();
+  bool AddToolBoxPerk();
+  void RemoveDualCurrentBox();
+  void ShowExtraSlotDialog();
+  void WatchAdToGetPerk();
+  void WatchAdToGetDrillPerk();
+  void WatchToGetPerk(bool isCompleted);
+  void BuyPerk();
+  void UpdateAllPerkQuantity();
+  void PerkReward();
+  // Rewarded video if ready, else rewarded interstitial, else "Ad Not Available"; `done` gets
+  // whether the advert was watched to its end, on a later frame.
+  void OfferRewardedAdvert(std::function<void(bool)> done);
+  void ShowToast(const std::string& message);  // 2 s
+  void CLickSound();
+
+  // Rewards, retries, skip and analytics (Rewards.cpp).
+  int addCoins = 0;
+  eng::Ref<eng::GameObject> coinsParticle;     // frame::CoinBurst objects; each arriving coin is +1
+  eng::Ref<eng::GameObject> coinsParticle2X;
+  int coinsParticleCount = 10;
+  int coinsParticle2XCount = 20;
+  eng::Vec3 boosterQuatity;
+  float levelStartTime = 0;
+  float timeDifference = 0;
+  void CoinsReward();
+  void OnClickCliamBtnLevelComplete();
+  void WatchAdToGet2XReward();
+  void WatchToGet2XReward(bool isCompleted);
+  void OnParticleAttracted();
+  void WatchAdToGetCoins(int coins);
+  void WatchToGetCoins(bool isCompleted);
+  void AddCoins();
+  void AddCoinsTemperary();
+  void WatchAdToAddWaitingSlot();
+  void WatchTOGetWaitingSlot(bool isCompleted);
+  void BuyWaitingSlot();
+  void TryAgain(bool canDisplayAd);
+  void GiveUp();
+  void WatchAdToSkkipLevel();
+  void SkipLevel(bool state);
+  void loadNExtLEvel();
+  void loadPreviousLEvel();
+  void ChangeScene();
+  void CheckForRewardOnStart();
+  void CheckForReward(int rewardIndex, eng::GameObject* logo, eng::GameObject* overlay);
+  void AnimperkLogo(eng::GameObject* logo, std::function<void()> then);
+  int playCount() const;
+  void playCount(int v);
+  void OnLevelStartLogEvent();
+  void OnLevelCompleteLogEvent();
+  void OnLevelFailLogEvent();
+  void OnPerkUseLogEvent(int boosterID);
+  void InspectRewards(eng::Inspector& in) const;
 
   // Screws under way to a slot; the bot and the tests wait for none.
   int flyingScrews() const;

@@ -19,6 +19,7 @@
 #include "screwsort/PlateSwing.h"
 #include "screwsort/Screw.h"
 #include "screwsort/ScrewGlobalValues.h"
+#include "screwsort/ScrewSoundManager.h"
 #include "screwsort/ScrewTrail.h"
 #include "screwsort/SlotContainer.h"
 #include "screwsort/UIManager.h"
@@ -58,6 +59,7 @@ bool GameManager::TryToGoInBox(Screw* screw) {
   if (!choice) return false;
   Slot* slot = boxes[static_cast<std::size_t>(choice->box)]->slots[static_cast<std::size_t>(choice->slot)].Get();
   if (!slot) return false;
+  if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->OnCLickScrew();
   slot->screw = screw;
   EraseScrew(allScrews, screw);
   DisableScrewCollider(screw);
@@ -150,6 +152,7 @@ eng::Routine GameManager::MoveBoxForward() {
   if (check.firstParticle && boxes[0]->completeParicle) boxes[0]->completeParicle->Play();
   if (check.secondParticle && boxes.size() > 1 && boxes[1]->completeParicle) boxes[1]->completeParicle->Play();
   if (check.leave) {
+    if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->OnBoxComplete();
     boxState = BoxState::Moving;
     dualLeaving_ = check.dual;
     JellyAnimation(boxes[0], true, check.dual);
@@ -276,6 +279,7 @@ void GameManager::OnLevelFailed() {
   if (!canInteract) return;  // already lost
   if (waitingBar) waitingBar->AnimateSlotOnLevelfail();
   canInteract = false;
+  OnLevelFailLogEvent();
   if (UIManager* ui = UIManager::instance()) ui->LevelFailComplete(false);
 }
 
@@ -285,6 +289,8 @@ void GameManager::OnLevelComplete() {
   if (ui && ui->confatti) ui->confatti->SetActive(true);
   if (waitingBar) eng::Tweens::Scale(&waitingBar->gameObject(), eng::Vec3{0, 0, 1}, 0.2f).SetEase(eng::Ease::InBack);
   if (ui && ui->totalScrewText) ui->totalScrewText->text = std::to_string(currentScrewCount);
+  CoinsReward();
+  OnLevelCompleteLogEvent();
   if (ui) ui->LevelFailComplete(true);
 }
 

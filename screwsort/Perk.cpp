@@ -7,6 +7,7 @@
 #include "frame/Toast.h"
 #include "rules/Boosters.h"
 #include "screwsort/GameManager.h"
+#include "screwsort/PerkTutorial.h"
 #include "screwsort/ScrewGlobalValues.h"
 #include "screwsort/UIManager.h"
 #include "screwsort/WaitingBar.h"
@@ -37,10 +38,9 @@ void Perk::SetUp() {
     perkUseLimit = rules::DrillUseLimit(slots);
     canCheckLimit = true;
   }
-  isLocked = false;  // read the count before deciding the look
-  UpdateQuantity();
   const bool unlocked = rules::PerkUnlocked(levelLimit, ScrewGlobalValues::currLevel());
   isLocked = !unlocked;
+  UpdateQuantity();  // a locked button leaves its count unread
   SetShown(lockImage, !unlocked);
   SetShown(counter, unlocked);
   SetShown(counter0, unlocked && quantity <= 0);
@@ -155,11 +155,21 @@ void Perk::UnlockPerk() {
   if (GameManager* gm = GameManager::instance())
     gm->ActionAfterDelay(0.25f, [self] {
       if (self && self->secondaryBtn) self->secondaryBtn->SetActive(true);
+      if (self)
+        if (PerkTutorial* tutorial = PerkTutorial::instance()) tutorial->UnlockPerk(self->use, self->blankPos);
     });
 }
 
 void Perk::SecondaryBtnClick() {
   SetShown(secondaryBtn, false);
+  // The booster acts once the spotlight has opened again.
+  if (PerkTutorial* tutorial = PerkTutorial::instance()) {
+    eng::Ref<Perk> self(this);
+    tutorial->EndAnimation([self] {
+      if (self) self->OnClick();
+    });
+    return;
+  }
   OnClick();
 }
 

@@ -9,9 +9,13 @@
 #include "engine/media/ui/Canvas.h"
 #include "screwsort/DisablePlates.h"
 #include "screwsort/GameManager.h"
+#include "screwsort/LevelIntroScene.h"
 #include "screwsort/ParticleBurst.h"
+#include "screwsort/PerkTutorial.h"
 #include "screwsort/RayCaster.h"
+#include "screwsort/RewardHud.h"
 #include "screwsort/ScrewGlobalValues.h"
+#include "screwsort/ScrewSoundManager.h"
 #include "screwsort/TorvixArt.h"
 #include "screwsort/TorvixTemplates.h"
 #include "screwsort/TorvixUi.h"
@@ -177,7 +181,7 @@ void BuildHud(eng::Engine& e, UIManager* hud, GameManager* gm) {
   eng::Ref<GameManager> gmRef(gm);
   ui::PillButton(e, "TryAgainButton", &dialog->gameObject(), {0, -200}, {520, 150}, Color::Hex(0x34c759), "Try Again",
                  [gmRef] {
-                   if (gmRef) gmRef->ReloadGame();
+                   if (gmRef) gmRef->TryAgain(true);
                  });
   hud->failedDialog = &dialog->gameObject();
   dialog->gameObject().SetActive(false);
@@ -256,6 +260,11 @@ void BuildTorvixScene(eng::Engine& e) {
   auto* hud = hudGo->AddComponent<UIManager>();
   hud->confatti = BuildConfetti(e);
   BuildHud(e, hud, gm);
+  BuildBoosterBar(e, hud, gm);
+  BuildLevelIntro(e, gm);
+  BuildRewardScreens(e, hud, gm);
+  BuildPerkTutorial(e, gm);
+  CreateScrewSoundManager(e);
 }
 
 }  // namespace screwsort

@@ -6,6 +6,7 @@
 #include "engine/core/Tweens.h"
 #include "screwsort/GameManager.h"
 #include "screwsort/ScrewGlobalValues.h"
+#include "screwsort/ScrewSoundManager.h"
 #include "screwsort/TorvixUi.h"
 
 namespace screwsort::scene {
@@ -19,6 +20,7 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::DisplayLevelUI(int totalscrews) {
+  DisplayCoins(ScrewGlobalValues::totalCoins());
   DisplayLevelNumber(ScrewGlobalValues::currLevel() + 1);
   totalScrewCount = totalscrews;
   barfillmargin = totalscrews > 0 ? 1.0f / static_cast<float>(totalscrews) : 0.0f;
@@ -41,12 +43,14 @@ void UIManager::LevelFailComplete(bool _stete) {
 }
 
 eng::Routine UIManager::CompleteSequence() {
+  if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->playLevelCompletion();
   co_await eng::WaitSeconds{1.0f};
   ScrewGlobalValues::currLevel(ScrewGlobalValues::currLevel() + 1);
   if (levelComplete) {
     levelComplete->SetActive(true);
     if (eng::GameObject* panel = levelComplete->Find("Panel")) ui::PopIn(panel);
   }
+  LevelCompleteProgress();
   sequence = "complete";
   co_await eng::WaitSeconds{2.0f};
   if (calimBtn) {
@@ -56,6 +60,7 @@ eng::Routine UIManager::CompleteSequence() {
 }
 
 eng::Routine UIManager::FailedSequence() {
+  if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->playLevelFailed();
   co_await eng::WaitRealSeconds{1.3f};
   eng::Time::SetTimeScale(0);
   if (levelFail) levelFail->SetActive(true);
@@ -65,12 +70,7 @@ eng::Routine UIManager::FailedSequence() {
     UIManager* ui = self.Get();
     if (!ui) return;
     if (ui->outOfSpace) ui->outOfSpace->gameObject().SetActive(false);
-    // The buy-slot offer arrives with the boosters; until then both cases end at the dialog.
-    if (ui->failedDialog) {
-      ui->failedDialog->SetActive(true);
-      ui::PopIn(ui->failedDialog.Get());
-    }
-    ui->sequence = "failed";
+    ui->ShowFailedOffer();
   };
   if (!outOfSpace) {
     showDialog();
@@ -115,6 +115,7 @@ void UIManager::Inspect(eng::Inspector& in) const {
   in.Field("calimBtnShown", calimBtn && calimBtn->activeSelf());
   in.Field("failedDialogShown", failedDialog && failedDialog->activeSelf());
   in.Field("loadErrorShown", loadError && loadError->activeSelf());
+  InspectScreens(in);
 }
 
 }  // namespace screwsort::scene
