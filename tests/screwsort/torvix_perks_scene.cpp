@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "screwsort/Screw.h"
 #include "torvix_rewards_support.h"
 
 using namespace torvixtest;
@@ -103,6 +104,30 @@ TEST(Torvix_Perks, TheMagnetPullsTheFirstFittingScrewInCreationOrder) {
   const std::vector<json> used = Events(g, "gameplay_booster");
   ASSERT_EQ(used.size(), 1u);
   EXPECT_EQ(Param(used[0], "id_booster"), 2);
+}
+
+TEST(Torvix_Perks, TheMagnetFailsWhenTheRightmostFreeSlotFindsNoScrew) {
+  // A yellow box with an ordinary and a star slot, and no star-headed yellow screw left to find:
+  // the shipped levels never leave such a board, so the fixture takes that screw away.
+  Game game(LooseLevel({S(0, ColorName::Red), S(0, ColorName::Yellow), S(0, ColorName::Red),
+                        S(0, ColorName::Yellow, BinderType::StartHead)},
+                       {Box(ColorName::Yellow, {BinderType::Genral, BinderType::StartHead}),
+                        Box(ColorName::Red, Plain(2))},
+                       5),
+            3, 0, {"TotalMagnets int 1"});
+  GameHarness& g = *game;
+  ASSERT_TRUE(WaitForBoosterBar(g));
+  ASSERT_TRUE(Settle(g));
+  for (auto* screw : g.engine().FindObjectsOfType<screwsort::scene::Screw>())
+    if (screw->binderType == BinderType::StartHead) g.engine().Destroy(&screw->gameObject());
+  g.Ok("frames 1");
+  const std::vector<ScrewView> yellow = OnBoard(g, "Yellow");
+  ASSERT_EQ(yellow.size(), 1u);
+  g.Ok("click Canvas/PerkBar/Magnet");
+  g.Ok("wait 1.2");
+  EXPECT_TRUE(Screws(g).at(yellow[0].id).onBoard) << "the ordinary yellow screw is not pulled";
+  EXPECT_EQ(StoredInt(g, "TotalMagnets"), 1) << "a failed magnet is not used up";
+  EXPECT_EQ(BoosterEvents(g), 1) << "the use is logged even when it fails";
 }
 
 TEST(Torvix_Perks, MagnetAndToolBoxWaitWhileTheConveyorMoves) {
