@@ -73,14 +73,6 @@ eng::GameObject* Coin(eng::Engine& e, eng::GameObject* parent, Vec2 pos, float s
   return &r->gameObject();
 }
 
-eng::GameObject* Backdrop(eng::Engine& e, eng::GameObject* parent, const char* name, float alpha) {
-  eng::RectTransform* rt = ui::Stretched(e, name, parent);
-  eng::ShapeDef d = ui::Backdrop();
-  d.color.a = alpha;
-  rt->gameObject().AddComponent<eng::Image>()->SetShape(d);  // takes touches
-  return &rt->gameObject();
-}
-
 eng::GameObject* Ribbon(eng::Engine& e, eng::GameObject* panel, const char* title, Color c, float w, eng::Text** out = nullptr) {
   eng::RectTransform* r = Rect(e, "Ribbon", panel, {0, 10}, {w, 150}, {0.5f, 1});
   ui::Shape(&r->gameObject(), ui::Ribbon(w, 150, c));
@@ -218,7 +210,7 @@ void BuildBoosterBar(eng::Engine& e, UIManager* hud, GameManager* gm) {
   if (!canvas || !gm) return;
   const int hudIndex = hud->levelComplete->GetSiblingIndex();  // below the result screens
 
-  eng::GameObject* overlay = Backdrop(e, canvas, "SimpleOverlay", 0.6f);
+  eng::GameObject* overlay = ui::BackdropLayer(e, canvas, "SimpleOverlay", 0.6f);
   overlay->SetActive(false);
   hud->simpleOverlay = overlay;
 
@@ -346,7 +338,7 @@ void BuildRewardScreens(eng::Engine& e, UIManager* hud, GameManager* gm) {
 
   // The extra-slot offer behind the locked slot (buys a Drill and uses it at once).
   eng::GameObject* extraAd = nullptr;
-  eng::GameObject* extraRoot = Backdrop(e, canvas, "BuyExtraSlot", 0.62f);
+  eng::GameObject* extraRoot = ui::BackdropLayer(e, canvas, "BuyExtraSlot", 0.62f);
   BuildSlotOffer(e, extraRoot, "Box", {0, 0}, drillPrice, call(&GameManager::BuyPerk),
                  call(&GameManager::WatchAdToGetDrillPerk),
                  [hudRef] {
@@ -357,7 +349,7 @@ void BuildRewardScreens(eng::Engine& e, UIManager* hud, GameManager* gm) {
   hud->buyExtraSlot = extraRoot;
 
   // Buy-booster dialog: its first child is the box that the panel animation scales.
-  eng::GameObject* buyRoot = Backdrop(e, canvas, "BuyPerks", 0.62f);
+  eng::GameObject* buyRoot = ui::BackdropLayer(e, canvas, "BuyPerks", 0.62f);
   buyRoot->AddComponent<eng::CanvasGroup>();
   eng::RectTransform* box = Rect(e, "Box", buyRoot, {0, 0}, {820, 1080});
   eng::GameObject* b = &box->gameObject();

@@ -67,15 +67,6 @@ eng::GameObject* BuildConfetti(eng::Engine& e) {
   return go;
 }
 
-eng::GameObject* Backdrop(eng::Engine& e, eng::GameObject* parent, const char* name, float alpha) {
-  eng::RectTransform* rt = ui::Stretched(e, name, parent);
-  eng::ShapeDef d = ui::Backdrop();
-  d.color.a = alpha;
-  auto* img = rt->gameObject().AddComponent<eng::Image>();
-  img->SetShape(d);  // takes touches: nothing under a dialog can be tapped
-  return &rt->gameObject();
-}
-
 eng::Text* PanelTitle(eng::Engine& e, eng::GameObject* panel, const char* text, Color ribbon, float y, float w) {
   eng::RectTransform* r = ui::Rect(e, "Ribbon", panel, {0.5f, 1}, {0, y}, {w, 150});
   ui::Shape(&r->gameObject(), ui::Ribbon(w, 150, ribbon));
@@ -126,7 +117,7 @@ void BuildHud(eng::Engine& e, UIManager* hud, GameManager* gm) {
   ui::Shape(&cross->gameObject(), art::ScrewCrossRecess());
 
   // Level complete.
-  eng::GameObject* complete = Backdrop(e, canvas, "LevelComplete", 0.45f);
+  eng::GameObject* complete = ui::BackdropLayer(e, canvas, "LevelComplete", 0.45f);
   hud->levelComplete = complete;
   eng::RectTransform* panel = ui::Rect(e, "Panel", complete, {0.5f, 0.5f}, {0, 40}, {820, 760});
   ui::Shape(&panel->gameObject(), ui::PanelShape(820, 760));
@@ -166,7 +157,7 @@ void BuildHud(eng::Engine& e, UIManager* hud, GameManager* gm) {
   complete->SetActive(false);
 
   // Level failed: the banner, then the dialog.
-  eng::GameObject* fail = Backdrop(e, canvas, "LevelFail", 0.62f);
+  eng::GameObject* fail = ui::BackdropLayer(e, canvas, "LevelFail", 0.62f);
   hud->levelFail = fail;
   eng::RectTransform* banner = ui::Rect(e, "OutOfSpace", fail, {0.5f, 0.5f}, {0, 2200}, {940, 210});
   ui::Shape(&banner->gameObject(), ui::Ribbon(940, 210, Color::Hex(0xff4a5a)));
@@ -188,7 +179,7 @@ void BuildHud(eng::Engine& e, UIManager* hud, GameManager* gm) {
   fail->SetActive(false);
 
   // A level that cannot be loaded.
-  eng::GameObject* error = Backdrop(e, canvas, "LoadError", 0.62f);
+  eng::GameObject* error = ui::BackdropLayer(e, canvas, "LoadError", 0.62f);
   hud->loadError = error;
   eng::RectTransform* errPanel = ui::Rect(e, "Panel", error, {0.5f, 0.5f}, {0, 0}, {860, 900});
   ui::Shape(&errPanel->gameObject(), ui::PanelShape(860, 900));

@@ -87,6 +87,14 @@ ShapeDef Backdrop() {
   return d;
 }
 
+eng::GameObject* BackdropLayer(eng::Engine& e, eng::GameObject* parent, const char* name, float alpha) {
+  eng::RectTransform* rt = Stretched(e, name, parent);
+  ShapeDef d = Backdrop();
+  d.color.a = alpha;
+  Shape(&rt->gameObject(), d);  // takes touches: nothing under a dialog can be tapped
+  return &rt->gameObject();
+}
+
 ShapeDef Ribbon(float w, float h, Color c) {
   ShapeDef d = ShapeDef::RoundedRect(w, h, 28, c);
   d.name = "Ribbon";

@@ -28,6 +28,8 @@ eng::Button* PillButton(eng::Engine& e, const std::string& name, eng::GameObject
 // The near-white dialog panel and the dimmed backdrop behind it.
 eng::ShapeDef PanelShape(float w, float h);
 eng::ShapeDef Backdrop();
+// A full-screen dimmed layer named `name` under `parent` that swallows touches.
+eng::GameObject* BackdropLayer(eng::Engine& e, eng::GameObject* parent, const char* name, float alpha);
 eng::ShapeDef Ribbon(float w, float h, eng::Color c);
 
 // Pops a panel in from nothing (out-back), on unscaled time so it works while the game is frozen.
