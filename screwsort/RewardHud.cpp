@@ -33,14 +33,14 @@ const Color kSecondary = Color::Hex(0x7d8bb5);
 const Color kRed = Color::Hex(0xff4a5a);
 const Color kInk = Color::Hex(0x2a1a6e);
 
-struct PerkSpec {
+struct PerkSetup {
   PerkType kind;
   int levelLimit;
   int price;
   int useLimit;  // the Drill's is computed from the bar
   const char* use;
 };
-const PerkSpec kPerks[] = {
+const PerkSetup kPerks[] = {
     {PerkType::Drill, 0, 100, 4, "Adds one more slot to the waiting bar."},
     {PerkType::Magnet, 1, 150, 3, "Pulls a screw of the box's colour straight into it."},
     {PerkType::ToolBox, 2, 200, 2, "Brings the next box in: two boxes fill at once."},
@@ -105,9 +105,9 @@ eng::Button* CloseButton(eng::Engine& e, eng::GameObject* panel, Vec2 pos, std::
   return b;
 }
 
-void BuildPerkButton(eng::Engine& e, eng::GameObject* bar, GameManager* gm, const PerkSpec& spec, int index) {
+void BuildPerkButton(eng::Engine& e, eng::GameObject* bar, GameManager* gm, const PerkSetup& setup, int index) {
   const float x = (static_cast<float>(index) - 1) * kPerkSpacing;
-  const std::string name(ToString(spec.kind));
+  const std::string name(ToString(setup.kind));
   eng::RectTransform* rt = Rect(e, name.c_str(), bar, {x, 6}, {kPerkButton, kPerkButton});
   eng::GameObject* go = &rt->gameObject();
   eng::ShapeDef card = eng::ShapeDef::RoundedRect(kPerkButton, kPerkButton, 40, Color::Hex(0xffffff));
@@ -123,20 +123,20 @@ void BuildPerkButton(eng::Engine& e, eng::GameObject* bar, GameManager* gm, cons
   auto* button = go->AddComponent<eng::Button>();
   button->pressedOffset = {0, -6};
   auto* perk = go->AddComponent<Perk>();
-  perk->perkType = spec.kind;
-  perk->levelLimit = spec.levelLimit;
-  perk->perkPrice = spec.price;
-  perk->perkUseLimit = spec.useLimit;
-  perk->use = spec.use;
+  perk->perkType = setup.kind;
+  perk->levelLimit = setup.levelLimit;
+  perk->perkPrice = setup.price;
+  perk->perkUseLimit = setup.useLimit;
+  perk->use = setup.use;
   perk->onclickButton = button;
-  perk->perkLogoSprite = art::PerkSilhouette(spec.kind, 300);
+  perk->perkLogoSprite = art::PerkSilhouette(setup.kind, 300);
   eng::Ref<Perk> perkRef(perk);
   button->onClick.AddListener([perkRef] {
     if (perkRef) perkRef->OnClick();
   });
 
   eng::RectTransform* logo = Rect(e, "Logo", go, {0, 9}, {128, 128});
-  perk->logoIcon = art::AddPerkIcon(e, &logo->gameObject(), spec.kind, 128);
+  perk->logoIcon = art::AddPerkIcon(e, &logo->gameObject(), setup.kind, 128);
 
   eng::RectTransform* cool = Rect(e, "CoolDown", go, {0, 7}, {kPerkButton, kPerkButton});
   eng::Image* fill = ui::Shape(&cool->gameObject(), art::CoolDownDisc(kPerkButton));

@@ -28,22 +28,22 @@ Mix_Chunk* Decode(const std::vector<uint8_t>& bytes, std::string& error) {
 
 bool ProbeWav(const std::vector<uint8_t>& bytes, ClipInfo& info, std::string& error) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) {
         error = SDL_GetError();
         return false;
     }
     SDL_FreeWAV(buffer);
-    int frameBytes = spec.channels * static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8);
-    if (spec.freq <= 0 || frameBytes <= 0) {
+    int frameBytes = wavFormat.channels * static_cast<int>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8);
+    if (wavFormat.freq <= 0 || frameBytes <= 0) {
         error = "the WAV header has no sample rate or sample size";
         return false;
     }
-    info.frequency = spec.freq;
-    info.channels = spec.channels;
-    info.length = static_cast<float>(static_cast<double>(length) / (static_cast<double>(spec.freq) * frameBytes));
+    info.frequency = wavFormat.freq;
+    info.channels = wavFormat.channels;
+    info.length = static_cast<float>(static_cast<double>(length) / (static_cast<double>(wavFormat.freq) * frameBytes));
     return true;
 }
 

@@ -24,12 +24,12 @@ AudioSystem* AudioSystem::Find(const Engine& engine) { return engine.GetSystem<A
 
 AudioSystem::AudioSystem(Engine& engine, const AudioSettings& settings) : engine_(engine) {
     if (settings.backend != AudioBackend::Device) return;
-    mixer::OpenSpec spec;
-    spec.frequency = settings.frequency;
-    spec.channels = settings.channels;
-    spec.chunkSize = settings.chunkSize;
+    mixer::DeviceSettings device;
+    device.frequency = settings.frequency;
+    device.channels = settings.channels;
+    device.chunkSize = settings.chunkSize;
     std::string error;
-    deviceOpen_ = mixer::Open(spec, error);
+    deviceOpen_ = mixer::Open(device, error);
     if (!deviceOpen_) Log::Warning(Str("audio: cannot open the audio device (", error, "); the game runs silent"));
 }
 

@@ -28,7 +28,7 @@ void OnChannelFinished(int channel) {
 bool ValidChannel(int c) { return c >= 0 && c < g_channelCount; }
 }  // namespace
 
-bool Open(const OpenSpec& spec, std::string& error) {
+bool Open(const DeviceSettings& device, std::string& error) {
     if (g_users > 0) {
         ++g_users;
         return true;
@@ -43,7 +43,7 @@ bool Open(const OpenSpec& spec, std::string& error) {
     }
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
         Log::Warning(Str("audio: no Ogg Vorbis decoder (", Mix_GetError(), "); WAV clips only"));
-    if (Mix_OpenAudio(spec.frequency, MIX_DEFAULT_FORMAT, 2, spec.chunkSize) != 0) {
+    if (Mix_OpenAudio(device.frequency, MIX_DEFAULT_FORMAT, 2, device.chunkSize) != 0) {
         error = Mix_GetError();
         Mix_Quit();
         if (g_startedAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -54,8 +54,8 @@ bool Open(const OpenSpec& spec, std::string& error) {
     Uint16 format = 0;
     Mix_QuerySpec(&freq, &format, &chans);
     g_bytesPerSecond = freq * chans * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
-    g_channelCount = Mix_AllocateChannels(std::clamp(spec.channels, 2, kMaxChannels));
-    Mix_ReserveChannels(std::clamp(spec.reservedChannels, 0, g_channelCount - 1));
+    g_channelCount = Mix_AllocateChannels(std::clamp(device.channels, 2, kMaxChannels));
+    Mix_ReserveChannels(std::clamp(device.reservedChannels, 0, g_channelCount - 1));
     for (auto& f : g_finished) f.store(false);
     g_owner.fill(0);
     Mix_ChannelFinished(&OnChannelFinished);

@@ -12,7 +12,7 @@ namespace eng::mixer {
 
 inline constexpr int kMaxChannels = 64;
 
-struct OpenSpec {
+struct DeviceSettings {
     int frequency = 44100;
     int channels = 32;        // mixing channels: enough for overlapping effects
     int reservedChannels = 1; // channel 0 is kept for UI clicks
@@ -20,7 +20,7 @@ struct OpenSpec {
 };
 
 // Opens the device (or counts one more user). False with `error` when it cannot open.
-bool Open(const OpenSpec& spec, std::string& error);
+bool Open(const DeviceSettings& device, std::string& error);
 void Close();  // the last user closes it
 bool IsOpen();
 // Increases with every opening, so chunks decoded for an earlier device are recognised.

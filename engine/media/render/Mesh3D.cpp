@@ -230,8 +230,8 @@ void MeshRenderer3D::Draw(DrawContext& ctx) {
         float diffuse = std::max(0.0f, Dot(N, toLight)) * intensity;
         float k = mat.ambient + (1 - mat.ambient) * diffuse;
         Vec3 H = Normalized(toLight + Normalized(eye - world[i]));
-        float spec = mat.specular > 0 ? mat.specular * std::pow(std::max(0.0f, Dot(N, H)), mat.shininess) * intensity : 0;
-        return Color{base.r * k * lightColor.r + spec, base.g * k * lightColor.g + spec, base.b * k * lightColor.b + spec,
+        float highlight = mat.specular > 0 ? mat.specular * std::pow(std::max(0.0f, Dot(N, H)), mat.shininess) * intensity : 0;
+        return Color{base.r * k * lightColor.r + highlight, base.g * k * lightColor.g + highlight, base.b * k * lightColor.b + highlight,
                      base.a};
     };
 
