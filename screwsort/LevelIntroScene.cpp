@@ -60,17 +60,6 @@ void BuildSkipButton(eng::Engine& e, eng::GameObject* canvas, GameManager* gm) {
   gm->skipLevelBtn = btn->gameObject().GetComponent<eng::RectTransform>();
 }
 
-void BuildBoosterTray(eng::Engine& e, eng::GameObject* canvas, GameManager* gm) {
-  eng::RectTransform* tray = ui::Rect(e, "PerkBar", canvas, {0.5f, 0}, {0, 230}, {960, 250});
-  eng::ShapeDef d = eng::ShapeDef::RoundedRect(960, 250, 48, Color::Hex(0x241a5c, 0.55f));
-  d.fill = eng::ShapeFill::VerticalGradient;
-  d.color = Color::Hex(0x3a2c86, 0.6f);
-  d.color2 = Color::Hex(0x1a1246, 0.7f);
-  d.outlineWidth = 6;
-  d.outlineColor = Color::Hex(0xb9a8ff, 0.35f);
-  ui::Shape(&tray->gameObject(), d);
-  gm->perkAnimator = &tray->gameObject();
-}
 }  // namespace
 
 void BuildLevelIntro(eng::Engine& e, GameManager* gm) {
@@ -80,7 +69,6 @@ void BuildLevelIntro(eng::Engine& e, GameManager* gm) {
   if (!canvas) return;
   BuildBanner(e, canvas, gm);
   BuildSkipButton(e, canvas, gm);
-  if (!gm->perkAnimator) BuildBoosterTray(e, canvas, gm);
   // The first level's cheers belong to the same entrance: they praise the first taps.
   CreateLevel1Screw(e);
 }

@@ -1,5 +1,5 @@
-// The Torvix scene's intro objects: the drifting background lines, the hard-level banner, the
-// skip-level button and (when no one has built it yet) the booster bar's tray.
+// The Torvix scene's intro objects: the drifting background lines, the hard-level banner and
+// the skip-level button; the booster bar comes from the rewards HUD, built before them.
 #pragma once
 
 #include "engine/core/Engine.h"
