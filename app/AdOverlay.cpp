@@ -67,7 +67,10 @@ AdOverlay* AdOverlay::Create(Engine& e, platform::AdService* ads) {
     starShape.bevelWidth = 10;
     starShape.shadowBlur = 10;
     star->gameObject().AddComponent<Image>()->SetShape(starShape);
-    Tweens::RotateAdd(&star->gameObject(), {0, 0, 360}, 6.0f).SetEase(Ease::Linear).SetLoops(-1).SetUnscaled(true);
+    Tweens::RotateAdd(&star->gameObject(), {0, 0, 360}, 6.0f)
+        .SetEase(Ease::Linear)
+        .SetLoops(-1)
+        .SetUnscaled(true);
 
     GameObject* c = &card->gameObject();
     self->title_ = Ref<Text>(Label(e, "Title", c, {0, -150}, {780, 90}, 60, Color::Hex(0x2a1f4a)));
@@ -82,7 +85,8 @@ AdOverlay* AdOverlay::Create(Engine& e, platform::AdService* ads) {
     closeImage->SetShape(pill);
     self->closeImage_ = Ref<Image>(closeImage);
     auto* btn = close->gameObject().AddComponent<Button>();
-    self->closeLabel_ = Ref<Text>(Label(e, "Label", &close->gameObject(), {0, 4}, {400, 110}, 50, Color::White()));
+    self->closeLabel_ =
+        Ref<Text>(Label(e, "Label", &close->gameObject(), {0, 4}, {400, 110}, 50, Color::White()));
     self->closeLabel_->outlineWidth = 4;
     self->closeLabel_->outlineColor = Color::Hex(0x4a5473, 0.9f);
     btn->onClick.AddListener([self] { self->CloseTapped(); });
@@ -112,8 +116,10 @@ void AdOverlay::Update() {
     if (!fullScreen) return;
     title_->text = s->title.empty() ? "A word from our puzzles" : s->title;
     body_->text = s->body;
-    if (s->watched) countdown_->text = "Reward ready!";
-    else countdown_->text = "Ends in " + std::to_string(static_cast<int>(std::ceil(s->secondsLeft))) + " s";
+    if (s->watched)
+        countdown_->text = "Reward ready!";
+    else
+        countdown_->text = "Ends in " + std::to_string(static_cast<int>(std::ceil(s->secondsLeft))) + " s";
     closeLabel_->text = s->watched ? "Continue" : (s->canClose ? "Close" : "Please wait");
     if (s->watched != closeIsGreen_ && closeImage_) {
         // Green once the reward is earned, grey-blue while closing would forfeit it.

@@ -39,7 +39,9 @@ std::string AppHost::ResolveDataDir(const AppOptions& options) {
     namespace fs = std::filesystem;
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    fs::path base = xdg && *xdg ? fs::path(xdg) : home && *home ? fs::path(home) / ".local" / "share" : fs::temp_directory_path();
+    fs::path base = xdg && *xdg     ? fs::path(xdg)
+                    : home && *home ? fs::path(home) / ".local" / "share"
+                                    : fs::temp_directory_path();
     return (base / "TorvixPuzzles").string();
 }
 
@@ -58,9 +60,12 @@ AppHost::AppHost(const AppOptions& options, platform::Services services)
 
 void AppHost::Init() {
     platform::SetLogSink([](int level, const std::string& text) {
-        if (level >= platform::kLogError) eng::Log::Error(text);
-        else if (level == platform::kLogWarning) eng::Log::Warning(text);
-        else eng::Log::Info(text);
+        if (level >= platform::kLogError)
+            eng::Log::Error(text);
+        else if (level == platform::kLogWarning)
+            eng::Log::Warning(text);
+        else
+            eng::Log::Info(text);
     });
     platform::SetCurrentServices(&services_);
     eng::Resources::SetPersistentDataPath(dataDir_);
@@ -101,7 +106,8 @@ int AppHost::RunScript(std::istream& in, std::ostream& out) {
     std::string line;
     while (!driver_->quitRequested() && std::getline(in, line)) {
         size_t first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#') continue;  // blank lines and comments get no answer
+        if (first == std::string::npos || line[first] == '#')
+            continue;  // blank lines and comments get no answer
         nlohmann::json answer = driver_->Execute(line);
         out << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         out.flush();

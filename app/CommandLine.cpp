@@ -60,7 +60,8 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
             if (!value(v)) return std::nullopt;
             int w = 0, h = 0;
             char tail = 0;
-            if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 90 || h < 160 || w > 8192 || h > 8192) {
+            if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 90 || h < 160 || w > 8192 ||
+                h > 8192) {
                 error = "--window needs WxH, e.g. 540x960";
                 return std::nullopt;
             }

@@ -9,15 +9,15 @@ namespace app {
 
 struct AppOptions {
     bool headless = false;
-    std::string scene;           // empty: the app's first scene
-    std::string dataDir;         // empty: the platform's persistent data folder
-    std::string assetsDir;       // empty: the assets the build assembled
+    std::string scene;      // empty: the app's first scene
+    std::string dataDir;    // empty: the platform's persistent data folder
+    std::string assetsDir;  // empty: the assets the build assembled
     std::optional<uint64_t> seed;
-    std::string script;          // file, or "-" for standard input
+    std::string script;  // file, or "-" for standard input
     int windowWidth = 540, windowHeight = 960;
     bool listScenes = false;
     bool help = false;
-    double seconds = 0;          // headless without a script: run this long (0: 10 s)
+    double seconds = 0;  // headless without a script: run this long (0: 10 s)
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error`.

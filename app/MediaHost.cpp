@@ -63,7 +63,8 @@ bool MediaHost::Open(Driver& driver, std::string& error) {
         return false;
     }
     if (impl_->options.headless) impl_->render->drawEveryFrame = false;
-    if (auto* events = eng::EventSystem::current()) events->SetWorldPicker(eng::Physics2D::MakeWorldPicker(e));
+    if (auto* events = eng::EventSystem::current())
+        events->SetWorldPicker(eng::Physics2D::MakeWorldPicker(e));
     driver.screenPointOf = [](const eng::GameObject& go) { return eng::RenderSystem::ScreenPointOf(go); };
     driver.screenshot = [this](const std::string& path) {
         std::string err;

@@ -6,7 +6,9 @@
 namespace {
 class Spinner : public eng::Component {
 public:
-    void Update() override { transform().SetLocalAngle(transform().localAngle() + 90 * eng::Time::deltaTime()); }
+    void Update() override {
+        transform().SetLocalAngle(transform().localAngle() + 90 * eng::Time::deltaTime());
+    }
 };
 
 class Waiter : public eng::Component {

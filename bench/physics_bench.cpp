@@ -30,8 +30,10 @@ struct Pit {
             // Rows of 15, 0.6 m apart, every other row shifted so the pile does not stand in columns.
             float x = -4.5f + 0.6f * static_cast<float>(i % 15) + (i / 15 % 2 ? 0.3f : 0.0f);
             go->transform().SetPosition({x, 1.0f + 0.6f * static_cast<float>(i / 15)});
-            if (i % 2) go->AddComponent<eng::CircleCollider2D>()->SetRadius(0.2f);
-            else go->AddComponent<eng::BoxCollider2D>()->SetSize({0.4f, 0.4f});
+            if (i % 2)
+                go->AddComponent<eng::CircleCollider2D>()->SetRadius(0.2f);
+            else
+                go->AddComponent<eng::BoxCollider2D>()->SetSize({0.4f, 0.4f});
             go->AddComponent<eng::Rigidbody2D>();
         }
     }

@@ -71,7 +71,10 @@ void BM_Frame_2000Sprites_200Labels(benchmark::State& state) {
     for (auto _ : state) scene.render->DrawFrame();
     state.counters["geometryCalls"] = scene.render->renderer().stats().geometryCalls;
 }
-BENCHMARK(BM_Frame_2000Sprites_200Labels)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Frame_2000Sprites_200Labels)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The same frame with every label's text changing (a worst case: all counters ticking).
 void BM_Frame_AllLabelsChanging(benchmark::State& state) {
@@ -83,7 +86,10 @@ void BM_Frame_AllLabelsChanging(benchmark::State& state) {
         scene.render->DrawFrame();
     }
 }
-BENCHMARK(BM_Frame_AllLabelsChanging)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Frame_AllLabelsChanging)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -36,9 +36,11 @@ struct Level20 {
         engine.LoadScene(screwsort::kTorvixSceneName);
         render->drawEveryFrame = false;
         for (int i = 0; i < 90; ++i) engine.Step(1.0f / 60);  // the first box arrives
-        const screwsort::BundleOpen open = screwsort::LevelBundle::OpenFile(screwsort::LevelBundleStore::BundlePath());
+        const screwsort::BundleOpen open =
+            screwsort::LevelBundle::OpenFile(screwsort::LevelBundleStore::BundlePath());
         if (open.ok())
-            if (auto load = open.bundle->Load("20"); load.ok()) taps = screwsort::rules::Solve(*load.level).taps;
+            if (auto load = open.bundle->Load("20"); load.ok())
+                taps = screwsort::rules::Solve(*load.level).taps;
         // Play into the level: some boxes done, plates hanging from their last screw.
         for (int i = 0; i < 12; ++i) TapNext(40);
     }
@@ -77,8 +79,14 @@ void RunFrames(benchmark::State& state, bool draw) {
 void BM_TorvixBusiestLevelLogicAndPhysics(benchmark::State& state) { RunFrames(state, false); }
 void BM_TorvixBusiestLevelWithRender(benchmark::State& state) { RunFrames(state, true); }
 
-BENCHMARK(BM_TorvixBusiestLevelLogicAndPhysics)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_TorvixBusiestLevelWithRender)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TorvixBusiestLevelLogicAndPhysics)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_TorvixBusiestLevelWithRender)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

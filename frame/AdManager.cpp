@@ -26,8 +26,10 @@ void AdManager::Start() {
     if (!s->analytics) return;
     platform::AnalyticsDependencies d = s->analytics->CheckDependencies();
     analyticsStatus_ = d.available ? "available" : d.status;
-    if (d.available) s->analytics->SetCollectionEnabled(true);
-    else eng::Log::Error("analytics not available: " + d.status);
+    if (d.available)
+        s->analytics->SetCollectionEnabled(true);
+    else
+        eng::Log::Error("analytics not available: " + d.status);
 }
 
 void AdManager::Inspect(eng::Inspector& in) const {

@@ -14,7 +14,9 @@ constexpr float kHalfScale = 0.5f;
 constexpr float kColorPickerScale = 0.85f;
 constexpr float kIconStagger = 0.3f;  // seconds between icons
 
-GameObject* BoxOf(GameObject* panel) { return panel && panel->childCount() > 0 ? panel->GetChild(0) : nullptr; }
+GameObject* BoxOf(GameObject* panel) {
+    return panel && panel->childCount() > 0 ? panel->GetChild(0) : nullptr;
+}
 }  // namespace
 
 void Animations::Awake() { instance = this; }
@@ -78,7 +80,9 @@ void Animations::ShowIcons(GameObject* Container) {
     Container->SetActive(true);
     int i = 0;
     for (auto& child : Container->children())
-        Tweens::Scale(child.get(), 1.0f, time).SetEase(easeType).SetDelay(kIconStagger * static_cast<float>(i++));
+        Tweens::Scale(child.get(), 1.0f, time)
+            .SetEase(easeType)
+            .SetDelay(kIconStagger * static_cast<float>(i++));
 }
 
 void Animations::AlphaAnimation(float from, float to) {
@@ -86,9 +90,10 @@ void Animations::AlphaAnimation(float from, float to) {
     ChangeAlpha(from);
     // Bound to this group: a later panel taking `canvasGroup` must not receive this fade.
     Ref<CanvasGroup> group = canvasGroup;
-    Tweens::Value(from, to, time, [group](float a) {
-        if (group) group->alpha = Clamp01(a);
-    })
+    Tweens::Value(from, to, time,
+                  [group](float a) {
+                      if (group) group->alpha = Clamp01(a);
+                  })
         .SetEase(easeType)
         .SetTarget(&group->gameObject());
 }

@@ -58,12 +58,20 @@ void Appreciation::Inspect(Inspector& in) const {
 }
 
 Appreciation* CreateAppreciation(Engine& e, GameObject* canvas) {
-    struct Entry { const char* word; const char* clip; uint32_t color, color2; };
+    struct Entry {
+        const char* word;
+        const char* clip;
+        uint32_t color, color2;
+    };
     const Entry entries[] = {
-        {"Great!", "praise_great.wav", 0x4ee08a, 0x1f9d5a},     {"Awesome!", "praise_awesome.wav", 0xffb23f, 0xe0701a},
-        {"Amazing!", "praise_amazing.wav", 0xff6b8b, 0xc9304f}, {"Wow!", "praise_wow.wav", 0x46c3ff, 0x1d6fd0},
-        {"Excellent!", "praise_excellent.wav", 0xb07cff, 0x6a3fd0}, {"Fantastic!", "praise_fantastic.wav", 0xff8ad8, 0xc23f9a},
-        {"Perfect!", "praise_perfect.wav", 0xffd23f, 0xe89a12}, {"Super!", "praise_super.wav", 0x35d0b5, 0x148a78},
+        {"Great!", "praise_great.wav", 0x4ee08a, 0x1f9d5a},
+        {"Awesome!", "praise_awesome.wav", 0xffb23f, 0xe0701a},
+        {"Amazing!", "praise_amazing.wav", 0xff6b8b, 0xc9304f},
+        {"Wow!", "praise_wow.wav", 0x46c3ff, 0x1d6fd0},
+        {"Excellent!", "praise_excellent.wav", 0xb07cff, 0x6a3fd0},
+        {"Fantastic!", "praise_fantastic.wav", 0xff8ad8, 0xc23f9a},
+        {"Perfect!", "praise_perfect.wav", 0xffd23f, 0xe89a12},
+        {"Super!", "praise_super.wav", 0x35d0b5, 0x148a78},
     };
     RectTransform* root = ui::Stretched(e, "Appreciation", canvas);
     auto* pic = ui::Rect(e, "Picture", &root->gameObject(), {0.5f, 0.5f}, {0, 200}, {760, 300});

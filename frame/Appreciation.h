@@ -22,8 +22,8 @@ class Appreciation : public eng::Component {
 public:
     std::vector<PraisePicture> sprites;
     std::vector<eng::AudioClipPtr> AppreciationClip;  // parallel to sprites
-    eng::Ref<eng::Image> image;                        // first child; its label shows the word
-    eng::Ref<eng::GameObject> particleSystem;          // second child: the sparkle
+    eng::Ref<eng::Image> image;                       // first child; its label shows the word
+    eng::Ref<eng::GameObject> particleSystem;         // second child: the sparkle
 
     void Appreciate();
 

@@ -11,12 +11,12 @@ namespace frame {
 
 class CoinBurst : public eng::Component {
 public:
-    eng::Ref<eng::GameObject> target;   // where the coins fly (a UI object of the same canvas)
-    eng::Vec2 origin{0, 0};             // canvas units from the centre, y up
-    float spread = 220;                 // canvas units of the first outward jump
+    eng::Ref<eng::GameObject> target;  // where the coins fly (a UI object of the same canvas)
+    eng::Vec2 origin{0, 0};            // canvas units from the centre, y up
+    float spread = 220;                // canvas units of the first outward jump
     float burstSeconds = 0.35f;
     float flySeconds = 0.55f;
-    float stagger = 0.06f;              // seconds between successive coins leaving
+    float stagger = 0.06f;  // seconds between successive coins leaving
     float coinSize = 84;
     std::function<void()> onParticleAttracted;
 

@@ -28,7 +28,8 @@ void StarAnimations::MoveToRandomPoint() {
     Vec2 half = prt->size() * 0.5f - rt->size() * 0.5f;
     half = {std::fmax(half.x, 0.0f), std::fmax(half.y, 0.0f)};
     rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->SetAnchoredPosition({engine().random().Range(-half.x, half.x), engine().random().Range(-half.y, half.y)});
+    rt->SetAnchoredPosition(
+        {engine().random().Range(-half.x, half.x), engine().random().Range(-half.y, half.y)});
 }
 
 Routine StarAnimations::Twinkle() {
@@ -50,7 +51,10 @@ namespace {
 void Scroll(eng::Ref<RawImage>& image, float dx, float dy) {
     if (!image) return;
     Rect& uv = image->uvRect;
-    auto wrap = [](float v) { v = std::fmod(v, 1.0f); return v < 0 ? v + 1.0f : v; };
+    auto wrap = [](float v) {
+        v = std::fmod(v, 1.0f);
+        return v < 0 ? v + 1.0f : v;
+    };
     uv.x = wrap(uv.x + dx);
     uv.y = wrap(uv.y + dy);
 }

@@ -7,7 +7,8 @@ namespace frame::ui {
 
 using namespace eng;
 
-RectTransform* Rect(Engine& e, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
+RectTransform* Rect(Engine& e, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pos,
+                    Vec2 size) {
     GameObject* go = e.CreateObject(name, parent);
     auto* rt = go->AddComponent<RectTransform>();
     rt->SetAnchor(anchor);

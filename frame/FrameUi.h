@@ -19,7 +19,8 @@ eng::RectTransform* Stretched(eng::Engine& e, const std::string& name, eng::Game
 eng::GameObject* ScreenCanvas(eng::Engine& e, const std::string& name, int sortingOrder);
 eng::Image* AddShape(eng::GameObject* go, const eng::ShapeDef& def);
 // White bold text with the app's dark outline.
-eng::Text* AddLabel(eng::GameObject* go, const std::string& text, float size, eng::Color outline = eng::Color::Hex(0x2a1f4a, 0.9f));
+eng::Text* AddLabel(eng::GameObject* go, const std::string& text, float size,
+                    eng::Color outline = eng::Color::Hex(0x2a1f4a, 0.9f));
 
 // The app's near-white dialog box: rounded, outlined, with a soft drop shadow.
 eng::ShapeDef PanelShape(float w, float h);

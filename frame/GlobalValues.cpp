@@ -7,7 +7,9 @@
 namespace frame {
 
 namespace {
-bool GetBool(const char* key, bool def) { return BoolFromStored(platform::Prefs().GetInt(key, StoredFromBool(def))); }
+bool GetBool(const char* key, bool def) {
+    return BoolFromStored(platform::Prefs().GetInt(key, StoredFromBool(def)));
+}
 void SetBool(const char* key, bool on) { platform::Prefs().SetInt(key, StoredFromBool(on)); }
 int GetInt(const char* key, int def) { return platform::Prefs().GetInt(key, def); }
 void SetInt(const char* key, int v) { platform::Prefs().SetInt(key, v); }

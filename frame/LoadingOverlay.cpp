@@ -35,8 +35,10 @@ GameObject* ScrewHead(Engine& e, GameObject* parent) {
     head.outlineColor = Color::Hex(0xb9c3d6);  // the metallic rim
     ui::AddShape(&rt->gameObject(), head);
     for (int i = 0; i < 2; ++i) {
-        auto* slot = ui::Rect(e, i ? "SlotB" : "SlotA", &rt->gameObject(), {0.5f, 0.5f}, {}, {kIconSize * 0.62f, 22});
-        ui::AddShape(&slot->gameObject(), ShapeDef::RoundedRect(kIconSize * 0.62f, 22, 11, Color::Hex(0x8a1f33)));
+        auto* slot =
+            ui::Rect(e, i ? "SlotB" : "SlotA", &rt->gameObject(), {0.5f, 0.5f}, {}, {kIconSize * 0.62f, 22});
+        ui::AddShape(&slot->gameObject(),
+                     ShapeDef::RoundedRect(kIconSize * 0.62f, 22, 11, Color::Hex(0x8a1f33)));
         slot->gameObject().transform().SetLocalAngle(i ? -45.0f : 45.0f);
     }
     return &rt->gameObject();
@@ -52,7 +54,8 @@ GameObject* Nut(Engine& e, GameObject* parent) {
     hex.rotation = 30;
     hex.color = Color::Hex(0x35d0b5);
     ui::AddShape(&rt->gameObject(), Bevelled(hex));
-    auto* hole = ui::Rect(e, "Hole", &rt->gameObject(), {0.5f, 0.5f}, {}, {kIconSize * 0.42f, kIconSize * 0.42f});
+    auto* hole =
+        ui::Rect(e, "Hole", &rt->gameObject(), {0.5f, 0.5f}, {}, {kIconSize * 0.42f, kIconSize * 0.42f});
     ShapeDef h = ShapeDef::Circle(kIconSize * 0.42f, Color::Hex(0x12695d));
     h.outlineWidth = 6;
     h.outlineColor = Color::Hex(0x9ff2e2);
@@ -69,7 +72,8 @@ GameObject* PaintDrop(Engine& e, GameObject* parent) {
     const float r = kIconSize * 0.36f;
     for (int i = 0; i <= 24; ++i) {
         // From the right shoulder (30 degrees above the centre) round the bottom to the left one.
-        float a = std::numbers::pi_v<float> / 6 - (4 * std::numbers::pi_v<float> / 3) * static_cast<float>(i) / 24.0f;
+        float a = std::numbers::pi_v<float> / 6 -
+                  (4 * std::numbers::pi_v<float> / 3) * static_cast<float>(i) / 24.0f;
         drop.points.push_back({r * std::cos(a), -kIconSize * 0.12f + r * std::sin(a)});
     }
     drop.points.push_back({0, kIconSize * 0.47f});
@@ -168,7 +172,8 @@ LoadingScript* CreateLoadingOverlay(Engine& e, GameObject* canvas) {
         for (size_t i = 0; i < parts.size(); ++i) {
             float ph = kTau * (t * 1.1f) - static_cast<float>(i) * 1.1f;
             float pulse = std::max(0.0f, std::sin(ph));
-            Place(parts[i], parts[i].rest, 1 + 0.28f * pulse, 1 + 0.28f * pulse, 14.0f * std::sin(ph * 2) * pulse);
+            Place(parts[i], parts[i].rest, 1 + 0.28f * pulse, 1 + 0.28f * pulse,
+                  14.0f * std::sin(ph * 2) * pulse);
         }
         dots(t);
     });

@@ -53,7 +53,9 @@ Routine LoadingScript::Change(std::string sceneName, bool right, float delay) {
     if (sceneName == "Coloring") co_await WaitSeconds{kColoringExtraSeconds};
     fade_.Kill();
     fade_ = Tweens::Value(loadingCanvas ? loadingCanvas->alpha : 1.0f, 0, kFadeSeconds,
-                          [this](float a) { if (loadingCanvas) loadingCanvas->alpha = a; })
+                          [this](float a) {
+                              if (loadingCanvas) loadingCanvas->alpha = a;
+                          })
                 .SetTarget(&gameObject())
                 .SetEase(Ease::Linear)
                 .OnComplete([this] {
@@ -82,7 +84,9 @@ Routine LoadingScript::ShowBriefly(float canvasAlpha) {
 Routine LoadingScript::FadeTo(float alpha) {
     fade_.Kill();
     fade_ = Tweens::Value(loadingCanvas ? loadingCanvas->alpha : 0.0f, alpha, kFadeSeconds,
-                          [this](float a) { if (loadingCanvas) loadingCanvas->alpha = a; })
+                          [this](float a) {
+                              if (loadingCanvas) loadingCanvas->alpha = a;
+                          })
                 .SetTarget(&gameObject())
                 .SetEase(Ease::Linear);
     co_await WaitWhile{[this] { return fade_.IsActive(); }};

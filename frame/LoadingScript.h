@@ -21,9 +21,9 @@ public:
     // is destroyed without removing it is skipped).
     static inline StaticEvent<> OnEscape;
 
-    eng::Ref<AnimationPlayer> loadingAnim;   // states "0" .. TotalAnim - 1
+    eng::Ref<AnimationPlayer> loadingAnim;  // states "0" .. TotalAnim - 1
     eng::Ref<eng::CanvasGroup> loadingCanvas;
-    eng::RoutineHandle loadingCoroutine;     // the change in progress; empty when idle
+    eng::RoutineHandle loadingCoroutine;  // the change in progress; empty when idle
     int TotalAnim = 3;
 
     // Dropped (not queued) while a change is in progress. `right` mirrors the art (going deeper).

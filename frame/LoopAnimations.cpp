@@ -52,7 +52,9 @@ void scaleAnimation::Awake() { rest_ = transform().localScale(); }
 
 void scaleAnimation::OnEnable() {
     transform().SetLocalScale(rest_);
-    tween_ = Tweens::Scale(&gameObject(), rest_ * scaleFactor, time).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    tween_ = Tweens::Scale(&gameObject(), rest_ * scaleFactor, time)
+                 .SetEase(Ease::Linear)
+                 .SetLoops(-1, LoopType::Yoyo);
 }
 
 void scaleAnimation::OnDisable() { tween_.Kill(); }
@@ -61,9 +63,15 @@ void scaleAnimation::OnDestroy() { tween_.Kill(); }
 void ScaleUpAnimation::Start() {
     float t = time;
     switch (axis) {
-        case 'y': Tweens::ScaleY(&gameObject(), 1.0f, t).SetDelay(delay).SetEase(Ease::Linear); break;
-        case 'z': Tweens::ScaleZ(&gameObject(), 1.0f, t).SetDelay(delay).SetEase(Ease::Linear); break;
-        default: Tweens::ScaleX(&gameObject(), 1.0f, t).SetDelay(delay).SetEase(Ease::Linear); break;
+        case 'y':
+            Tweens::ScaleY(&gameObject(), 1.0f, t).SetDelay(delay).SetEase(Ease::Linear);
+            break;
+        case 'z':
+            Tweens::ScaleZ(&gameObject(), 1.0f, t).SetDelay(delay).SetEase(Ease::Linear);
+            break;
+        default:
+            Tweens::ScaleX(&gameObject(), 1.0f, t).SetDelay(delay).SetEase(Ease::Linear);
+            break;
     }
 }
 

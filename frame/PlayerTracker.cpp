@@ -27,8 +27,12 @@ void PlayerTracker::ImageEvent(const char* name, int ImageNumber, int hint, int 
 }
 
 void PlayerTracker::ImageStart(int n, int hint, int bucket) { ImageEvent("Image_Start", n, hint, bucket); }
-void PlayerTracker::LockedImageStart(int n, int hint, int bucket) { ImageEvent("LockedImage_start", n, hint, bucket); }
-void PlayerTracker::ImageCompleted(int n, int hint, int bucket) { ImageEvent("Image_Completed", n, hint, bucket); }
+void PlayerTracker::LockedImageStart(int n, int hint, int bucket) {
+    ImageEvent("LockedImage_start", n, hint, bucket);
+}
+void PlayerTracker::ImageCompleted(int n, int hint, int bucket) {
+    ImageEvent("Image_Completed", n, hint, bucket);
+}
 void PlayerTracker::LockedImageCompleted(int n, int hint, int bucket) {
     ImageEvent("LockedImage_Complete", n, hint, bucket);
 }
@@ -41,10 +45,12 @@ void PlayerTracker::LevelStartLogs(int levelID, eng::Vec3 booster, int playCount
                          {"play_count", playCount}});
 }
 
-void PlayerTracker::LevelFailCompleteLogs(int levelID, float totalSeonds, int moveUsed, int playCount, char ch) {
+void PlayerTracker::LevelFailCompleteLogs(int levelID, float totalSeonds, int moveUsed, int playCount,
+                                          char ch) {
     const char* name = ch == 'c' ? "screw_win" : ch == 'f' ? "screw_fail" : nullptr;
     if (!name) {
-        eng::Log::Error(eng::Str("PlayerTracker: level result '", ch, "' is neither 'c' nor 'f'; nothing logged"));
+        eng::Log::Error(
+            eng::Str("PlayerTracker: level result '", ch, "' is neither 'c' nor 'f'; nothing logged"));
         return;
     }
     Send(name, {{"id_level", static_cast<int64_t>(levelID) + 1},

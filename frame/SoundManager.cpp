@@ -34,12 +34,18 @@ void SoundManager::PlayBackGroundSound(bool isMusicOn) {
 
 eng::AudioClipPtr SoundManager::ClipFor(SoundType t) const {
     switch (t) {
-        case SoundType::Click: return click;
-        case SoundType::SingleColorComplete: return singleColorComplete;
-        case SoundType::FullImageComplete: return fullImageComplete;
-        case SoundType::Background: return background;
-        case SoundType::ColorDrop: return colorDrop;
-        case SoundType::ColorButtonClick: return colorButtonClick;
+        case SoundType::Click:
+            return click;
+        case SoundType::SingleColorComplete:
+            return singleColorComplete;
+        case SoundType::FullImageComplete:
+            return fullImageComplete;
+        case SoundType::Background:
+            return background;
+        case SoundType::ColorDrop:
+            return colorDrop;
+        case SoundType::ColorButtonClick:
+            return colorButtonClick;
     }
     return nullptr;
 }

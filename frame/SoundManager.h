@@ -9,8 +9,14 @@
 
 namespace SoundsWrapper {
 
-enum class SoundType { Click = 0, SingleColorComplete = 1, FullImageComplete = 2, Background = 3, ColorDrop = 4,
-                       ColorButtonClick = 5 };
+enum class SoundType {
+    Click = 0,
+    SingleColorComplete = 1,
+    FullImageComplete = 2,
+    Background = 3,
+    ColorDrop = 4,
+    ColorButtonClick = 5
+};
 
 class SoundManager : public eng::Component {
 public:

@@ -55,7 +55,9 @@ void Toast::Hide() {
     if (_canvasGroup) _canvasGroup->alpha = 0;
 }
 
-bool Toast::visible() const { return _canvasGroup && _canvasGroup->alpha > 0 && gameObject().activeInHierarchy(); }
+bool Toast::visible() const {
+    return _canvasGroup && _canvasGroup->alpha > 0 && gameObject().activeInHierarchy();
+}
 
 void Toast::Inspect(eng::Inspector& in) const {
     in.Field("text", text());
@@ -103,7 +105,9 @@ void Toast::Hide() {
     if (_canvasGroup) _canvasGroup->alpha = 0;
 }
 
-bool Toast::visible() const { return _canvasGroup && _canvasGroup->alpha > 0 && gameObject().activeInHierarchy(); }
+bool Toast::visible() const {
+    return _canvasGroup && _canvasGroup->alpha > 0 && gameObject().activeInHierarchy();
+}
 
 void Toast::Inspect(eng::Inspector& in) const {
     in.Field("text", text());

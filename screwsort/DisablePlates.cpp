@@ -8,10 +8,10 @@
 namespace screwsort::scene {
 
 void DisablePlates::OnTriggerEnter2D(eng::Collider2D& other) {
-  eng::Rigidbody2D* rb = other.attachedRigidbody();
-  if (!rb || !rb->gameObject().activeSelf()) return;
-  rb->gameObject().SetActive(false);
-  ++disabledCount;
+    eng::Rigidbody2D* rb = other.attachedRigidbody();
+    if (!rb || !rb->gameObject().activeSelf()) return;
+    rb->gameObject().SetActive(false);
+    ++disabledCount;
 }
 
 }  // namespace screwsort::scene

@@ -8,10 +8,10 @@
 namespace screwsort::scene {
 
 class DisablePlates : public eng::Component, public eng::CollisionListener {
- public:
-  int disabledCount = 0;
-  void OnTriggerEnter2D(eng::Collider2D& other) override;
-  void Inspect(eng::Inspector& in) const override { in.Field("disabledCount", disabledCount); }
+public:
+    int disabledCount = 0;
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+    void Inspect(eng::Inspector& in) const override { in.Field("disabledCount", disabledCount); }
 };
 
 }  // namespace screwsort::scene

@@ -6,17 +6,17 @@
 namespace screwsort::scene {
 
 class ExtraSlotTap : public eng::Component {
- public:
-  float radius = 0.42f;  // world units around the locked slot's centre that count as on it
-  int opened = 0;        // offers opened by a tap (for the dump)
+public:
+    float radius = 0.42f;  // world units around the locked slot's centre that count as on it
+    int opened = 0;        // offers opened by a tap (for the dump)
 
-  void Inspect(eng::Inspector& in) const override;
+    void Inspect(eng::Inspector& in) const override;
 
- protected:
-  void Update() override;
+protected:
+    void Update() override;
 
- private:
-  bool pressSeen_ = false;
+private:
+    bool pressSeen_ = false;
 };
 
 }  // namespace screwsort::scene

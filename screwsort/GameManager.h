@@ -31,200 +31,200 @@ using ScrewTap = std::function<void()>;
 
 // `OnScrewtap`: raised on every accepted tap, before the screw is placed.
 class ScrewTapEvent {
- public:
-  void AddListener(ScrewTap fn) { listeners_.push_back(std::move(fn)); }
-  void Invoke() const {
-    for (const auto& fn : listeners_) fn();
-  }
-  std::size_t listenerCount() const { return listeners_.size(); }
+public:
+    void AddListener(ScrewTap fn) { listeners_.push_back(std::move(fn)); }
+    void Invoke() const {
+        for (const auto& fn : listeners_) fn();
+    }
+    std::size_t listenerCount() const { return listeners_.size(); }
 
- private:
-  std::vector<ScrewTap> listeners_;
+private:
+    std::vector<ScrewTap> listeners_;
 };
 
 class GameManager : public eng::Component {
- public:
-  static GameManager* instance() { return _instance.Get(); }
-  static eng::Ref<GameManager> _instance;
+public:
+    static GameManager* instance() { return _instance.Get(); }
+    static eng::Ref<GameManager> _instance;
 
-  // Scene content.
-  std::shared_ptr<const LevelBundle> Bundle;
-  std::string bundleError;                  // why the bundle did not open
-  std::vector<std::string> boxes;           // box templates, index = capacity - 2
-  std::vector<std::string> slotsToSpawn;    // ordinary, star, added waiting slot
-  std::string waitingbar;                   // waiting-bar template
-  std::string extraSlotTemplate;            // the locked slot at the bar's right end
+    // Scene content.
+    std::shared_ptr<const LevelBundle> Bundle;
+    std::string bundleError;                // why the bundle did not open
+    std::vector<std::string> boxes;         // box templates, index = capacity - 2
+    std::vector<std::string> slotsToSpawn;  // ordinary, star, added waiting slot
+    std::string waitingbar;                 // waiting-bar template
+    std::string extraSlotTemplate;          // the locked slot at the bar's right end
 
-  int currentScrewCount = 0;
-  eng::Ref<LevelData> currentLevelData;
-  std::vector<eng::Ref<Box>> allBoxes;
-  std::vector<eng::Ref<Box>> currentBox;
-  int currentBoxIndex = 0;
-  eng::Ref<eng::GameObject> boxParent;
-  BoxState boxState = BoxState::NotMoving;
-  eng::Ref<WaitingBar> waitingBar;
-  std::vector<eng::Ref<Slot>>* waitingBarSlots = nullptr;  // the bar's own slot list
-  eng::Ref<eng::GameObject> waitingBarParent;
-  std::vector<eng::Ref<Screw>> allScrews;
-  float screwRotationValue = 200;
-  ScrewTapEvent OnScrewtap;
-  eng::Vec2 screenSize;
-  bool canInteract = true;
-  float capTime = 0.1f;
-  float jellyTime = 0.04f;
-  float goTime = 0.45f;
-  float comingTime = 0.5f;
-  float scaleFactor = 0.18f;
-  bool isGameComplete = false;
-  bool canReturn = false;
-  int slotsCount = 0;
-  std::vector<Rgba> color;                            // the scene palette
-  std::vector<std::shared_ptr<eng::Sprite>> screwSprites;  // head sprite per ColorName
-  eng::Ref<Slot> extraSlot;
-  eng::Ref<eng::GameObject> levelObject;
-  std::string levelName;  // the template playing, or the one that failed to load
-  std::string loadError;  // empty once the level is playing
+    int currentScrewCount = 0;
+    eng::Ref<LevelData> currentLevelData;
+    std::vector<eng::Ref<Box>> allBoxes;
+    std::vector<eng::Ref<Box>> currentBox;
+    int currentBoxIndex = 0;
+    eng::Ref<eng::GameObject> boxParent;
+    BoxState boxState = BoxState::NotMoving;
+    eng::Ref<WaitingBar> waitingBar;
+    std::vector<eng::Ref<Slot>>* waitingBarSlots = nullptr;  // the bar's own slot list
+    eng::Ref<eng::GameObject> waitingBarParent;
+    std::vector<eng::Ref<Screw>> allScrews;
+    float screwRotationValue = 200;
+    ScrewTapEvent OnScrewtap;
+    eng::Vec2 screenSize;
+    bool canInteract = true;
+    float capTime = 0.1f;
+    float jellyTime = 0.04f;
+    float goTime = 0.45f;
+    float comingTime = 0.5f;
+    float scaleFactor = 0.18f;
+    bool isGameComplete = false;
+    bool canReturn = false;
+    int slotsCount = 0;
+    std::vector<Rgba> color;                                 // the scene palette
+    std::vector<std::shared_ptr<eng::Sprite>> screwSprites;  // head sprite per ColorName
+    eng::Ref<Slot> extraSlot;
+    eng::Ref<eng::GameObject> levelObject;
+    std::string levelName;  // the template playing, or the one that failed to load
+    std::string loadError;  // empty once the level is playing
 
-  // Flow.
-  void TryToMoveScrew(Screw* screw);
-  bool TryToGoInBox(Screw* screw);
-  bool TryToGoInWaitingBar(Screw* screw);
-  void MoveTowardsDestination(Screw* screw, eng::Vec3 destination, Slot* slot, bool canCheckLevelFail);
-  eng::Routine MoveBoxForward();
-  void JellyAnimation(Box* box, bool isFirst, bool isDual);
-  void MoveWaitingBarScrewToBox();
-  void SetStartBox();
-  void ChangeCurrentBoxIndex(int i);
-  void Initialize();
-  void StartLevel();
-  void SpawnLevel();
-  void ReloadGame();
-  void ReloadGameScene();
-  void OnCliamSceneChange();
-  void ActionAfterDelay(float delay, std::function<void()> action);
-  void DoKill(eng::GameObject* go);
-  eng::Vec3 CurrentLevelScale() const;
-  void WarnUser();
-  // One more waiting slot (template index 2): the Drill and the rescue of a lost level use it.
-  void AddWaitingSlotPerk();
-  // Skips to the next level (the load-error panel's second button).
-  void LoadNextLevel();
+    // Flow.
+    void TryToMoveScrew(Screw* screw);
+    bool TryToGoInBox(Screw* screw);
+    bool TryToGoInWaitingBar(Screw* screw);
+    void MoveTowardsDestination(Screw* screw, eng::Vec3 destination, Slot* slot, bool canCheckLevelFail);
+    eng::Routine MoveBoxForward();
+    void JellyAnimation(Box* box, bool isFirst, bool isDual);
+    void MoveWaitingBarScrewToBox();
+    void SetStartBox();
+    void ChangeCurrentBoxIndex(int i);
+    void Initialize();
+    void StartLevel();
+    void SpawnLevel();
+    void ReloadGame();
+    void ReloadGameScene();
+    void OnCliamSceneChange();
+    void ActionAfterDelay(float delay, std::function<void()> action);
+    void DoKill(eng::GameObject* go);
+    eng::Vec3 CurrentLevelScale() const;
+    void WarnUser();
+    // One more waiting slot (template index 2): the Drill and the rescue of a lost level use it.
+    void AddWaitingSlotPerk();
+    // Skips to the next level (the load-error panel's second button).
+    void LoadNextLevel();
 
-  // Level intro, hard-level banner and background (PlayLevelAnimation.cpp, HardLevel.cpp,
-  // MoveLines.cpp).
-  std::vector<eng::Ref<eng::GameObject>> lines;  // background lines, drifting down
-  eng::Ref<eng::GameObject> perkAnimator;        // the booster bar
-  eng::Ref<eng::GameObject> hardLevel;           // the hard-level banner
-  eng::Ref<eng::GameObject> hardLevelBar;        // the banner's bar, scaled in and out
-  eng::Ref<eng::RectTransform> skipLevelBtn;     // the skip-level button
-  void PlayLevelAnimation();
-  void LayerAnimation();
-  void PiecesAnimation();
-  void OnStartAnimation();
-  void ShowhardLevelLabel();
-  void HardLevelAnim(std::function<void()> then);
-  void DisplYHideSkipLevel(eng::RectTransform* element, int index);
-  void CheckForRewardAtStart();
-  void MoveLines();
-  void RePositionLines();
-  // The plates are still popping in (they take taps only at their full size).
-  bool introPlaying() const;
+    // Level intro, hard-level banner and background (PlayLevelAnimation.cpp, HardLevel.cpp,
+    // MoveLines.cpp).
+    std::vector<eng::Ref<eng::GameObject>> lines;  // background lines, drifting down
+    eng::Ref<eng::GameObject> perkAnimator;        // the booster bar
+    eng::Ref<eng::GameObject> hardLevel;           // the hard-level banner
+    eng::Ref<eng::GameObject> hardLevelBar;        // the banner's bar, scaled in and out
+    eng::Ref<eng::RectTransform> skipLevelBtn;     // the skip-level button
+    void PlayLevelAnimation();
+    void LayerAnimation();
+    void PiecesAnimation();
+    void OnStartAnimation();
+    void ShowhardLevelLabel();
+    void HardLevelAnim(std::function<void()> then);
+    void DisplYHideSkipLevel(eng::RectTransform* element, int index);
+    void CheckForRewardAtStart();
+    void MoveLines();
+    void RePositionLines();
+    // The plates are still popping in (they take taps only at their full size).
+    bool introPlaying() const;
 
-  void DisableScrewCollider(Screw* screw);
-  void AddRigidBody(Screw* screw);
+    void DisableScrewCollider(Screw* screw);
+    void AddRigidBody(Screw* screw);
 
-  // Boosters (PerkOperations.cpp).
-  std::vector<eng::Ref<Perk>> perks;  // Drill, Magnet, ToolBox
-  int currentPerk = 0;                // index into perks of the booster being bought
-  int perkIndex = 0;
-  eng::Ref<Screw> s1;                 // magnet scratch
-  eng::Ref<Box> boxInFind;
-  float pos1 = 0, pos2 = 0;           // tool box: local x of the two current boxes
-  float DDDDDDDDDDDDDDDD = 0.5f;      // tool box: seconds for the second box to come in
-  int perkTypeOnComplete = 0, addPerksOnComplete = 0;
-  void SetCurrentPerk(int n);
-  bool AddMagnetPerk();
-  Screw* GetScrew(const std::string& colorName, BinderType slotType);
-  bool CanAddToolBox();
-  bool AddToolBoxPerk();
-  void RemoveDualCurrentBox();
-  void ShowExtraSlotDialog();
-  void WatchAdToGetPerk();
-  void WatchAdToGetDrillPerk();
-  void WatchToGetPerk(bool isCompleted);
-  void BuyPerk();
-  void UpdateAllPerkQuantity();
-  void PerkReward();
-  // Rewarded video if ready, else rewarded interstitial, else "Ad Not Available"; `done` gets
-  // whether the advert was watched to its end, on a later frame.
-  void OfferRewardedAdvert(std::function<void(bool)> done);
-  void ShowToast(const std::string& message);  // 2 s
-  void CLickSound();
+    // Boosters (PerkOperations.cpp).
+    std::vector<eng::Ref<Perk>> perks;  // Drill, Magnet, ToolBox
+    int currentPerk = 0;                // index into perks of the booster being bought
+    int perkIndex = 0;
+    eng::Ref<Screw> s1;  // magnet scratch
+    eng::Ref<Box> boxInFind;
+    float pos1 = 0, pos2 = 0;       // tool box: local x of the two current boxes
+    float DDDDDDDDDDDDDDDD = 0.5f;  // tool box: seconds for the second box to come in
+    int perkTypeOnComplete = 0, addPerksOnComplete = 0;
+    void SetCurrentPerk(int n);
+    bool AddMagnetPerk();
+    Screw* GetScrew(const std::string& colorName, BinderType slotType);
+    bool CanAddToolBox();
+    bool AddToolBoxPerk();
+    void RemoveDualCurrentBox();
+    void ShowExtraSlotDialog();
+    void WatchAdToGetPerk();
+    void WatchAdToGetDrillPerk();
+    void WatchToGetPerk(bool isCompleted);
+    void BuyPerk();
+    void UpdateAllPerkQuantity();
+    void PerkReward();
+    // Rewarded video if ready, else rewarded interstitial, else "Ad Not Available"; `done` gets
+    // whether the advert was watched to its end, on a later frame.
+    void OfferRewardedAdvert(std::function<void(bool)> done);
+    void ShowToast(const std::string& message);  // 2 s
+    void CLickSound();
 
-  // Rewards, retries, skip and analytics (Rewards.cpp).
-  int addCoins = 0;
-  eng::Ref<eng::GameObject> coinsParticle;     // frame::CoinBurst objects; each arriving coin is +1
-  eng::Ref<eng::GameObject> coinsParticle2X;
-  int coinsParticleCount = 10;
-  int coinsParticle2XCount = 20;
-  eng::Vec3 boosterQuatity;
-  float levelStartTime = 0;
-  float timeDifference = 0;
-  void CoinsReward();
-  void OnClickCliamBtnLevelComplete();
-  void WatchAdToGet2XReward();
-  void WatchToGet2XReward(bool isCompleted);
-  void OnParticleAttracted();
-  void WatchAdToGetCoins(int coins);
-  void WatchToGetCoins(bool isCompleted);
-  void AddCoins();
-  void AddCoinsTemperary();
-  void WatchAdToAddWaitingSlot();
-  void WatchTOGetWaitingSlot(bool isCompleted);
-  void BuyWaitingSlot();
-  void TryAgain(bool canDisplayAd);
-  void GiveUp();
-  void WatchAdToSkkipLevel();
-  void SkipLevel(bool state);
-  void loadNExtLEvel();
-  void loadPreviousLEvel();
-  void ChangeScene();
-  void CheckForRewardOnStart();
-  void CheckForReward(int rewardIndex, eng::GameObject* logo, eng::GameObject* overlay);
-  void AnimperkLogo(eng::GameObject* logo, std::function<void()> then);
-  int playCount() const;
-  void playCount(int v);
-  void OnLevelStartLogEvent();
-  void OnLevelCompleteLogEvent();
-  void OnLevelFailLogEvent();
-  void OnPerkUseLogEvent(int boosterID);
-  void InspectRewards(eng::Inspector& in) const;
+    // Rewards, retries, skip and analytics (Rewards.cpp).
+    int addCoins = 0;
+    eng::Ref<eng::GameObject> coinsParticle;  // frame::CoinBurst objects; each arriving coin is +1
+    eng::Ref<eng::GameObject> coinsParticle2X;
+    int coinsParticleCount = 10;
+    int coinsParticle2XCount = 20;
+    eng::Vec3 boosterQuatity;
+    float levelStartTime = 0;
+    float timeDifference = 0;
+    void CoinsReward();
+    void OnClickCliamBtnLevelComplete();
+    void WatchAdToGet2XReward();
+    void WatchToGet2XReward(bool isCompleted);
+    void OnParticleAttracted();
+    void WatchAdToGetCoins(int coins);
+    void WatchToGetCoins(bool isCompleted);
+    void AddCoins();
+    void AddCoinsTemperary();
+    void WatchAdToAddWaitingSlot();
+    void WatchTOGetWaitingSlot(bool isCompleted);
+    void BuyWaitingSlot();
+    void TryAgain(bool canDisplayAd);
+    void GiveUp();
+    void WatchAdToSkkipLevel();
+    void SkipLevel(bool state);
+    void loadNExtLEvel();
+    void loadPreviousLEvel();
+    void ChangeScene();
+    void CheckForRewardOnStart();
+    void CheckForReward(int rewardIndex, eng::GameObject* logo, eng::GameObject* overlay);
+    void AnimperkLogo(eng::GameObject* logo, std::function<void()> then);
+    int playCount() const;
+    void playCount(int v);
+    void OnLevelStartLogEvent();
+    void OnLevelCompleteLogEvent();
+    void OnLevelFailLogEvent();
+    void OnPerkUseLogEvent(int boosterID);
+    void InspectRewards(eng::Inspector& in) const;
 
-  // Screws under way to a slot; the bot and the tests wait for none.
-  int flyingScrews() const;
-  // Plate bodies falling free and still on screen (hanging plates do not count).
-  int platesInMotion() const;
-  bool levelReady() const { return levelReady_; }
+    // Screws under way to a slot; the bot and the tests wait for none.
+    int flyingScrews() const;
+    // Plate bodies falling free and still on screen (hanging plates do not count).
+    int platesInMotion() const;
+    bool levelReady() const { return levelReady_; }
 
-  void Inspect(eng::Inspector& in) const override;
+    void Inspect(eng::Inspector& in) const override;
 
- protected:
-  void Awake() override;
-  void Start() override;
-  void OnDestroy() override;
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
- private:
-  void CreateBoxes();
-  void CreateWaitingBar();
-  void OnLanded(Screw* screw, Slot* slot, bool canCheckLevelFail);
-  void LossTest();
-  void OnJellyComplete(bool dual);
-  void OnLevelComplete();
-  void OnLevelFailed();
-  void ShowLoadError();
-  std::vector<Box*> CurrentBoxes() const;
-  bool levelReady_ = false;
-  bool dualLeaving_ = false;
+private:
+    void CreateBoxes();
+    void CreateWaitingBar();
+    void OnLanded(Screw* screw, Slot* slot, bool canCheckLevelFail);
+    void LossTest();
+    void OnJellyComplete(bool dual);
+    void OnLevelComplete();
+    void OnLevelFailed();
+    void ShowLoadError();
+    std::vector<Box*> CurrentBoxes() const;
+    bool levelReady_ = false;
+    bool dualLeaving_ = false;
 };
 
 }  // namespace screwsort::scene

@@ -15,109 +15,126 @@
 namespace screwsort::scene {
 
 void UIManager::DisplayCoins(int coins) {
-  if (coinsText) coinsText->text = eng::FormatN0(static_cast<int64_t>(coins));
+    if (coinsText) coinsText->text = eng::FormatN0(static_cast<int64_t>(coins));
 }
 
 int UIManager::GetValue(PerkType kind) const {
-  switch (kind) {
-    case PerkType::Drill: return ScrewGlobalValues::totalDrills();
-    case PerkType::Magnet: return ScrewGlobalValues::totalMagnets();
-    case PerkType::Hammer: return ScrewGlobalValues::totalHammers();
-    case PerkType::ToolBox: return ScrewGlobalValues::totalToolBox();
-  }
-  return -1;
+    switch (kind) {
+        case PerkType::Drill:
+            return ScrewGlobalValues::totalDrills();
+        case PerkType::Magnet:
+            return ScrewGlobalValues::totalMagnets();
+        case PerkType::Hammer:
+            return ScrewGlobalValues::totalHammers();
+        case PerkType::ToolBox:
+            return ScrewGlobalValues::totalToolBox();
+    }
+    return -1;
 }
 
 void UIManager::SetValue(PerkType kind, int value) {
-  switch (kind) {
-    case PerkType::Drill: ScrewGlobalValues::totalDrills(value); return;
-    case PerkType::Magnet: ScrewGlobalValues::totalMagnets(value); return;
-    case PerkType::Hammer: ScrewGlobalValues::totalHammers(value); return;
-    case PerkType::ToolBox: ScrewGlobalValues::totalToolBox(value); return;
-  }
+    switch (kind) {
+        case PerkType::Drill:
+            ScrewGlobalValues::totalDrills(value);
+            return;
+        case PerkType::Magnet:
+            ScrewGlobalValues::totalMagnets(value);
+            return;
+        case PerkType::Hammer:
+            ScrewGlobalValues::totalHammers(value);
+            return;
+        case PerkType::ToolBox:
+            ScrewGlobalValues::totalToolBox(value);
+            return;
+    }
 }
 
 void UIManager::SePerkValue(PerkType kind, char ch, int value) {
-  const int count = GetValue(kind);
-  if (ch == '-') SetValue(kind, count - 1);
-  else if (ch == '+') SetValue(kind, count + value);
-  else SetValue(kind, count);
+    const int count = GetValue(kind);
+    if (ch == '-')
+        SetValue(kind, count - 1);
+    else if (ch == '+')
+        SetValue(kind, count + value);
+    else
+        SetValue(kind, count);
 }
 
 void UIManager::ClasePanel(eng::GameObject* panel) {
-  if (!panel) return;
-  if (frame::Animations* anim = frame::Animations::instance.Get()) anim->CloseColorPallete(panel);
-  else panel->SetActive(false);
+    if (!panel) return;
+    if (frame::Animations* anim = frame::Animations::instance.Get())
+        anim->CloseColorPallete(panel);
+    else
+        panel->SetActive(false);
 }
 
 void UIManager::OnPanel(eng::GameObject* t) {
-  if (!t) return;
-  t->SetActive(true);
-  if (t->childCount() > 0 && t->GetChild(0)->childCount() > 0)
-    t->GetChild(0)->GetChild(0)->transform().SetLocalScale(eng::Vec3{1, 1, 1});
+    if (!t) return;
+    t->SetActive(true);
+    if (t->childCount() > 0 && t->GetChild(0)->childCount() > 0)
+        t->GetChild(0)->GetChild(0)->transform().SetLocalScale(eng::Vec3{1, 1, 1});
 }
 
 void UIManager::OffPanel(eng::GameObject* t) {
-  if (t) t->SetActive(false);
+    if (t) t->SetActive(false);
 }
 
 void UIManager::ShowAppreciationText(const std::string& message) {
-  if (!appreText) return;
-  appreText->text = message;
-  appreText->gameObject().SetActive(true);
-  eng::Ref<UIManager> self(this);
-  if (GameManager* gm = GameManager::instance())
-    gm->ActionAfterDelay(1.5f, [self] {
-      if (self && self->appreText) self->appreText->gameObject().SetActive(false);
-    });
+    if (!appreText) return;
+    appreText->text = message;
+    appreText->gameObject().SetActive(true);
+    eng::Ref<UIManager> self(this);
+    if (GameManager* gm = GameManager::instance())
+        gm->ActionAfterDelay(1.5f, [self] {
+            if (self && self->appreText) self->appreText->gameObject().SetActive(false);
+        });
 }
 
 void UIManager::AlignUIWithSprite(float scrennSizeX) {
-  if (!box || !animatedPerkLogo) return;
-  const eng::Vec3 p = box->transform().position();
-  box->transform().SetPosition({-(scrennSizeX - 0.1f), p.y, 0});
-  eng::Camera* cam = eng::Camera::main(&engine());
-  eng::GameObject* parent = animatedPerkLogo->gameObject().parent();
-  if (!cam || !parent) return;
-  const eng::Vec3 screen = cam->WorldToScreenPoint(box->transform().position());
-  eng::Vec2 local;
-  if (eng::Canvas::ScreenToLocal(*parent, {screen.x, screen.y}, local)) targetAnchoredPosition = local;
+    if (!box || !animatedPerkLogo) return;
+    const eng::Vec3 p = box->transform().position();
+    box->transform().SetPosition({-(scrennSizeX - 0.1f), p.y, 0});
+    eng::Camera* cam = eng::Camera::main(&engine());
+    eng::GameObject* parent = animatedPerkLogo->gameObject().parent();
+    if (!cam || !parent) return;
+    const eng::Vec3 screen = cam->WorldToScreenPoint(box->transform().position());
+    eng::Vec2 local;
+    if (eng::Canvas::ScreenToLocal(*parent, {screen.x, screen.y}, local)) targetAnchoredPosition = local;
 }
 
 void UIManager::ToolBoxAnim() {
-  canBoxComplete = false;
-  eng::RectTransform* logo = animatedPerkLogo.Get();
-  if (tooBoxLogoImage) {
-    tooBoxLogoImage->SetEnabled(false);
-    tooBoxLogoImage->transform().SetLocalScale(eng::Vec3{0, 0, 1});
-  }
-  eng::Ref<UIManager> self(this);
-  auto land = [self] {
-    UIManager* ui = self.Get();
-    if (!ui) return;
-    if (eng::RectTransform* l = ui->animatedPerkLogo.Get()) {
-      eng::GameObject* g = &l->gameObject();
-      g->SetActive(false);
-      if (ui->tooBoxLogoImage) g->transform().SetPosition(ui->tooBoxLogoImage->transform().position());
-      g->transform().SetLocalScale(eng::Vec3{1, 1, 0});
-      eng::Tweens::Color(g, eng::Color{1, 1, 1, 1}, 0.1f).SetDelay(0.4f);
+    canBoxComplete = false;
+    eng::RectTransform* logo = animatedPerkLogo.Get();
+    if (tooBoxLogoImage) {
+        tooBoxLogoImage->SetEnabled(false);
+        tooBoxLogoImage->transform().SetLocalScale(eng::Vec3{0, 0, 1});
     }
-    if (ui->tooBoxLogoImage) {
-      ui->tooBoxLogoImage->SetEnabled(true);
-      eng::Tweens::Scale(&ui->tooBoxLogoImage->gameObject(), 1.0f, 0.3f).SetEase(eng::Ease::OutBack);
+    eng::Ref<UIManager> self(this);
+    auto land = [self] {
+        UIManager* ui = self.Get();
+        if (!ui) return;
+        if (eng::RectTransform* l = ui->animatedPerkLogo.Get()) {
+            eng::GameObject* g = &l->gameObject();
+            g->SetActive(false);
+            if (ui->tooBoxLogoImage) g->transform().SetPosition(ui->tooBoxLogoImage->transform().position());
+            g->transform().SetLocalScale(eng::Vec3{1, 1, 0});
+            eng::Tweens::Color(g, eng::Color{1, 1, 1, 1}, 0.1f).SetDelay(0.4f);
+        }
+        if (ui->tooBoxLogoImage) {
+            ui->tooBoxLogoImage->SetEnabled(true);
+            eng::Tweens::Scale(&ui->tooBoxLogoImage->gameObject(), 1.0f, 0.3f).SetEase(eng::Ease::OutBack);
+        }
+        if (GameManager* gm = GameManager::instance()) gm->AddToolBoxPerk();
+        ui->canBoxComplete = true;
+    };
+    if (!logo) {
+        land();
+        return;
     }
-    if (GameManager* gm = GameManager::instance()) gm->AddToolBoxPerk();
-    ui->canBoxComplete = true;
-  };
-  if (!logo) {
-    land();
-    return;
-  }
-  eng::GameObject* g = &logo->gameObject();
-  g->SetActive(true);
-  eng::Tweens::Scale(g, 1.77f, 0.4f).SetDelay(0.6f);
-  eng::Tweens::Color(g, eng::Color{1, 1, 1, 0}, 0.1f).SetDelay(0.94f);
-  eng::Tweens::AnchorPos(logo, targetAnchoredPosition, 1.0f).SetEase(eng::Ease::InBack).OnComplete(land);
+    eng::GameObject* g = &logo->gameObject();
+    g->SetActive(true);
+    eng::Tweens::Scale(g, 1.77f, 0.4f).SetDelay(0.6f);
+    eng::Tweens::Color(g, eng::Color{1, 1, 1, 0}, 0.1f).SetDelay(0.94f);
+    eng::Tweens::AnchorPos(logo, targetAnchoredPosition, 1.0f).SetEase(eng::Ease::InBack).OnComplete(land);
 }
 
 }  // namespace screwsort::scene

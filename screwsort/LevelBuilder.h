@@ -9,8 +9,8 @@
 namespace screwsort::scene {
 
 struct LevelBuildOptions {
-  eng::Vec3 position;   // the level root's world position
-  float scale = 1;      // the level root's scale
+    eng::Vec3 position;  // the level root's world position
+    float scale = 1;     // the level root's scale
 };
 
 eng::GameObject* BuildLevel(eng::Engine& e, const LevelTemplate& level, const LevelBuildOptions& options);

@@ -15,26 +15,26 @@ namespace screwsort {
 
 namespace {
 std::vector<std::shared_ptr<const LevelBundle>>& Loaded() {
-  static std::vector<std::shared_ptr<const LevelBundle>> bundles;
-  return bundles;
+    static std::vector<std::shared_ptr<const LevelBundle>> bundles;
+    return bundles;
 }
 }  // namespace
 
 std::string LevelBundleStore::BundlePath() {
-  namespace fs = std::filesystem;
-  const std::string file(kLevelBundleFileName);
-  std::error_code ec;
-  const std::string streaming = eng::Resources::streamingAssetsPath();
-  if (!streaming.empty() && fs::is_directory(streaming, ec)) return (fs::path(streaming) / file).string();
-  return (fs::path(SCREWSORT_DEFAULT_STREAMING) / file).string();
+    namespace fs = std::filesystem;
+    const std::string file(kLevelBundleFileName);
+    std::error_code ec;
+    const std::string streaming = eng::Resources::streamingAssetsPath();
+    if (!streaming.empty() && fs::is_directory(streaming, ec)) return (fs::path(streaming) / file).string();
+    return (fs::path(SCREWSORT_DEFAULT_STREAMING) / file).string();
 }
 
 BundleOpen LevelBundleStore::ReleaseAllAndOpen() {
-  Loaded().clear();
-  const std::string path = BundlePath();
-  BundleOpen open = LevelBundle::OpenFile(path);
-  if (open.ok()) Loaded().push_back(open.bundle);
-  return open;
+    Loaded().clear();
+    const std::string path = BundlePath();
+    BundleOpen open = LevelBundle::OpenFile(path);
+    if (open.ok()) Loaded().push_back(open.bundle);
+    return open;
 }
 
 int LevelBundleStore::loadedCount() { return static_cast<int>(Loaded().size()); }

@@ -7,7 +7,7 @@
 namespace screwsort::scene {
 
 namespace {
-constexpr float kStep = 2.5f;          // world units per cycle
+constexpr float kStep = 2.5f;  // world units per cycle
 constexpr float kStepSeconds = 1.1f;
 constexpr float kRestSeconds = 15.0f;
 constexpr float kWrapBelowY = -29.0f;  // world y under which a line wraps
@@ -15,28 +15,28 @@ constexpr float kWrapToY = 30.0f;
 }  // namespace
 
 void GameManager::MoveLines() {
-  if (lines.size() < 2 || !lines[0] || !lines[1]) return;
-  eng::GameObject* second = lines[1].Get();
-  eng::Tweens::MoveY(second, second->transform().position().y - kStep, kStepSeconds);
-  eng::GameObject* first = lines[0].Get();
-  eng::Ref<GameManager> self(this);
-  eng::Tweens::MoveY(first, first->transform().position().y - kStep, kStepSeconds).OnComplete([self] {
-    GameManager* gm = self.Get();
-    if (!gm) return;
-    gm->RePositionLines();
-    gm->ActionAfterDelay(kRestSeconds, [self] {
-      if (self) self->MoveLines();
+    if (lines.size() < 2 || !lines[0] || !lines[1]) return;
+    eng::GameObject* second = lines[1].Get();
+    eng::Tweens::MoveY(second, second->transform().position().y - kStep, kStepSeconds);
+    eng::GameObject* first = lines[0].Get();
+    eng::Ref<GameManager> self(this);
+    eng::Tweens::MoveY(first, first->transform().position().y - kStep, kStepSeconds).OnComplete([self] {
+        GameManager* gm = self.Get();
+        if (!gm) return;
+        gm->RePositionLines();
+        gm->ActionAfterDelay(kRestSeconds, [self] {
+            if (self) self->MoveLines();
+        });
     });
-  });
 }
 
 void GameManager::RePositionLines() {
-  for (const auto& line : lines) {
-    if (!line || line->transform().position().y >= kWrapBelowY) continue;
-    line->SetActive(false);
-    line->transform().SetPosition({0, kWrapToY, 0});
-    line->SetActive(true);
-  }
+    for (const auto& line : lines) {
+        if (!line || line->transform().position().y >= kWrapBelowY) continue;
+        line->SetActive(false);
+        line->transform().SetPosition({0, kWrapToY, 0});
+        line->SetActive(true);
+    }
 }
 
 }  // namespace screwsort::scene

@@ -23,151 +23,161 @@ namespace screwsort::scene {
 void GameManager::SetCurrentPerk(int n) { currentPerk = n == static_cast<int>(PerkType::ToolBox) ? 2 : n; }
 
 bool GameManager::AddMagnetPerk() {
-  if (currentBox.empty() || !currentBox[0]) return false;
-  Box* target = currentBox[0].Get();
-  if (target->IsBoxFull()) {
-    if (currentBox.size() < 2 || !currentBox[1]) return false;
-    target = currentBox[1].Get();
-  }
-  boxInFind = target;
-  // Each free slot's search replaces the last: the screw sought is the rightmost free slot's.
-  Screw* chosen = nullptr;
-  for (const auto& slot : target->slots)
-    if (slot && !slot->screw) chosen = GetScrew(std::string(ToString(target->colorname)), slot->slotType);
-  s1 = chosen;
-  if (!chosen) return false;
-  Slot* waitingSlot = nullptr;
-  if (waitingBar)
-    for (const auto& slot : waitingBar->slots)
-      if (slot && slot->screw.Get() == chosen) waitingSlot = slot.Get();
-  if (!TryToGoInBox(chosen)) return false;
-  // A screw taken from the waiting bar leaves its slot free behind it.
-  if (waitingSlot) waitingSlot->screw = nullptr;
-  return true;
+    if (currentBox.empty() || !currentBox[0]) return false;
+    Box* target = currentBox[0].Get();
+    if (target->IsBoxFull()) {
+        if (currentBox.size() < 2 || !currentBox[1]) return false;
+        target = currentBox[1].Get();
+    }
+    boxInFind = target;
+    // Each free slot's search replaces the last: the screw sought is the rightmost free slot's.
+    Screw* chosen = nullptr;
+    for (const auto& slot : target->slots)
+        if (slot && !slot->screw) chosen = GetScrew(std::string(ToString(target->colorname)), slot->slotType);
+    s1 = chosen;
+    if (!chosen) return false;
+    Slot* waitingSlot = nullptr;
+    if (waitingBar)
+        for (const auto& slot : waitingBar->slots)
+            if (slot && slot->screw.Get() == chosen) waitingSlot = slot.Get();
+    if (!TryToGoInBox(chosen)) return false;
+    // A screw taken from the waiting bar leaves its slot free behind it.
+    if (waitingSlot) waitingSlot->screw = nullptr;
+    return true;
 }
 
 Screw* GameManager::GetScrew(const std::string& colorName, BinderType slotType) {
-  // Screw objects share one name; the colour a screw carries is what names it here.
-  for (const auto& ref : allScrews)
-    if (ref && ToString(ref->binderColor) == colorName && ref->binderType == slotType) return ref.Get();
-  eng::Log::Info("Return Null Screw.");
-  return nullptr;
+    // Screw objects share one name; the colour a screw carries is what names it here.
+    for (const auto& ref : allScrews)
+        if (ref && ToString(ref->binderColor) == colorName && ref->binderType == slotType) return ref.Get();
+    eng::Log::Info("Return Null Screw.");
+    return nullptr;
 }
 
 bool GameManager::CanAddToolBox() {
-  rules::ToolBoxState s;
-  s.currentBoxIndex = currentBoxIndex;
-  s.boxCount = static_cast<int>(allBoxes.size());
-  s.currentBoxes = static_cast<int>(currentBox.size());
-  s.currentBoxX = !currentBox.empty() && currentBox[0] ? currentBox[0]->transform().position().x : 0.0f;
-  s.screenHalfWidth = screenSize.x;
-  s.boxState = boxState;
-  return rules::CanAddToolBox(s);
+    rules::ToolBoxState s;
+    s.currentBoxIndex = currentBoxIndex;
+    s.boxCount = static_cast<int>(allBoxes.size());
+    s.currentBoxes = static_cast<int>(currentBox.size());
+    s.currentBoxX = !currentBox.empty() && currentBox[0] ? currentBox[0]->transform().position().x : 0.0f;
+    s.screenHalfWidth = screenSize.x;
+    s.boxState = boxState;
+    return rules::CanAddToolBox(s);
 }
 
 bool GameManager::AddToolBoxPerk() {
-  const int next = currentBoxIndex + 1;
-  if (next >= static_cast<int>(allBoxes.size()) || currentBox.empty()) return false;
-  const float sx = screenSize.x;
-  boxState = BoxState::Moving;
-  currentBox.push_back(allBoxes[static_cast<std::size_t>(next)]);
-  const float a = sx / 3.5f;
-  pos1 = sx - 2 * a;
-  pos2 = sx - 5 * a;
-  Box* second = allBoxes[static_cast<std::size_t>(next)].Get();
-  second->gameObject().SetActive(true);
-  if (next + 1 < static_cast<int>(allBoxes.size())) {
-    eng::GameObject* after = &allBoxes[static_cast<std::size_t>(next + 1)]->gameObject();
-    after->SetActive(true);
-    eng::Tweens::LocalMoveX(after, -1.5f * sx, 0.5f);
-  }
-  eng::Tweens::LocalMoveX(&currentBox[0]->gameObject(), pos1, 0.25f).SetEase(eng::Ease::Linear).SetDelay(0.1f);
-  eng::Ref<GameManager> self(this);
-  eng::Tweens::LocalMoveX(&second->gameObject(), pos2, DDDDDDDDDDDDDDDD).SetEase(eng::Ease::InBack).OnComplete([self] {
-    GameManager* gm = self.Get();
-    if (!gm) return;
-    gm->boxState = BoxState::NotMoving;
-    gm->MoveWaitingBarScrewToBox();
-  });
-  return true;
+    const int next = currentBoxIndex + 1;
+    if (next >= static_cast<int>(allBoxes.size()) || currentBox.empty()) return false;
+    const float sx = screenSize.x;
+    boxState = BoxState::Moving;
+    currentBox.push_back(allBoxes[static_cast<std::size_t>(next)]);
+    const float a = sx / 3.5f;
+    pos1 = sx - 2 * a;
+    pos2 = sx - 5 * a;
+    Box* second = allBoxes[static_cast<std::size_t>(next)].Get();
+    second->gameObject().SetActive(true);
+    if (next + 1 < static_cast<int>(allBoxes.size())) {
+        eng::GameObject* after = &allBoxes[static_cast<std::size_t>(next + 1)]->gameObject();
+        after->SetActive(true);
+        eng::Tweens::LocalMoveX(after, -1.5f * sx, 0.5f);
+    }
+    eng::Tweens::LocalMoveX(&currentBox[0]->gameObject(), pos1, 0.25f)
+        .SetEase(eng::Ease::Linear)
+        .SetDelay(0.1f);
+    eng::Ref<GameManager> self(this);
+    eng::Tweens::LocalMoveX(&second->gameObject(), pos2, DDDDDDDDDDDDDDDD)
+        .SetEase(eng::Ease::InBack)
+        .OnComplete([self] {
+            GameManager* gm = self.Get();
+            if (!gm) return;
+            gm->boxState = BoxState::NotMoving;
+            gm->MoveWaitingBarScrewToBox();
+        });
+    return true;
 }
 
 void GameManager::RemoveDualCurrentBox() {
-  if (currentBox.size() < 2) return;
-  if (currentBox[1]) currentBox[1]->gameObject().SetActive(false);
-  currentBox.erase(currentBox.begin() + 1);
+    if (currentBox.size() < 2) return;
+    if (currentBox[1]) currentBox[1]->gameObject().SetActive(false);
+    currentBox.erase(currentBox.begin() + 1);
 }
 
 void GameManager::ShowExtraSlotDialog() {
-  if (perks.empty() || !perks[0]) return;
-  perkIndex = static_cast<int>(perks[0]->perkType);
-  currentPerk = rules::PerkIndexOf(perks[0]->perkType);
-  if (UIManager* ui = UIManager::instance(); ui && ui->buyExtraSlot) ui->OnPanel(ui->buyExtraSlot.Get());
+    if (perks.empty() || !perks[0]) return;
+    perkIndex = static_cast<int>(perks[0]->perkType);
+    currentPerk = rules::PerkIndexOf(perks[0]->perkType);
+    if (UIManager* ui = UIManager::instance(); ui && ui->buyExtraSlot) ui->OnPanel(ui->buyExtraSlot.Get());
 }
 
 void GameManager::OfferRewardedAdvert(std::function<void(bool)> done) {
-  platform::Services* services = platform::CurrentServices();
-  platform::AdService* ads = services ? services->ads.get() : nullptr;
-  eng::Ref<GameManager> self(this);
-  // The answer comes on a later frame; a level left meanwhile takes nothing.
-  auto guarded = [self, done = std::move(done)](bool watched) {
-    if (self && done) done(watched);
-  };
-  if (ads && ads->IsAvailable(platform::AdKind::kRewarded)) ads->Show(platform::AdKind::kRewarded, guarded);
-  else if (ads && ads->IsAvailable(platform::AdKind::kRewardedInterstitial))
-    ads->Show(platform::AdKind::kRewardedInterstitial, guarded);
-  else ShowToast("Ad Not Available");
+    platform::Services* services = platform::CurrentServices();
+    platform::AdService* ads = services ? services->ads.get() : nullptr;
+    eng::Ref<GameManager> self(this);
+    // The answer comes on a later frame; a level left meanwhile takes nothing.
+    auto guarded = [self, done = std::move(done)](bool watched) {
+        if (self && done) done(watched);
+    };
+    if (ads && ads->IsAvailable(platform::AdKind::kRewarded))
+        ads->Show(platform::AdKind::kRewarded, guarded);
+    else if (ads && ads->IsAvailable(platform::AdKind::kRewardedInterstitial))
+        ads->Show(platform::AdKind::kRewardedInterstitial, guarded);
+    else
+        ShowToast("Ad Not Available");
 }
 
 void GameManager::WatchAdToGetPerk() {
-  eng::Ref<GameManager> self(this);
-  OfferRewardedAdvert([self](bool watched) { self->WatchToGetPerk(watched); });
+    eng::Ref<GameManager> self(this);
+    OfferRewardedAdvert([self](bool watched) { self->WatchToGetPerk(watched); });
 }
 
 void GameManager::WatchAdToGetDrillPerk() {
-  currentPerk = 0;
-  WatchAdToGetPerk();
+    currentPerk = 0;
+    WatchAdToGetPerk();
 }
 
 void GameManager::WatchToGetPerk(bool isCompleted) {
-  if (!isCompleted) return;
-  if (currentPerk >= 0 && currentPerk < static_cast<int>(perks.size()) && perks[static_cast<std::size_t>(currentPerk)]) {
-    Perk* perk = perks[static_cast<std::size_t>(currentPerk)].Get();
-    perk->AddPerk();
-    perk->OnClick();
-  }
-  WarnUser();
-  if (UIManager* ui = UIManager::instance(); ui && ui->buyExtraSlot) ui->OffPanel(ui->buyExtraSlot.Get());
+    if (!isCompleted) return;
+    if (currentPerk >= 0 && currentPerk < static_cast<int>(perks.size()) &&
+        perks[static_cast<std::size_t>(currentPerk)]) {
+        Perk* perk = perks[static_cast<std::size_t>(currentPerk)].Get();
+        perk->AddPerk();
+        perk->OnClick();
+    }
+    WarnUser();
+    if (UIManager* ui = UIManager::instance(); ui && ui->buyExtraSlot) ui->OffPanel(ui->buyExtraSlot.Get());
 }
 
 void GameManager::BuyPerk() {
-  if (perkIndex < 0 || perkIndex >= static_cast<int>(perks.size()) || !perks[static_cast<std::size_t>(perkIndex)]) return;
-  const int price = perks[static_cast<std::size_t>(perkIndex)]->perkPrice;
-  if (ScrewGlobalValues::totalCoins() < price) {
-    frame::ShowToast("Not Enough Coins", 1.5f);
-    return;
-  }
-  ScrewGlobalValues::totalCoins(ScrewGlobalValues::totalCoins() - price);
-  if (UIManager* ui = UIManager::instance()) ui->DisplayCoins(ScrewGlobalValues::totalCoins());
-  WatchToGetPerk(true);
+    if (perkIndex < 0 || perkIndex >= static_cast<int>(perks.size()) ||
+        !perks[static_cast<std::size_t>(perkIndex)])
+        return;
+    const int price = perks[static_cast<std::size_t>(perkIndex)]->perkPrice;
+    if (ScrewGlobalValues::totalCoins() < price) {
+        frame::ShowToast("Not Enough Coins", 1.5f);
+        return;
+    }
+    ScrewGlobalValues::totalCoins(ScrewGlobalValues::totalCoins() - price);
+    if (UIManager* ui = UIManager::instance()) ui->DisplayCoins(ScrewGlobalValues::totalCoins());
+    WatchToGetPerk(true);
 }
 
 void GameManager::UpdateAllPerkQuantity() {
-  for (auto& p : perks)
-    if (p) p->UpdateQuantity();
+    for (auto& p : perks)
+        if (p) p->UpdateQuantity();
 }
 
 void GameManager::PerkReward() {
-  perkTypeOnComplete = eng::Random::Range(0, 3);
-  addPerksOnComplete = eng::Random::Range(1, 3);
-  if (perkTypeOnComplete < static_cast<int>(perks.size()) && perks[static_cast<std::size_t>(perkTypeOnComplete)])
-    perks[static_cast<std::size_t>(perkTypeOnComplete)]->perkToAdd = addPerksOnComplete;
+    perkTypeOnComplete = eng::Random::Range(0, 3);
+    addPerksOnComplete = eng::Random::Range(1, 3);
+    if (perkTypeOnComplete < static_cast<int>(perks.size()) &&
+        perks[static_cast<std::size_t>(perkTypeOnComplete)])
+        perks[static_cast<std::size_t>(perkTypeOnComplete)]->perkToAdd = addPerksOnComplete;
 }
 
 void GameManager::ShowToast(const std::string& message) { frame::ShowToast(message, 2.0f); }
 
 void GameManager::CLickSound() {
-  if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->playClick();
+    if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->playClick();
 }
 
 }  // namespace screwsort::scene

@@ -27,194 +27,207 @@ constexpr float kOpenScale = 19.0f;  // the hole then reaches past every screen 
 void PerkTutorial::Awake() { _instance = this; }
 
 void PerkTutorial::OnDestroy() {
-  if (_instance.Get() == this) _instance = nullptr;
+    if (_instance.Get() == this) _instance = nullptr;
 }
 
 void PerkTutorial::UnlockPerk(const std::string& useCase, float blankXPos) {
-  if (!drill || !blank) return;
-  blank->SetAnchoredPosition({blankXPos, blank->anchoredPosition().y});
-  // The arrow points at the lit button; the bubble follows it as far as the screen allows.
-  if (arrow) arrow->SetAnchoredPosition({blankXPos, arrow->anchoredPosition().y});
-  if (use)
-    if (auto* bubble = use->GetComponent<eng::RectTransform>()) {
-      const float room = std::max(0.0f, 540.0f - 48.0f - bubble->size().x * 0.25f);
-      bubble->SetAnchoredPosition({std::clamp(blankXPos, -room, room), bubble->anchoredPosition().y});
-    }
-  if (useText) useText->text = useCase;
-  drill->SetActive(true);
-  if (overLay) overLay->SetActive(true);
-  eng::Ref<PerkTutorial> self(this);
-  eng::Tweens::Kill(&blank->gameObject());
-  eng::Tweens::Scale(&blank->gameObject(), eng::Vec3{kLitScale, kLitScale, 1}, blankScaleTime)
-      .SetEase(eng::Ease::Linear)
-      .OnComplete([self] {
-        PerkTutorial* t = self.Get();
-        if (!t) return;
-        if (t->use) eng::Tweens::Scale(t->use.Get(), eng::Vec3{0.5f, 0.5f, 1}, t->arrowScaleTime).SetEase(eng::Ease::OutBack);
-        if (!t->arrow) return;
-        eng::Tweens::Scale(&t->arrow->gameObject(), eng::Vec3{1, 1, 1}, t->arrowScaleTime)
-            .SetEase(eng::Ease::OutBack)
-            .OnComplete([self] {
-              if (self) self->StartBob();
-            });
-      });
+    if (!drill || !blank) return;
+    blank->SetAnchoredPosition({blankXPos, blank->anchoredPosition().y});
+    // The arrow points at the lit button; the bubble follows it as far as the screen allows.
+    if (arrow) arrow->SetAnchoredPosition({blankXPos, arrow->anchoredPosition().y});
+    if (use)
+        if (auto* bubble = use->GetComponent<eng::RectTransform>()) {
+            const float room = std::max(0.0f, 540.0f - 48.0f - bubble->size().x * 0.25f);
+            bubble->SetAnchoredPosition({std::clamp(blankXPos, -room, room), bubble->anchoredPosition().y});
+        }
+    if (useText) useText->text = useCase;
+    drill->SetActive(true);
+    if (overLay) overLay->SetActive(true);
+    eng::Ref<PerkTutorial> self(this);
+    eng::Tweens::Kill(&blank->gameObject());
+    eng::Tweens::Scale(&blank->gameObject(), eng::Vec3{kLitScale, kLitScale, 1}, blankScaleTime)
+        .SetEase(eng::Ease::Linear)
+        .OnComplete([self] {
+            PerkTutorial* t = self.Get();
+            if (!t) return;
+            if (t->use)
+                eng::Tweens::Scale(t->use.Get(), eng::Vec3{0.5f, 0.5f, 1}, t->arrowScaleTime)
+                    .SetEase(eng::Ease::OutBack);
+            if (!t->arrow) return;
+            eng::Tweens::Scale(&t->arrow->gameObject(), eng::Vec3{1, 1, 1}, t->arrowScaleTime)
+                .SetEase(eng::Ease::OutBack)
+                .OnComplete([self] {
+                    if (self) self->StartBob();
+                });
+        });
 }
 
 void PerkTutorial::StartBob() {
-  if (!arrow) return;
-  eng::Sequence seq = eng::Tweens::Sequence();
-  seq.Append(eng::Tweens::AnchorPosY(arrow.Get(), endPoint, arrowMovementTime).SetEase(eng::Ease::Linear));
-  seq.Append(eng::Tweens::AnchorPosY(arrow.Get(), startPoint, arrowMovementTime).SetEase(eng::Ease::Linear));
-  seq.SetLoops(-1).SetTarget(&arrow->gameObject());
-  bob_ = seq;
+    if (!arrow) return;
+    eng::Sequence seq = eng::Tweens::Sequence();
+    seq.Append(eng::Tweens::AnchorPosY(arrow.Get(), endPoint, arrowMovementTime).SetEase(eng::Ease::Linear));
+    seq.Append(
+        eng::Tweens::AnchorPosY(arrow.Get(), startPoint, arrowMovementTime).SetEase(eng::Ease::Linear));
+    seq.SetLoops(-1).SetTarget(&arrow->gameObject());
+    bob_ = seq;
 }
 
 void PerkTutorial::EndAnimation(std::function<void()> onComplete) {
-  eng::Ref<PerkTutorial> self(this);
-  auto finish = [self, onComplete = std::move(onComplete)] {
-    PerkTutorial* t = self.Get();
-    if (!t) return;
-    if (t->drill) t->drill->SetActive(false);
-    if (t->overLay) t->overLay->SetActive(false);
-    if (onComplete) onComplete();
-  };
-  auto open = [self, finish] {
-    PerkTutorial* t = self.Get();
-    if (!t || !t->blank) {
-      finish();
-      return;
+    eng::Ref<PerkTutorial> self(this);
+    auto finish = [self, onComplete = std::move(onComplete)] {
+        PerkTutorial* t = self.Get();
+        if (!t) return;
+        if (t->drill) t->drill->SetActive(false);
+        if (t->overLay) t->overLay->SetActive(false);
+        if (onComplete) onComplete();
+    };
+    auto open = [self, finish] {
+        PerkTutorial* t = self.Get();
+        if (!t || !t->blank) {
+            finish();
+            return;
+        }
+        eng::Tweens::Scale(&t->blank->gameObject(), eng::Vec3{kOpenScale, kOpenScale, 1}, t->blankScaleTime)
+            .SetEase(eng::Ease::Linear)
+            .OnComplete(finish);
+    };
+    bob_.Kill();
+    if (blank) eng::Tweens::Kill(&blank->gameObject());  // a tap during the spotlight's approach
+    if (use) {
+        eng::Tweens::Kill(use.Get());
+        eng::Tweens::Scale(use.Get(), eng::Vec3{0, 0, 1}, arrowScaleTime).SetEase(eng::Ease::OutBack);
     }
-    eng::Tweens::Scale(&t->blank->gameObject(), eng::Vec3{kOpenScale, kOpenScale, 1}, t->blankScaleTime)
-        .SetEase(eng::Ease::Linear)
-        .OnComplete(finish);
-  };
-  bob_.Kill();
-  if (blank) eng::Tweens::Kill(&blank->gameObject());  // a tap during the spotlight's approach
-  if (use) {
-    eng::Tweens::Kill(use.Get());
-    eng::Tweens::Scale(use.Get(), eng::Vec3{0, 0, 1}, arrowScaleTime).SetEase(eng::Ease::OutBack);
-  }
-  if (!arrow) {
-    open();
-    return;
-  }
-  eng::Tweens::Kill(&arrow->gameObject());
-  eng::Tweens::Scale(&arrow->gameObject(), eng::Vec3{0, 0, 1}, arrowScaleTime).SetEase(eng::Ease::OutBack).OnComplete(open);
+    if (!arrow) {
+        open();
+        return;
+    }
+    eng::Tweens::Kill(&arrow->gameObject());
+    eng::Tweens::Scale(&arrow->gameObject(), eng::Vec3{0, 0, 1}, arrowScaleTime)
+        .SetEase(eng::Ease::OutBack)
+        .OnComplete(open);
 }
 
 void PerkTutorial::EndPerktutorail() { EndAnimation(nullptr); }
 
 void PerkTutorial::Inspect(eng::Inspector& in) const {
-  in.Field("running", running());
-  in.Field("blankScale", blank ? blank->transform().localScale().x : 0.0f);
-  in.Field("blankX", blank ? blank->anchoredPosition().x : 0.0f);
-  in.Field("useText", useText ? useText->text : std::string());
-  in.Field("arrowScale", arrow ? arrow->transform().localScale().x : 0.0f);
-  in.Field("arrowY", arrow ? arrow->anchoredPosition().y : 0.0f);
-  in.Field("bobbing", bob_.IsActive());
+    in.Field("running", running());
+    in.Field("blankScale", blank ? blank->transform().localScale().x : 0.0f);
+    in.Field("blankX", blank ? blank->anchoredPosition().x : 0.0f);
+    in.Field("useText", useText ? useText->text : std::string());
+    in.Field("arrowScale", arrow ? arrow->transform().localScale().x : 0.0f);
+    in.Field("arrowY", arrow ? arrow->anchoredPosition().y : 0.0f);
+    in.Field("bobbing", bob_.IsActive());
 }
 
 namespace {
 // The dim around the hole: a frame whose thick band leaves a lit square in the middle, and four
 // dim sheets around the frame that reach past every screen edge at the lit scale.
-constexpr float kBlankSize = 300;   // canvas units at scale 1
-constexpr float kHoleSize = 136;    // the lit square at scale 1
+constexpr float kBlankSize = 300;  // canvas units at scale 1
+constexpr float kHoleSize = 136;   // the lit square at scale 1
 const Color kDim = Color::Hex(0x07031a, 0.72f);
 
 void BuildSpotlight(eng::Engine& e, eng::RectTransform* blank) {
-  eng::ShapeDef frame = eng::ShapeDef::RoundedRect(kBlankSize, kBlankSize, 0, Color::Clear());
-  frame.outlineWidth = (kBlankSize - kHoleSize) / 2;
-  frame.outlineColor = kDim;
-  frame.edgeSoftness = 4;
-  ui::Shape(&blank->gameObject(), frame);
-  const float far = 3000, half = kBlankSize / 2;
-  struct Sheet { const char* name; eng::Vec2 pos, size; };
-  const Sheet sheets[] = {{"Above", {0, half + far / 2}, {2 * far + kBlankSize, far}},
-                          {"Below", {0, -half - far / 2}, {2 * far + kBlankSize, far}},
-                          {"Left", {-half - far / 2, 0}, {far, kBlankSize}},
-                          {"Right", {half + far / 2, 0}, {far, kBlankSize}}};
-  for (const Sheet& sh : sheets) {
-    eng::RectTransform* r = ui::Rect(e, sh.name, &blank->gameObject(), {0.5f, 0.5f}, sh.pos, sh.size);
-    ui::Shape(&r->gameObject(), eng::ShapeDef::RoundedRect(16, 16, 0, kDim));
-  }
+    eng::ShapeDef frame = eng::ShapeDef::RoundedRect(kBlankSize, kBlankSize, 0, Color::Clear());
+    frame.outlineWidth = (kBlankSize - kHoleSize) / 2;
+    frame.outlineColor = kDim;
+    frame.edgeSoftness = 4;
+    ui::Shape(&blank->gameObject(), frame);
+    const float far = 3000, half = kBlankSize / 2;
+    struct Sheet {
+        const char* name;
+        eng::Vec2 pos, size;
+    };
+    const Sheet sheets[] = {{"Above", {0, half + far / 2}, {2 * far + kBlankSize, far}},
+                            {"Below", {0, -half - far / 2}, {2 * far + kBlankSize, far}},
+                            {"Left", {-half - far / 2, 0}, {far, kBlankSize}},
+                            {"Right", {half + far / 2, 0}, {far, kBlankSize}}};
+    for (const Sheet& sh : sheets) {
+        eng::RectTransform* r = ui::Rect(e, sh.name, &blank->gameObject(), {0.5f, 0.5f}, sh.pos, sh.size);
+        ui::Shape(&r->gameObject(), eng::ShapeDef::RoundedRect(16, 16, 0, kDim));
+    }
 }
 
 eng::ShapeDef ArrowShape() {
-  eng::ShapeDef d;
-  d.kind = eng::ShapeKind::Polygon;
-  d.width = 120;
-  d.height = 150;
-  // Pointing down: a stem over a wide head (texels from the centre, y up).
-  d.points = {{0, -75}, {60, -9}, {24, -9}, {24, 75}, {-24, 75}, {-24, -9}, {-60, -9}};
-  d.fill = eng::ShapeFill::VerticalGradient;
-  d.color = Color::Hex(0xffe45c);
-  d.color2 = Color::Hex(0xffa10a);
-  d.outlineWidth = 6;
-  d.outlineColor = Color::Hex(0x8a4300, 0.95f);
-  d.cornerRadius = 8;
-  d.shadowBlur = 10;
-  return d;
+    eng::ShapeDef d;
+    d.kind = eng::ShapeKind::Polygon;
+    d.width = 120;
+    d.height = 150;
+    // Pointing down: a stem over a wide head (texels from the centre, y up).
+    d.points = {{0, -75}, {60, -9}, {24, -9}, {24, 75}, {-24, 75}, {-24, -9}, {-60, -9}};
+    d.fill = eng::ShapeFill::VerticalGradient;
+    d.color = Color::Hex(0xffe45c);
+    d.color2 = Color::Hex(0xffa10a);
+    d.outlineWidth = 6;
+    d.outlineColor = Color::Hex(0x8a4300, 0.95f);
+    d.cornerRadius = 8;
+    d.shadowBlur = 10;
+    return d;
 }
 }  // namespace
 
 PerkTutorial* BuildPerkTutorial(eng::Engine& e, GameManager* gm) {
-  eng::GameObject* canvas = e.Find("Canvas");
-  if (!canvas || !gm || gm->perks.empty() || !gm->perks[0]) return nullptr;
-  eng::RectTransform* root = ui::Stretched(e, "PerkTutorial", canvas);
-  auto* tut = root->gameObject().AddComponent<PerkTutorial>();
+    eng::GameObject* canvas = e.Find("Canvas");
+    if (!canvas || !gm || gm->perks.empty() || !gm->perks[0]) return nullptr;
+    eng::RectTransform* root = ui::Stretched(e, "PerkTutorial", canvas);
+    auto* tut = root->gameObject().AddComponent<PerkTutorial>();
 
-  // Touches that miss the lit booster land here and do nothing.
-  eng::RectTransform* blocker = ui::Stretched(e, "OverLay", &root->gameObject());
-  auto* catcher = blocker->gameObject().AddComponent<eng::Image>();
-  catcher->SetShape(eng::ShapeDef::RoundedRect(8, 8, 0, Color::Clear()));
-  tut->overLay = &blocker->gameObject();
+    // Touches that miss the lit booster land here and do nothing.
+    eng::RectTransform* blocker = ui::Stretched(e, "OverLay", &root->gameObject());
+    auto* catcher = blocker->gameObject().AddComponent<eng::Image>();
+    catcher->SetShape(eng::ShapeDef::RoundedRect(8, 8, 0, Color::Clear()));
+    tut->overLay = &blocker->gameObject();
 
-  const auto* firstRt = gm->perks[0]->gameObject().GetComponent<eng::RectTransform>();
-  const eng::Rect button = firstRt ? firstRt->CanvasRect() : eng::Rect{};
-  const float y = button.Center().y;
-  eng::RectTransform* blank = ui::Rect(e, "Blank", &root->gameObject(), {0.5f, 0.5f}, {0, y}, {kBlankSize, kBlankSize});
-  BuildSpotlight(e, blank);
-  blank->transform().SetLocalScale(eng::Vec3{kOpenScale, kOpenScale, 1});
-  tut->blank = blank;
+    const auto* firstRt = gm->perks[0]->gameObject().GetComponent<eng::RectTransform>();
+    const eng::Rect button = firstRt ? firstRt->CanvasRect() : eng::Rect{};
+    const float y = button.Center().y;
+    eng::RectTransform* blank =
+        ui::Rect(e, "Blank", &root->gameObject(), {0.5f, 0.5f}, {0, y}, {kBlankSize, kBlankSize});
+    BuildSpotlight(e, blank);
+    blank->transform().SetLocalScale(eng::Vec3{kOpenScale, kOpenScale, 1});
+    tut->blank = blank;
 
-  tut->startPoint = y + 215;
-  tut->endPoint = y + 165;
-  eng::RectTransform* arrow = ui::Rect(e, "Arrow", &root->gameObject(), {0.5f, 0.5f}, {0, tut->startPoint}, {120, 150});
-  ui::Shape(&arrow->gameObject(), ArrowShape());
-  arrow->transform().SetLocalScale(eng::Vec3{0, 0, 1});
-  tut->arrow = arrow;
+    tut->startPoint = y + 215;
+    tut->endPoint = y + 165;
+    eng::RectTransform* arrow =
+        ui::Rect(e, "Arrow", &root->gameObject(), {0.5f, 0.5f}, {0, tut->startPoint}, {120, 150});
+    ui::Shape(&arrow->gameObject(), ArrowShape());
+    arrow->transform().SetLocalScale(eng::Vec3{0, 0, 1});
+    tut->arrow = arrow;
 
-  // Built at twice its size and shown at half, as the bubble pops to 0.5.
-  eng::RectTransform* bubble = ui::Rect(e, "Use", &root->gameObject(), {0.5f, 0.5f}, {0, y + 420}, {1800, 300});
-  ui::Shape(&bubble->gameObject(), ui::PanelShape(1800, 300));
-  eng::RectTransform* label = ui::Rect(e, "UseText", &bubble->gameObject(), {0.5f, 0.5f}, {0, 0}, {1700, 240});
-  tut->useText = ui::Label(&label->gameObject(), "", 88, Color::Clear(), 0);
-  tut->useText->color = Color::Hex(0x2a1a6e);
-  tut->useText->wrap = true;
-  bubble->transform().SetLocalScale(eng::Vec3{0, 0, 1});
-  tut->use = &bubble->gameObject();
-  tut->drill = &root->gameObject();
+    // Built at twice its size and shown at half, as the bubble pops to 0.5.
+    eng::RectTransform* bubble =
+        ui::Rect(e, "Use", &root->gameObject(), {0.5f, 0.5f}, {0, y + 420}, {1800, 300});
+    ui::Shape(&bubble->gameObject(), ui::PanelShape(1800, 300));
+    eng::RectTransform* label =
+        ui::Rect(e, "UseText", &bubble->gameObject(), {0.5f, 0.5f}, {0, 0}, {1700, 240});
+    tut->useText = ui::Label(&label->gameObject(), "", 88, Color::Clear(), 0);
+    tut->useText->color = Color::Hex(0x2a1a6e);
+    tut->useText->wrap = true;
+    bubble->transform().SetLocalScale(eng::Vec3{0, 0, 1});
+    tut->use = &bubble->gameObject();
+    tut->drill = &root->gameObject();
 
-  // The tutorial-time button over each booster: the lit one is the only thing that takes a tap.
-  for (const auto& perkRef : gm->perks) {
-    Perk* perk = perkRef.Get();
-    auto* rt = perk ? perk->gameObject().GetComponent<eng::RectTransform>() : nullptr;
-    if (!rt) continue;
-    const eng::Rect r = rt->CanvasRect();
-    perk->blankPos = r.Center().x;
-    eng::RectTransform* over = ui::Rect(e, "SecondaryBtn", &root->gameObject(), {0.5f, 0.5f}, r.Center(), {r.w, r.h});
-    auto* hit = over->gameObject().AddComponent<eng::Image>();
-    hit->SetShape(eng::ShapeDef::Circle(8, Color::Clear()));
-    auto* btn = over->gameObject().AddComponent<eng::Button>();
-    eng::Ref<Perk> p(perk);
-    btn->onClick.AddListener([p] {
-      if (p) p->SecondaryBtnClick();
-    });
-    over->gameObject().SetActive(false);
-    perk->secondaryBtn = &over->gameObject();
-  }
-  root->gameObject().SetActive(false);
-  return tut;
+    // The tutorial-time button over each booster: the lit one is the only thing that takes a tap.
+    for (const auto& perkRef : gm->perks) {
+        Perk* perk = perkRef.Get();
+        auto* rt = perk ? perk->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+        if (!rt) continue;
+        const eng::Rect r = rt->CanvasRect();
+        perk->blankPos = r.Center().x;
+        eng::RectTransform* over =
+            ui::Rect(e, "SecondaryBtn", &root->gameObject(), {0.5f, 0.5f}, r.Center(), {r.w, r.h});
+        auto* hit = over->gameObject().AddComponent<eng::Image>();
+        hit->SetShape(eng::ShapeDef::Circle(8, Color::Clear()));
+        auto* btn = over->gameObject().AddComponent<eng::Button>();
+        eng::Ref<Perk> p(perk);
+        btn->onClick.AddListener([p] {
+            if (p) p->SecondaryBtnClick();
+        });
+        over->gameObject().SetActive(false);
+        perk->secondaryBtn = &over->gameObject();
+    }
+    root->gameObject().SetActive(false);
+    return tut;
 }
 
 }  // namespace screwsort::scene

@@ -17,35 +17,35 @@ namespace screwsort::scene {
 class GameManager;
 
 class PerkTutorial : public eng::Component {
- public:
-  static PerkTutorial* instance() { return _instance.Get(); }
-  static eng::Ref<PerkTutorial> _instance;
+public:
+    static PerkTutorial* instance() { return _instance.Get(); }
+    static eng::Ref<PerkTutorial> _instance;
 
-  eng::Ref<eng::GameObject> drill;      // the overlay's root, shown while a tutorial runs
-  eng::Ref<eng::RectTransform> blank;   // the spotlight: its scale sets the lit hole's size
-  eng::Ref<eng::RectTransform> arrow;
-  eng::Ref<eng::GameObject> use;        // the bubble around useText
-  eng::Ref<eng::Text> useText;
-  eng::Ref<eng::GameObject> overLay;    // takes the touches that miss the lit booster
-  float blankScaleTime = 0.45f;         // seconds
-  float arrowScaleTime = 0.3f;          // seconds
-  float arrowMovementTime = 0.45f;      // seconds, one leg of the bob
-  float startPoint = 0, endPoint = 0;   // anchored y of the arrow
+    eng::Ref<eng::GameObject> drill;     // the overlay's root, shown while a tutorial runs
+    eng::Ref<eng::RectTransform> blank;  // the spotlight: its scale sets the lit hole's size
+    eng::Ref<eng::RectTransform> arrow;
+    eng::Ref<eng::GameObject> use;  // the bubble around useText
+    eng::Ref<eng::Text> useText;
+    eng::Ref<eng::GameObject> overLay;   // takes the touches that miss the lit booster
+    float blankScaleTime = 0.45f;        // seconds
+    float arrowScaleTime = 0.3f;         // seconds
+    float arrowMovementTime = 0.45f;     // seconds, one leg of the bob
+    float startPoint = 0, endPoint = 0;  // anchored y of the arrow
 
-  void UnlockPerk(const std::string& useCase, float blankXPos);
-  void EndAnimation(std::function<void()> onComplete);
-  void EndPerktutorail();
+    void UnlockPerk(const std::string& useCase, float blankXPos);
+    void EndAnimation(std::function<void()> onComplete);
+    void EndPerktutorail();
 
-  bool running() const { return drill && drill->activeSelf(); }
-  void Inspect(eng::Inspector& in) const override;
+    bool running() const { return drill && drill->activeSelf(); }
+    void Inspect(eng::Inspector& in) const override;
 
- protected:
-  void Awake() override;
-  void OnDestroy() override;
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
- private:
-  void StartBob();
-  eng::Tween bob_;
+private:
+    void StartBob();
+    eng::Tween bob_;
 };
 
 // The tutorial overlay over the HUD's "Canvas", with a tutorial-time button laid over each

@@ -11,62 +11,66 @@ namespace screwsort::scene {
 
 namespace {
 constexpr float kPopSeconds = 0.5f;
-constexpr float kFirstDelay = 0.5f;   // seconds before layer 0 pops
-constexpr float kLayerStep = 0.1f;    // seconds between layers
+constexpr float kFirstDelay = 0.5f;  // seconds before layer 0 pops
+constexpr float kLayerStep = 0.1f;   // seconds between layers
 constexpr float kHardCheckDelay = 1.0f;
 // Pieces wait at a speck rather than at 0: a collider of zero size is invalid to the physics
 // engine, and the speck is too small to see.
 constexpr float kStartScale = 0.05f;
 
 void PopIn(eng::GameObject* go, float delay) {
-  const eng::Vec3 own = go->transform().localScale();
-  go->transform().SetLocalScale(own * kStartScale);
-  eng::Tweens::Scale(go, own, kPopSeconds).SetEase(eng::Ease::OutBack).SetDelay(delay);
+    const eng::Vec3 own = go->transform().localScale();
+    go->transform().SetLocalScale(own * kStartScale);
+    eng::Tweens::Scale(go, own, kPopSeconds).SetEase(eng::Ease::OutBack).SetDelay(delay);
 }
 
 void PlayStartSound() {
-  if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->OnLevelStart();
+    if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->OnLevelStart();
 }
 }  // namespace
 
 void GameManager::PlayLevelAnimation() {
-  if (!levelObject) return;
-  if (currentLevelData && currentLevelData->isLayerAnim) LayerAnimation();
-  else PiecesAnimation();
-  eng::Ref<GameManager> self(this);
-  ActionAfterDelay(kHardCheckDelay, [self] {
-    if (self) self->ShowhardLevelLabel();
-  });
+    if (!levelObject) return;
+    if (currentLevelData && currentLevelData->isLayerAnim)
+        LayerAnimation();
+    else
+        PiecesAnimation();
+    eng::Ref<GameManager> self(this);
+    ActionAfterDelay(kHardCheckDelay, [self] {
+        if (self) self->ShowhardLevelLabel();
+    });
 }
 
 void GameManager::LayerAnimation() {
-  int i = 0;
-  for (const auto& layer : levelObject->children()) PopIn(layer.get(), kFirstDelay + kLayerStep * static_cast<float>(i++));
-  ActionAfterDelay(0.4f, PlayStartSound);
+    int i = 0;
+    for (const auto& layer : levelObject->children())
+        PopIn(layer.get(), kFirstDelay + kLayerStep * static_cast<float>(i++));
+    ActionAfterDelay(0.4f, PlayStartSound);
 }
 
 void GameManager::PiecesAnimation() {
-  int i = 0;
-  for (const auto& layer : levelObject->children()) {
-    const float delay = kFirstDelay + kLayerStep * static_cast<float>(i++);
-    for (const auto& piece : layer->children()) PopIn(piece.get(), delay);
-  }
-  ActionAfterDelay(0.7f, PlayStartSound);
+    int i = 0;
+    for (const auto& layer : levelObject->children()) {
+        const float delay = kFirstDelay + kLayerStep * static_cast<float>(i++);
+        for (const auto& piece : layer->children()) PopIn(piece.get(), delay);
+    }
+    ActionAfterDelay(0.7f, PlayStartSound);
 }
 
 bool GameManager::introPlaying() const {
-  if (!levelObject) return false;
-  for (const auto& layer : levelObject->children()) {
-    if (eng::Tweens::IsTweening(layer.get())) return true;
-    for (const auto& piece : layer->children())
-      if (eng::Tweens::IsTweening(piece.get())) return true;
-  }
-  return false;
+    if (!levelObject) return false;
+    for (const auto& layer : levelObject->children()) {
+        if (eng::Tweens::IsTweening(layer.get())) return true;
+        for (const auto& piece : layer->children())
+            if (eng::Tweens::IsTweening(piece.get())) return true;
+    }
+    return false;
 }
 
 void GameManager::OnStartAnimation() {
-  // From the fourth level on the booster bar waits hidden for the reward check to pop it in.
-  if (ScrewGlobalValues::currLevel() >= 3 && perkAnimator) perkAnimator->transform().SetLocalScale(eng::Vec3{0, 0, 0});
+    // From the fourth level on the booster bar waits hidden for the reward check to pop it in.
+    if (ScrewGlobalValues::currLevel() >= 3 && perkAnimator)
+        perkAnimator->transform().SetLocalScale(eng::Vec3{0, 0, 0});
 }
 
 }  // namespace screwsort::scene

@@ -16,32 +16,32 @@ namespace screwsort::scene {
 class Screw;
 
 class RayCaster : public eng::Component {
- public:
-  eng::Ref<eng::Camera> mainCamera;
-  eng::Ref<Screw> topScrew;
-  int topScrewLayer = 0;
-  std::vector<eng::Ref<Screw>> allScrew;
-  std::vector<eng::Collider2D*> resultCol;  // valid during one pick only
-  std::uint32_t filter = 0xFFFFFFFEu;       // layers the blocked test considers (level layers)
-  eng::Ref<Screw> screwToAddInList;
-  float shakeAmount = 0.08f;   // world units
-  float shakeDuration = 0.25f; // seconds
-  eng::Vec3 originalPosition;
-  float _shakeTimeRemaining = 0;
-  int blockedTaps = 0;         // taps refused because a plate covers the screw
+public:
+    eng::Ref<eng::Camera> mainCamera;
+    eng::Ref<Screw> topScrew;
+    int topScrewLayer = 0;
+    std::vector<eng::Ref<Screw>> allScrew;
+    std::vector<eng::Collider2D*> resultCol;  // valid during one pick only
+    std::uint32_t filter = 0xFFFFFFFEu;       // layers the blocked test considers (level layers)
+    eng::Ref<Screw> screwToAddInList;
+    float shakeAmount = 0.08f;    // world units
+    float shakeDuration = 0.25f;  // seconds
+    eng::Vec3 originalPosition;
+    float _shakeTimeRemaining = 0;
+    int blockedTaps = 0;  // taps refused because a plate covers the screw
 
-  void Shake();
-  void Inspect(eng::Inspector& in) const override;
+    void Shake();
+    void Inspect(eng::Inspector& in) const override;
 
- protected:
-  void Update() override;
+protected:
+    void Update() override;
 
- private:
-  void Pick(eng::Vec2 screenPoint);
-  // A release counts only for a press this picker saw: the button tap that reloads the scene
-  // ends in the new scene's first frame and must not take a screw there.
-  bool pressSeen_ = false;
-  void AdvanceShake();
+private:
+    void Pick(eng::Vec2 screenPoint);
+    // A release counts only for a press this picker saw: the button tap that reloads the scene
+    // ends in the new scene's first frame and must not take a screw there.
+    bool pressSeen_ = false;
+    void AdvanceShake();
 };
 
 }  // namespace screwsort::scene

@@ -24,229 +24,235 @@ namespace screwsort::scene {
 namespace {
 constexpr int kWinCoins = 10;
 void EmitCoins(const eng::Ref<eng::GameObject>& burst, int count) {
-  if (!burst) return;
-  if (auto* b = burst->GetComponent<frame::CoinBurst>()) b->Emit(count);
+    if (!burst) return;
+    if (auto* b = burst->GetComponent<frame::CoinBurst>()) b->Emit(count);
 }
 void ShowBalance() {
-  if (UIManager* ui = UIManager::instance()) ui->DisplayCoins(ScrewGlobalValues::totalCoins());
+    if (UIManager* ui = UIManager::instance()) ui->DisplayCoins(ScrewGlobalValues::totalCoins());
 }
 void ShowReward(int coins) {
-  UIManager* ui = UIManager::instance();
-  if (ui && ui->coinText) ui->coinText->text = "+" + std::to_string(coins);
+    UIManager* ui = UIManager::instance();
+    if (ui && ui->coinText) ui->coinText->text = "+" + std::to_string(coins);
 }
 }  // namespace
 
 void GameManager::CoinsReward() {
-  ShowReward(kWinCoins);
-  addCoins = kWinCoins;
+    ShowReward(kWinCoins);
+    addCoins = kWinCoins;
 }
 
 void GameManager::OnClickCliamBtnLevelComplete() {
-  if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->OnClickClaimBtnSound();
-  EmitCoins(coinsParticle, coinsParticleCount);
-  if (UIManager* ui = UIManager::instance()) ui->OnClickLevelCompleteBtns();
+    if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->OnClickClaimBtnSound();
+    EmitCoins(coinsParticle, coinsParticleCount);
+    if (UIManager* ui = UIManager::instance()) ui->OnClickLevelCompleteBtns();
 }
 
 void GameManager::WatchAdToGet2XReward() {
-  eng::Ref<GameManager> self(this);
-  OfferRewardedAdvert([self](bool watched) { self->WatchToGet2XReward(watched); });
+    eng::Ref<GameManager> self(this);
+    OfferRewardedAdvert([self](bool watched) { self->WatchToGet2XReward(watched); });
 }
 
 void GameManager::WatchToGet2XReward(bool isCompleted) {
-  if (!isCompleted) return;
-  if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) {
-    sounds->OnClickClaimBtnSound();
-    sounds->ChangeCoinSoundClip(sounds->coins20);
-  }
-  EmitCoins(coinsParticle2X, coinsParticle2XCount);
-  ShowReward(2 * kWinCoins);
-  if (UIManager* ui = UIManager::instance()) {
-    ui->OnClickLevelCompleteBtns();
-    ui->ChangeScene();
-  }
+    if (!isCompleted) return;
+    if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) {
+        sounds->OnClickClaimBtnSound();
+        sounds->ChangeCoinSoundClip(sounds->coins20);
+    }
+    EmitCoins(coinsParticle2X, coinsParticle2XCount);
+    ShowReward(2 * kWinCoins);
+    if (UIManager* ui = UIManager::instance()) {
+        ui->OnClickLevelCompleteBtns();
+        ui->ChangeScene();
+    }
 }
 
 void GameManager::OnParticleAttracted() {
-  if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->OnparticleAttractedSound();
-  ScrewGlobalValues::totalCoins(ScrewGlobalValues::totalCoins() + 1);
-  ShowBalance();
+    if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->OnparticleAttractedSound();
+    ScrewGlobalValues::totalCoins(ScrewGlobalValues::totalCoins() + 1);
+    ShowBalance();
 }
 
 void GameManager::WatchAdToGetCoins(int coins) {
-  addCoins = coins;
-  eng::Ref<GameManager> self(this);
-  OfferRewardedAdvert([self](bool watched) { self->WatchToGetCoins(watched); });
+    addCoins = coins;
+    eng::Ref<GameManager> self(this);
+    OfferRewardedAdvert([self](bool watched) { self->WatchToGetCoins(watched); });
 }
 
 void GameManager::WatchToGetCoins(bool isCompleted) {
-  if (isCompleted) AddCoins();
+    if (isCompleted) AddCoins();
 }
 
 void GameManager::AddCoins() {
-  ScrewGlobalValues::totalCoins(ScrewGlobalValues::totalCoins() + addCoins);
-  ShowBalance();
+    ScrewGlobalValues::totalCoins(ScrewGlobalValues::totalCoins() + addCoins);
+    ShowBalance();
 }
 
 void GameManager::AddCoinsTemperary() {
-  ScrewGlobalValues::totalCoins(ScrewGlobalValues::totalCoins() + 100);
-  ShowBalance();
+    ScrewGlobalValues::totalCoins(ScrewGlobalValues::totalCoins() + 100);
+    ShowBalance();
 }
 
 void GameManager::WatchAdToAddWaitingSlot() {
-  eng::Ref<GameManager> self(this);
-  OfferRewardedAdvert([self](bool watched) { self->WatchTOGetWaitingSlot(watched); });
+    eng::Ref<GameManager> self(this);
+    OfferRewardedAdvert([self](bool watched) { self->WatchTOGetWaitingSlot(watched); });
 }
 
 void GameManager::BuyWaitingSlot() {
-  if (perks.empty() || !perks[0]) return;
-  const int price = perks[0]->perkPrice;
-  if (ScrewGlobalValues::totalCoins() < price) {
-    frame::ShowToast("Not Enough Coins", 1.5f);
-    return;
-  }
-  ScrewGlobalValues::totalCoins(ScrewGlobalValues::totalCoins() - price);
-  ShowBalance();
-  WatchTOGetWaitingSlot(true);
+    if (perks.empty() || !perks[0]) return;
+    const int price = perks[0]->perkPrice;
+    if (ScrewGlobalValues::totalCoins() < price) {
+        frame::ShowToast("Not Enough Coins", 1.5f);
+        return;
+    }
+    ScrewGlobalValues::totalCoins(ScrewGlobalValues::totalCoins() - price);
+    ShowBalance();
+    WatchTOGetWaitingSlot(true);
 }
 
 void GameManager::WatchTOGetWaitingSlot(bool isCompleted) {
-  if (!isCompleted) return;
-  AddWaitingSlotPerk();
-  if (UIManager* ui = UIManager::instance()) ui->HideLevelFailUI();
-  if (waitingBar) waitingBar->StopGlow();
-  WarnUser();
+    if (!isCompleted) return;
+    AddWaitingSlotPerk();
+    if (UIManager* ui = UIManager::instance()) ui->HideLevelFailUI();
+    if (waitingBar) waitingBar->StopGlow();
+    WarnUser();
 }
 
 void GameManager::TryAgain(bool canDisplayAd) {
-  (void)canDisplayAd;  // the interstitial depends only on one being ready
-  if (UIManager* ui = UIManager::instance(); ui && ui->levelComplete && ui->levelComplete->parent())
-    ui->levelComplete->parent()->SetActive(false);  // the HUD's canvas
-  if (boxParent) boxParent->SetActive(false);
-  if (waitingBarParent) waitingBarParent->SetActive(false);
-  if (levelObject) levelObject->SetActive(false);
-  eng::Time::SetTimeScale(1);
-  if (platform::Services* services = platform::CurrentServices(); services && services->ads)
-    if (services->ads->IsAvailable(platform::AdKind::kInterstitial))
-      services->ads->Show(platform::AdKind::kInterstitial, nullptr);
-  ReloadGame();
+    (void)canDisplayAd;  // the interstitial depends only on one being ready
+    if (UIManager* ui = UIManager::instance(); ui && ui->levelComplete && ui->levelComplete->parent())
+        ui->levelComplete->parent()->SetActive(false);  // the HUD's canvas
+    if (boxParent) boxParent->SetActive(false);
+    if (waitingBarParent) waitingBarParent->SetActive(false);
+    if (levelObject) levelObject->SetActive(false);
+    eng::Time::SetTimeScale(1);
+    if (platform::Services* services = platform::CurrentServices(); services && services->ads)
+        if (services->ads->IsAvailable(platform::AdKind::kInterstitial))
+            services->ads->Show(platform::AdKind::kInterstitial, nullptr);
+    ReloadGame();
 }
 
 void GameManager::GiveUp() { ReloadGame(); }
 
 void GameManager::WatchAdToSkkipLevel() {
-  eng::Ref<GameManager> self(this);
-  OfferRewardedAdvert([self](bool watched) { self->SkipLevel(watched); });
+    eng::Ref<GameManager> self(this);
+    OfferRewardedAdvert([self](bool watched) { self->SkipLevel(watched); });
 }
 
 void GameManager::SkipLevel(bool state) {
-  const int level = ScrewGlobalValues::currLevel();
-  // An advert closed early sends the player one level back.
-  if (state) ScrewGlobalValues::currLevel(level + 1);
-  else if (level >= 1) ScrewGlobalValues::currLevel(level - 1);
-  ReloadGame();
+    const int level = ScrewGlobalValues::currLevel();
+    // An advert closed early sends the player one level back.
+    if (state)
+        ScrewGlobalValues::currLevel(level + 1);
+    else if (level >= 1)
+        ScrewGlobalValues::currLevel(level - 1);
+    ReloadGame();
 }
 
 void GameManager::loadNExtLEvel() {
-  ScrewGlobalValues::currLevel(ScrewGlobalValues::currLevel() + 1);
-  ReloadGame();
+    ScrewGlobalValues::currLevel(ScrewGlobalValues::currLevel() + 1);
+    ReloadGame();
 }
 
 void GameManager::loadPreviousLEvel() {
-  const int level = ScrewGlobalValues::currLevel();
-  if (level >= 1) ScrewGlobalValues::currLevel(level - 1);
-  ReloadGame();
+    const int level = ScrewGlobalValues::currLevel();
+    if (level >= 1) ScrewGlobalValues::currLevel(level - 1);
+    ReloadGame();
 }
 
 void GameManager::ChangeScene() { ReloadGame(); }
 
 void GameManager::CheckForRewardOnStart() {
-  const int r = ScrewGlobalValues::currentReward();
-  if (r < 1 || r > 3) return;
-  UIManager* ui = UIManager::instance();
-  eng::GameObject* logo = nullptr;
-  if (ui && static_cast<int>(ui->imagesAtLevelStart.size()) >= r) logo = ui->imagesAtLevelStart[static_cast<std::size_t>(r - 1)].Get();
-  CheckForReward(r, logo, ui ? ui->simpleOverlay.Get() : nullptr);
+    const int r = ScrewGlobalValues::currentReward();
+    if (r < 1 || r > 3) return;
+    UIManager* ui = UIManager::instance();
+    eng::GameObject* logo = nullptr;
+    if (ui && static_cast<int>(ui->imagesAtLevelStart.size()) >= r)
+        logo = ui->imagesAtLevelStart[static_cast<std::size_t>(r - 1)].Get();
+    CheckForReward(r, logo, ui ? ui->simpleOverlay.Get() : nullptr);
 }
 
 void GameManager::CheckForReward(int rewardIndex, eng::GameObject* logo, eng::GameObject* overlay) {
-  if (overlay) overlay->SetActive(true);
-  eng::Ref<GameManager> self(this);
-  eng::Ref<eng::GameObject> overlayRef(overlay);
-  AnimperkLogo(logo, [self, overlayRef, rewardIndex] {
-    GameManager* gm = self.Get();
-    if (!gm) return;
-    if (overlayRef) overlayRef->SetActive(false);
-    ScrewGlobalValues::currentReward(0);
-    const std::size_t i = static_cast<std::size_t>(rewardIndex - 1);
-    if (i >= gm->perks.size() || !gm->perks[i]) return;
-    Perk* perk = gm->perks[i].Get();
-    perk->UnlockPerk();
-    perk->perkToAdd = 1;
-    perk->AddPerk();
-  });
+    if (overlay) overlay->SetActive(true);
+    eng::Ref<GameManager> self(this);
+    eng::Ref<eng::GameObject> overlayRef(overlay);
+    AnimperkLogo(logo, [self, overlayRef, rewardIndex] {
+        GameManager* gm = self.Get();
+        if (!gm) return;
+        if (overlayRef) overlayRef->SetActive(false);
+        ScrewGlobalValues::currentReward(0);
+        const std::size_t i = static_cast<std::size_t>(rewardIndex - 1);
+        if (i >= gm->perks.size() || !gm->perks[i]) return;
+        Perk* perk = gm->perks[i].Get();
+        perk->UnlockPerk();
+        perk->perkToAdd = 1;
+        perk->AddPerk();
+    });
 }
 
 void GameManager::AnimperkLogo(eng::GameObject* logo, std::function<void()> then) {
-  if (!logo) {
-    if (then) then();
-    return;
-  }
-  logo->SetActive(true);
-  eng::Ref<eng::GameObject> logoRef(logo);
-  eng::Tweens::Scale(logo, 0.4f, 1.0f).SetEase(eng::Ease::InBack);
-  eng::Tweens::LocalMove(logo, {0, 0, 0}, 1.0f).SetEase(eng::Ease::InBack).OnComplete([logoRef, then] {
-    if (logoRef) logoRef->SetActive(false);
-    if (then) then();
-  });
+    if (!logo) {
+        if (then) then();
+        return;
+    }
+    logo->SetActive(true);
+    eng::Ref<eng::GameObject> logoRef(logo);
+    eng::Tweens::Scale(logo, 0.4f, 1.0f).SetEase(eng::Ease::InBack);
+    eng::Tweens::LocalMove(logo, {0, 0, 0}, 1.0f).SetEase(eng::Ease::InBack).OnComplete([logoRef, then] {
+        if (logoRef) logoRef->SetActive(false);
+        if (then) then();
+    });
 }
 
 int GameManager::playCount() const { return ScrewGlobalValues::playCount(); }
 void GameManager::playCount(int v) { ScrewGlobalValues::playCount(v); }
 
 void GameManager::OnLevelStartLogEvent() {
-  playCount(playCount() + 1);
-  float q[3] = {-1, -1, -1};
-  for (std::size_t i = 0; i < 3 && i < perks.size(); ++i)
-    if (perks[i]) {
-      perks[i]->SetUp();
-      q[i] = static_cast<float>(perks[i]->GetPerkQuantity());
-    }
-  boosterQuatity = eng::Vec3{q[0], q[1], q[2]};
-  if (frame::PlayerTracker* tracker = frame::PlayerTracker::instance.Get())
-    tracker->LevelStartLogs(ScrewGlobalValues::currLevel(), boosterQuatity, playCount());
-  levelStartTime = eng::Time::time();
+    playCount(playCount() + 1);
+    float q[3] = {-1, -1, -1};
+    for (std::size_t i = 0; i < 3 && i < perks.size(); ++i)
+        if (perks[i]) {
+            perks[i]->SetUp();
+            q[i] = static_cast<float>(perks[i]->GetPerkQuantity());
+        }
+    boosterQuatity = eng::Vec3{q[0], q[1], q[2]};
+    if (frame::PlayerTracker* tracker = frame::PlayerTracker::instance.Get())
+        tracker->LevelStartLogs(ScrewGlobalValues::currLevel(), boosterQuatity, playCount());
+    levelStartTime = eng::Time::time();
 }
 
 void GameManager::OnLevelCompleteLogEvent() {
-  timeDifference = eng::Time::time() - levelStartTime;
-  const int totalSlots = currentLevelData ? currentLevelData->totalSlots : 0;
-  if (frame::PlayerTracker* tracker = frame::PlayerTracker::instance.Get())
-    tracker->LevelFailCompleteLogs(ScrewGlobalValues::currLevel(), timeDifference, totalSlots, playCount(), 'c');
-  playCount(0);
+    timeDifference = eng::Time::time() - levelStartTime;
+    const int totalSlots = currentLevelData ? currentLevelData->totalSlots : 0;
+    if (frame::PlayerTracker* tracker = frame::PlayerTracker::instance.Get())
+        tracker->LevelFailCompleteLogs(ScrewGlobalValues::currLevel(), timeDifference, totalSlots,
+                                       playCount(), 'c');
+    playCount(0);
 }
 
 void GameManager::OnLevelFailLogEvent() {
-  timeDifference = eng::Time::time() - levelStartTime;
-  const int totalSlots = currentLevelData ? currentLevelData->totalSlots : 0;
-  const int waiting = waitingBarSlots ? static_cast<int>(waitingBarSlots->size()) : 0;
-  const int taken = totalSlots + waiting - static_cast<int>(allScrews.size());
-  if (frame::PlayerTracker* tracker = frame::PlayerTracker::instance.Get())
-    tracker->LevelFailCompleteLogs(ScrewGlobalValues::currLevel(), timeDifference, taken, playCount(), 'f');
+    timeDifference = eng::Time::time() - levelStartTime;
+    const int totalSlots = currentLevelData ? currentLevelData->totalSlots : 0;
+    const int waiting = waitingBarSlots ? static_cast<int>(waitingBarSlots->size()) : 0;
+    const int taken = totalSlots + waiting - static_cast<int>(allScrews.size());
+    if (frame::PlayerTracker* tracker = frame::PlayerTracker::instance.Get())
+        tracker->LevelFailCompleteLogs(ScrewGlobalValues::currLevel(), timeDifference, taken, playCount(),
+                                       'f');
 }
 
 void GameManager::OnPerkUseLogEvent(int boosterID) {
-  if (frame::PlayerTracker* tracker = frame::PlayerTracker::instance.Get())
-    tracker->PerkUseLogs(ScrewGlobalValues::currLevel(), boosterID, eng::Time::time() - levelStartTime, playCount());
+    if (frame::PlayerTracker* tracker = frame::PlayerTracker::instance.Get())
+        tracker->PerkUseLogs(ScrewGlobalValues::currLevel(), boosterID, eng::Time::time() - levelStartTime,
+                             playCount());
 }
 
 void GameManager::InspectRewards(eng::Inspector& in) const {
-  in.Field("addCoins", addCoins);
-  in.Field("currentPerk", currentPerk);
-  in.Field("perkIndex", perkIndex);
-  in.Field("playCount", playCount());
-  in.Field("pos1", pos1);
-  in.Field("pos2", pos2);
-  in.Field("boosterQuatity", boosterQuatity);
+    in.Field("addCoins", addCoins);
+    in.Field("currentPerk", currentPerk);
+    in.Field("perkIndex", perkIndex);
+    in.Field("playCount", playCount());
+    in.Field("pos1", pos1);
+    in.Field("pos2", pos2);
+    in.Field("boosterQuatity", boosterQuatity);
 }
 
 }  // namespace screwsort::scene

@@ -12,11 +12,11 @@ namespace K = ScrewGlobalValuesKeys;
 
 // Reaches the store of this run at every call, so a test that swaps services sees its own.
 class PlatformPrefs final : public IScrewPrefs {
- public:
-  std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const override {
-    return platform::Prefs().GetInt(key, defaultValue);
-  }
-  void SetInt(std::string_view key, std::int32_t value) override { platform::Prefs().SetInt(key, value); }
+public:
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const override {
+        return platform::Prefs().GetInt(key, defaultValue);
+    }
+    void SetInt(std::string_view key, std::int32_t value) override { platform::Prefs().SetInt(key, value); }
 };
 
 int Get(const ScrewPrefKey& k) { return ReadPref(ScrewGlobalValues::Prefs(), k); }
@@ -24,8 +24,8 @@ void Set(const ScrewPrefKey& k, int v) { WritePref(ScrewGlobalValues::Prefs(), k
 }  // namespace
 
 IScrewPrefs& ScrewGlobalValues::Prefs() {
-  static PlatformPrefs prefs;
-  return prefs;
+    static PlatformPrefs prefs;
+    return prefs;
 }
 
 int ScrewGlobalValues::currLevel() { return Get(K::currLevel); }
@@ -50,21 +50,21 @@ int ScrewGlobalValues::playCount() { return Get(K::playCount); }
 void ScrewGlobalValues::playCount(int v) { Set(K::playCount, v); }
 
 ColorTable& ScrewGlobalValues::colorCodes() {
-  static ColorTable table = DefaultColorCodes();
-  return table;
+    static ColorTable table = DefaultColorCodes();
+    return table;
 }
 
 eng::Color ScrewGlobalValues::ColorOf(ColorName c) { return ToColor(LookUp(colorCodes(), c)); }
 
 void ScrewGlobalValues::GameManagerToGlobalValues(const std::vector<Rgba>& color) {
-  MergeScenePalette(colorCodes(), color);
+    MergeScenePalette(colorCodes(), color);
 }
 
 eng::Color ToColor(Rgba c) { return eng::Color::RGB8(c.r, c.g, c.b, c.a); }
 
 Rgba ToRgba(eng::Color c) {
-  auto ch = [](float v) { return static_cast<std::uint8_t>(std::lround(eng::Clamp01(v) * 255.0f)); };
-  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+    auto ch = [](float v) { return static_cast<std::uint8_t>(std::lround(eng::Clamp01(v) * 255.0f)); };
+    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
 }  // namespace screwsort

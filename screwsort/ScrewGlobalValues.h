@@ -13,39 +13,39 @@
 namespace screwsort {
 
 class ScrewGlobalValues {
- public:
-  static constexpr int maxLevels = ScrewGlobalValuesKeys::maxLevels;
+public:
+    static constexpr int maxLevels = ScrewGlobalValuesKeys::maxLevels;
 
-  static int currLevel();
-  static void currLevel(int v);
-  static int totalCoins();
-  static void totalCoins(int v);
-  static int totalDrills();
-  static void totalDrills(int v);
-  static int totalMagnets();
-  static void totalMagnets(int v);
-  static int totalHammers();
-  static void totalHammers(int v);
-  static int totalToolBox();
-  static void totalToolBox(int v);
-  static int currentReward();  // 0 none, 1 Drill, 2 Magnet, 3 ToolBox
-  static void currentReward(int v);
-  static int isProgressAssigined();
-  static void isProgressAssigined(int v);
-  static int isProgressAssiginedLevelNumber();
-  static void isProgressAssiginedLevelNumber(int v);
-  // "PlayCount": GameManager.playCount's key, kept with the others.
-  static int playCount();
-  static void playCount(int v);
+    static int currLevel();
+    static void currLevel(int v);
+    static int totalCoins();
+    static void totalCoins(int v);
+    static int totalDrills();
+    static void totalDrills(int v);
+    static int totalMagnets();
+    static void totalMagnets(int v);
+    static int totalHammers();
+    static void totalHammers(int v);
+    static int totalToolBox();
+    static void totalToolBox(int v);
+    static int currentReward();  // 0 none, 1 Drill, 2 Magnet, 3 ToolBox
+    static void currentReward(int v);
+    static int isProgressAssigined();
+    static void isProgressAssigined(int v);
+    static int isProgressAssiginedLevelNumber();
+    static void isProgressAssiginedLevelNumber(int v);
+    // "PlayCount": GameManager.playCount's key, kept with the others.
+    static int playCount();
+    static void playCount(int v);
 
-  // Created with the defaults on first use; overwritten by the scene palette at level start.
-  static ColorTable& colorCodes();
-  static eng::Color ColorOf(ColorName c);
-  // Entry i of the scene's list replaces key i, or adds it when the table has no such key.
-  static void GameManagerToGlobalValues(const std::vector<Rgba>& color);
+    // Created with the defaults on first use; overwritten by the scene palette at level start.
+    static ColorTable& colorCodes();
+    static eng::Color ColorOf(ColorName c);
+    // Entry i of the scene's list replaces key i, or adds it when the table has no such key.
+    static void GameManagerToGlobalValues(const std::vector<Rgba>& color);
 
-  // The run's preference store as the rules' interface.
-  static IScrewPrefs& Prefs();
+    // The run's preference store as the rules' interface.
+    static IScrewPrefs& Prefs();
 };
 
 eng::Color ToColor(Rgba c);

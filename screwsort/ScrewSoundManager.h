@@ -10,47 +10,47 @@
 namespace screwsort::scene {
 
 class ScrewSoundManager : public eng::Component {
- public:
-  static ScrewSoundManager* instance() { return _instance.Get(); }
-  static eng::Ref<ScrewSoundManager> _instance;
+public:
+    static ScrewSoundManager* instance() { return _instance.Get(); }
+    static eng::Ref<ScrewSoundManager> _instance;
 
-  eng::Ref<eng::AudioSource> backgroundSource;
-  eng::Ref<eng::AudioSource> clickSource;
-  eng::Ref<eng::AudioSource> completionSource;
-  eng::Ref<eng::AudioSource> failSource;
-  eng::Ref<eng::AudioSource> wrongScrew;
-  eng::Ref<eng::AudioSource> screwClick;
-  eng::Ref<eng::AudioSource> boxComplete;
-  eng::Ref<eng::AudioSource> levelStartSound;
-  eng::Ref<eng::AudioSource> claimBtnClickSound;
-  eng::Ref<eng::AudioSource> onParticleAttractedSound;
+    eng::Ref<eng::AudioSource> backgroundSource;
+    eng::Ref<eng::AudioSource> clickSource;
+    eng::Ref<eng::AudioSource> completionSource;
+    eng::Ref<eng::AudioSource> failSource;
+    eng::Ref<eng::AudioSource> wrongScrew;
+    eng::Ref<eng::AudioSource> screwClick;
+    eng::Ref<eng::AudioSource> boxComplete;
+    eng::Ref<eng::AudioSource> levelStartSound;
+    eng::Ref<eng::AudioSource> claimBtnClickSound;
+    eng::Ref<eng::AudioSource> onParticleAttractedSound;
 
-  eng::AudioClipPtr hardLevel, normal;  // background music
-  eng::AudioClipPtr coins10, coins20;   // coin arrival, plain and doubled reward
+    eng::AudioClipPtr hardLevel, normal;  // background music
+    eng::AudioClipPtr coins10, coins20;   // coin arrival, plain and doubled reward
 
-  // True: the next coin arrival may sound.
-  bool stopSound = true;
+    // True: the next coin arrival may sound.
+    bool stopSound = true;
 
-  void music(bool value);
-  void sound(bool value);
-  void playClick();
-  void playLevelCompletion();
-  void playLevelFailed();
-  void OnCLickScrew();
-  void OnWrongScrewTap();
-  void OnBoxComplete();
-  void OnLevelStart();
-  void OnClickClaimBtnSound();
-  void ChangeCoinSoundClip(const eng::AudioClipPtr& clip);
-  void OnparticleAttractedSound();
-  void ChangeBGMusic();
-  void ChangeBGMusicToNormal();
+    void music(bool value);
+    void sound(bool value);
+    void playClick();
+    void playLevelCompletion();
+    void playLevelFailed();
+    void OnCLickScrew();
+    void OnWrongScrewTap();
+    void OnBoxComplete();
+    void OnLevelStart();
+    void OnClickClaimBtnSound();
+    void ChangeCoinSoundClip(const eng::AudioClipPtr& clip);
+    void OnparticleAttractedSound();
+    void ChangeBGMusic();
+    void ChangeBGMusicToNormal();
 
-  void Inspect(eng::Inspector& in) const override;
+    void Inspect(eng::Inspector& in) const override;
 
- protected:
-  void Awake() override;
-  void OnDestroy() override;
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 // The scene's sound object "ScrewSoundManager": one child per source, named after it, with

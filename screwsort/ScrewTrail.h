@@ -13,24 +13,24 @@
 namespace screwsort::scene {
 
 class ScrewTrail : public eng::Component {
- public:
-  eng::Color startColor = eng::Color::White();
-  float width = 0.36f;  // world units at the head of the trail
-  int length = 10;      // ghosts
-  bool emitting = false;
+public:
+    eng::Color startColor = eng::Color::White();
+    float width = 0.36f;  // world units at the head of the trail
+    int length = 10;      // ghosts
+    bool emitting = false;
 
-  void SetEmitting(bool on) { emitting = on; }
-  void Inspect(eng::Inspector& in) const override;
+    void SetEmitting(bool on) { emitting = on; }
+    void Inspect(eng::Inspector& in) const override;
 
- protected:
-  void LateUpdate() override;
-  void OnDestroy() override;
+protected:
+    void LateUpdate() override;
+    void OnDestroy() override;
 
- private:
-  void EnsureGhosts();
-  std::deque<eng::Vec3> history_;
-  eng::Ref<eng::GameObject> root_;
-  std::vector<eng::Ref<eng::SpriteRenderer>> ghosts_;
+private:
+    void EnsureGhosts();
+    std::deque<eng::Vec3> history_;
+    eng::Ref<eng::GameObject> root_;
+    std::vector<eng::Ref<eng::SpriteRenderer>> ghosts_;
 };
 
 }  // namespace screwsort::scene

@@ -12,21 +12,21 @@ namespace screwsort::scene {
 class Screw;
 
 class Slot : public eng::Component {
- public:
-  BinderType slotType = BinderType::Genral;  // ignored in the waiting bar
-  eng::Ref<Screw> screw;                     // set when a screw is sent here, before it arrives
-  eng::Ref<eng::SpriteRenderer> bg;
-  eng::Ref<eng::SpriteRenderer> starLogo;    // StartHead slots only
-  eng::Ref<eng::SpriteRenderer> glow;        // waiting slots: pulses when the level is lost
-  eng::Ref<eng::GameObject> warning;         // waiting slots: shown on the last one when the bar is full
+public:
+    BinderType slotType = BinderType::Genral;  // ignored in the waiting bar
+    eng::Ref<Screw> screw;                     // set when a screw is sent here, before it arrives
+    eng::Ref<eng::SpriteRenderer> bg;
+    eng::Ref<eng::SpriteRenderer> starLogo;  // StartHead slots only
+    eng::Ref<eng::SpriteRenderer> glow;      // waiting slots: pulses when the level is lost
+    eng::Ref<eng::GameObject> warning;       // waiting slots: shown on the last one when the bar is full
 
-  // A StartHead slot's star takes the colour table entry of `c`; ordinary slots stay as they are.
-  void ChangColor(ColorName c);
-  bool IsAvailable() const { return !screw; }
-  // The slot as the rules read it.
-  rules::SlotState State() const;
+    // A StartHead slot's star takes the colour table entry of `c`; ordinary slots stay as they are.
+    void ChangColor(ColorName c);
+    bool IsAvailable() const { return !screw; }
+    // The slot as the rules read it.
+    rules::SlotState State() const;
 
-  void Inspect(eng::Inspector& in) const override;
+    void Inspect(eng::Inspector& in) const override;
 };
 
 }  // namespace screwsort::scene

@@ -49,9 +49,9 @@ inline constexpr float kRodWidth = 0.15f;
 
 // Plates: tinted glass with a bevel, a rim and a drop shadow; holes where screws can sit.
 struct PlateArt {
-  eng::ShapeDef def;
-  geom::Vec2 centre;  // of the outline's bounding box, level units
-  eng::Vec2 size;     // bounding box, level units
+    eng::ShapeDef def;
+    geom::Vec2 centre;  // of the outline's bounding box, level units
+    eng::Vec2 size;     // bounding box, level units
 };
 PlateArt Plate(const PlateDef& plate);
 eng::ShapeDef PlateHole();
@@ -65,7 +65,7 @@ eng::ShapeDef CrateHandle();
 eng::ShapeDef CrateShadow(int capacity);
 
 // Slots.
-eng::ShapeDef SlotSocket(float texels);   // waiting bar: a dark socket with a light rim
+eng::ShapeDef SlotSocket(float texels);  // waiting bar: a dark socket with a light rim
 eng::ShapeDef BoxSlotHole();
 eng::ShapeDef StarLogo();
 eng::ShapeDef SlotGlow();

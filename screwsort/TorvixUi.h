@@ -23,7 +23,8 @@ eng::Text* Label(eng::GameObject* go, const std::string& text, float size,
                  eng::Color outline = eng::Color::Hex(0x2a1f4a, 0.9f), float outlineWidth = 5);
 // A bright pill with a darker lip, a press scale and a label.
 eng::Button* PillButton(eng::Engine& e, const std::string& name, eng::GameObject* parent, eng::Vec2 pos,
-                        eng::Vec2 size, eng::Color fill, const std::string& text, std::function<void()> onClick);
+                        eng::Vec2 size, eng::Color fill, const std::string& text,
+                        std::function<void()> onClick);
 
 // The near-white dialog panel and the dimmed backdrop behind it.
 eng::ShapeDef PanelShape(float w, float h);

@@ -16,106 +16,110 @@ eng::Ref<UIManager> UIManager::_instance;
 void UIManager::Awake() { _instance = this; }
 
 void UIManager::OnDestroy() {
-  if (_instance.Get() == this) _instance = nullptr;
+    if (_instance.Get() == this) _instance = nullptr;
 }
 
 void UIManager::DisplayLevelUI(int totalscrews) {
-  DisplayCoins(ScrewGlobalValues::totalCoins());
-  DisplayLevelNumber(ScrewGlobalValues::currLevel() + 1);
-  totalScrewCount = totalscrews;
-  barfillmargin = totalscrews > 0 ? 1.0f / static_cast<float>(totalscrews) : 0.0f;
-  DisplayScrewBar(0);
+    DisplayCoins(ScrewGlobalValues::totalCoins());
+    DisplayLevelNumber(ScrewGlobalValues::currLevel() + 1);
+    totalScrewCount = totalscrews;
+    barfillmargin = totalscrews > 0 ? 1.0f / static_cast<float>(totalscrews) : 0.0f;
+    DisplayScrewBar(0);
 }
 
 void UIManager::DisplayLevelNumber(int number) {
-  for (auto& t : levelNumberText)
-    if (t) t->text = "Level " + std::to_string(number);
+    for (auto& t : levelNumberText)
+        if (t) t->text = "Level " + std::to_string(number);
 }
 
 void UIManager::DisplayScrewBar(int current) {
-  if (screwBarText) screwBarText->text = std::to_string(current) + "/" + std::to_string(totalScrewCount);
-  if (screwBar) eng::Tweens::Fill(&screwBar->gameObject(), barfillmargin * static_cast<float>(current), 0.2f);
+    if (screwBarText) screwBarText->text = std::to_string(current) + "/" + std::to_string(totalScrewCount);
+    if (screwBar)
+        eng::Tweens::Fill(&screwBar->gameObject(), barfillmargin * static_cast<float>(current), 0.2f);
 }
 
 void UIManager::LevelFailComplete(bool _stete) {
-  if (_stete) StartRoutine(CompleteSequence());
-  else StartRoutine(FailedSequence());
+    if (_stete)
+        StartRoutine(CompleteSequence());
+    else
+        StartRoutine(FailedSequence());
 }
 
 eng::Routine UIManager::CompleteSequence() {
-  if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->playLevelCompletion();
-  co_await eng::WaitSeconds{1.0f};
-  ScrewGlobalValues::currLevel(ScrewGlobalValues::currLevel() + 1);
-  if (levelComplete) {
-    levelComplete->SetActive(true);
-    if (eng::GameObject* panel = levelComplete->Find("Panel")) ui::PopIn(panel);
-  }
-  LevelCompleteProgress();
-  sequence = "complete";
-  co_await eng::WaitSeconds{2.0f};
-  if (calimBtn) {
-    calimBtn->SetActive(true);
-    ui::PopIn(calimBtn.Get(), 0.3f);
-  }
+    if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->playLevelCompletion();
+    co_await eng::WaitSeconds{1.0f};
+    ScrewGlobalValues::currLevel(ScrewGlobalValues::currLevel() + 1);
+    if (levelComplete) {
+        levelComplete->SetActive(true);
+        if (eng::GameObject* panel = levelComplete->Find("Panel")) ui::PopIn(panel);
+    }
+    LevelCompleteProgress();
+    sequence = "complete";
+    co_await eng::WaitSeconds{2.0f};
+    if (calimBtn) {
+        calimBtn->SetActive(true);
+        ui::PopIn(calimBtn.Get(), 0.3f);
+    }
 }
 
 eng::Routine UIManager::FailedSequence() {
-  if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->playLevelFailed();
-  co_await eng::WaitRealSeconds{1.3f};
-  eng::Time::SetTimeScale(0);
-  if (levelFail) levelFail->SetActive(true);
-  sequence = "failing";
-  eng::Ref<UIManager> self(this);
-  auto showDialog = [self] {
-    UIManager* ui = self.Get();
-    if (!ui) return;
-    if (ui->outOfSpace) ui->outOfSpace->gameObject().SetActive(false);
-    ui->ShowFailedOffer();
-  };
-  if (!outOfSpace) {
-    showDialog();
-    co_return;
-  }
-  eng::RectTransform* banner = outOfSpace.Get();
-  banner->gameObject().SetActive(true);
-  eng::Sequence seq = eng::Tweens::Sequence();
-  seq.Append(eng::Tweens::AnchorPosY(banner, 264, 0.75f).SetEase(eng::Ease::OutBack));
-  seq.Append(eng::Tweens::AnchorPosY(banner, 264.001f, 1.0f));
-  seq.Append(eng::Tweens::AnchorPosY(banner, -1920.0f * 1.15f, 0.75f).SetEase(eng::Ease::InBack));
-  seq.AppendCallback(showDialog);
-  seq.SetUnscaled().SetTarget(&banner->gameObject());
+    if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->playLevelFailed();
+    co_await eng::WaitRealSeconds{1.3f};
+    eng::Time::SetTimeScale(0);
+    if (levelFail) levelFail->SetActive(true);
+    sequence = "failing";
+    eng::Ref<UIManager> self(this);
+    auto showDialog = [self] {
+        UIManager* ui = self.Get();
+        if (!ui) return;
+        if (ui->outOfSpace) ui->outOfSpace->gameObject().SetActive(false);
+        ui->ShowFailedOffer();
+    };
+    if (!outOfSpace) {
+        showDialog();
+        co_return;
+    }
+    eng::RectTransform* banner = outOfSpace.Get();
+    banner->gameObject().SetActive(true);
+    eng::Sequence seq = eng::Tweens::Sequence();
+    seq.Append(eng::Tweens::AnchorPosY(banner, 264, 0.75f).SetEase(eng::Ease::OutBack));
+    seq.Append(eng::Tweens::AnchorPosY(banner, 264.001f, 1.0f));
+    seq.Append(eng::Tweens::AnchorPosY(banner, -1920.0f * 1.15f, 0.75f).SetEase(eng::Ease::InBack));
+    seq.AppendCallback(showDialog);
+    seq.SetUnscaled().SetTarget(&banner->gameObject());
 }
 
 void UIManager::ChangeScene() {
-  if (GameManager* gm = GameManager::instance()) gm->ReloadGameScene();
+    if (GameManager* gm = GameManager::instance()) gm->ReloadGameScene();
 }
 
 void UIManager::ShowLoadError(const std::string& detail, bool canSkip) {
-  if (!loadError) return;
-  loadError->SetActive(true);
-  if (loadErrorText) loadErrorText->text = detail;
-  if (loadErrorSkip) loadErrorSkip->SetActive(canSkip);
-  if (eng::GameObject* panel = loadError->Find("Panel")) ui::PopIn(panel);
-  sequence = "loadError";
+    if (!loadError) return;
+    loadError->SetActive(true);
+    if (loadErrorText) loadErrorText->text = detail;
+    if (loadErrorSkip) loadErrorSkip->SetActive(canSkip);
+    if (eng::GameObject* panel = loadError->Find("Panel")) ui::PopIn(panel);
+    sequence = "loadError";
 }
 
 void UIManager::Inspect(eng::Inspector& in) const {
-  in.Field("sequence", sequence);
-  in.Field("canShowBuySlots", canShowBuySlots);
-  in.Field("canBoxComplete", canBoxComplete);
-  in.Field("totalScrewCount", totalScrewCount);
-  in.Field("barfillmargin", barfillmargin);
-  in.Field("screwBarText", screwBarText ? screwBarText->text : std::string());
-  in.Field("screwBarFill", screwBar ? screwBar->fillAmount : 0.0f);
-  in.Field("levelNumberText", levelNumberText.empty() || !levelNumberText[0] ? std::string() : levelNumberText[0]->text);
-  in.Field("totalScrewText", totalScrewText ? totalScrewText->text : std::string());
-  in.Field("confattiOn", confatti && confatti->activeSelf());
-  in.Field("levelCompleteShown", levelComplete && levelComplete->activeSelf());
-  in.Field("levelFailShown", levelFail && levelFail->activeSelf());
-  in.Field("calimBtnShown", calimBtn && calimBtn->activeSelf());
-  in.Field("failedDialogShown", failedDialog && failedDialog->activeSelf());
-  in.Field("loadErrorShown", loadError && loadError->activeSelf());
-  InspectScreens(in);
+    in.Field("sequence", sequence);
+    in.Field("canShowBuySlots", canShowBuySlots);
+    in.Field("canBoxComplete", canBoxComplete);
+    in.Field("totalScrewCount", totalScrewCount);
+    in.Field("barfillmargin", barfillmargin);
+    in.Field("screwBarText", screwBarText ? screwBarText->text : std::string());
+    in.Field("screwBarFill", screwBar ? screwBar->fillAmount : 0.0f);
+    in.Field("levelNumberText",
+             levelNumberText.empty() || !levelNumberText[0] ? std::string() : levelNumberText[0]->text);
+    in.Field("totalScrewText", totalScrewText ? totalScrewText->text : std::string());
+    in.Field("confattiOn", confatti && confatti->activeSelf());
+    in.Field("levelCompleteShown", levelComplete && levelComplete->activeSelf());
+    in.Field("levelFailShown", levelFail && levelFail->activeSelf());
+    in.Field("calimBtnShown", calimBtn && calimBtn->activeSelf());
+    in.Field("failedDialogShown", failedDialog && failedDialog->activeSelf());
+    in.Field("loadErrorShown", loadError && loadError->activeSelf());
+    InspectScreens(in);
 }
 
 }  // namespace screwsort::scene

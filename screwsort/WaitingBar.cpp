@@ -12,142 +12,146 @@
 namespace screwsort::scene {
 
 float WaitingBar::GetStartValue(int quantity, char ch) {
-  const rules::BarStart s = rules::WaitingBarGetStartValue(quantity, ch, transform().position().x, startValue);
-  startValue = static_cast<float>(s.startValue);
-  return static_cast<float>(s.returned);
+    const rules::BarStart s =
+        rules::WaitingBarGetStartValue(quantity, ch, transform().position().x, startValue);
+    startValue = static_cast<float>(s.startValue);
+    return static_cast<float>(s.returned);
 }
 
 void WaitingBar::InitializeBox() {
-  startValue = GetStartValue(capacity, 'n');
-  GameManager* gm = GameManager::instance();
-  const std::string templ = gm && !gm->slotsToSpawn.empty() ? gm->slotsToSpawn[0] : std::string();
-  for (int i = 0; i < capacity; ++i) {
-    SpawnSlot(templ, startValue);
-    startValue += distanceBTEachSlot;
-  }
-  FitTray();
+    startValue = GetStartValue(capacity, 'n');
+    GameManager* gm = GameManager::instance();
+    const std::string templ = gm && !gm->slotsToSpawn.empty() ? gm->slotsToSpawn[0] : std::string();
+    for (int i = 0; i < capacity; ++i) {
+        SpawnSlot(templ, startValue);
+        startValue += distanceBTEachSlot;
+    }
+    FitTray();
 }
 
 void WaitingBar::AddSlot(const std::string& templ) {
-  capacity += 1;
-  Slot* slot = SpawnSlot(templ, startValue);
-  if (slot) slot->transform().SetLocalScale(eng::Vec3{0, 0, 1});  // pops in when re-centred
-  startValue += distanceBTEachSlot;
-  RearrangeSlots();
+    capacity += 1;
+    Slot* slot = SpawnSlot(templ, startValue);
+    if (slot) slot->transform().SetLocalScale(eng::Vec3{0, 0, 1});  // pops in when re-centred
+    startValue += distanceBTEachSlot;
+    RearrangeSlots();
 }
 
 void WaitingBar::RearrangeSlots() {
-  const int n = static_cast<int>(slots.size());
-  GameManager* gm = GameManager::instance();
-  if (gm && gm->extraSlot) {
-    const rules::ExtraSlotSpot spot = rules::ExtraSlotAfterRearrange(n);
-    eng::GameObject& extra = gm->extraSlot->gameObject();
-    extra.transform().SetLocalPosition({static_cast<float>(spot.x), 0, 0});
-    if (!spot.visible) extra.SetActive(false);
-  }
-  rearrangeSlotsPos = static_cast<float>(rules::RearrangeFirstX(n, ScrewGlobalValues::currLevel()));
-  for (int i = 0; i < n; ++i) {
-    Slot* slot = slots[static_cast<std::size_t>(i)].Get();
-    if (!slot) continue;
-    const eng::Vec3 p = slot->transform().localPosition();
-    slot->transform().SetLocalPosition({rearrangeSlotsPos, p.y, 0});
-    rearrangeSlotsPos += distanceBTEachSlot;
-    if (i == n - 1) {
-      startValue = rearrangeSlotsPos;
-      ScaleToOne(slot, 0.7f);
+    const int n = static_cast<int>(slots.size());
+    GameManager* gm = GameManager::instance();
+    if (gm && gm->extraSlot) {
+        const rules::ExtraSlotSpot spot = rules::ExtraSlotAfterRearrange(n);
+        eng::GameObject& extra = gm->extraSlot->gameObject();
+        extra.transform().SetLocalPosition({static_cast<float>(spot.x), 0, 0});
+        if (!spot.visible) extra.SetActive(false);
     }
-    if (Screw* s = slot->screw.Get()) s->transform().SetLocalPosition({0, 0, 0});
-  }
-  startValue = rearrangeSlotsPos;
-  FitTray();
+    rearrangeSlotsPos = static_cast<float>(rules::RearrangeFirstX(n, ScrewGlobalValues::currLevel()));
+    for (int i = 0; i < n; ++i) {
+        Slot* slot = slots[static_cast<std::size_t>(i)].Get();
+        if (!slot) continue;
+        const eng::Vec3 p = slot->transform().localPosition();
+        slot->transform().SetLocalPosition({rearrangeSlotsPos, p.y, 0});
+        rearrangeSlotsPos += distanceBTEachSlot;
+        if (i == n - 1) {
+            startValue = rearrangeSlotsPos;
+            ScaleToOne(slot, 0.7f);
+        }
+        if (Screw* s = slot->screw.Get()) s->transform().SetLocalPosition({0, 0, 0});
+    }
+    startValue = rearrangeSlotsPos;
+    FitTray();
 }
 
 void WaitingBar::ScaleToOne(Slot* slot, float time) {
-  eng::Ref<Slot> ref(slot);
-  eng::Tweens::Scale(&slot->gameObject(), 1.0f, time).SetEase(eng::Ease::OutBack).OnComplete([ref] {
-    if (Slot* s = ref.Get(); s && s->bg) {
-      s->bg->sortingLayerName = "Slots";
-      s->bg->sortingOrder = 1;
-    }
-  });
+    eng::Ref<Slot> ref(slot);
+    eng::Tweens::Scale(&slot->gameObject(), 1.0f, time).SetEase(eng::Ease::OutBack).OnComplete([ref] {
+        if (Slot* s = ref.Get(); s && s->bg) {
+            s->bg->sortingLayerName = "Slots";
+            s->bg->sortingOrder = 1;
+        }
+    });
 }
 
 void WaitingBar::AnimateSlots() { WaveFrom(0, rules::StartWaveSlotCount(static_cast<int>(slots.size()))); }
 
 void WaitingBar::WaveFrom(int index, int count) {
-  if (index >= count) return;
-  Slot* slot = slots[static_cast<std::size_t>(index)].Get();
-  if (!slot) return;
-  eng::Ref<Slot> ref(slot);
-  eng::Ref<WaitingBar> self(this);
-  eng::Tweens::LocalMoveY(&slot->gameObject(), 0.4f, 0.1f).SetEase(eng::Ease::Linear).OnComplete([ref, self, index, count] {
-    if (Slot* s = ref.Get()) eng::Tweens::LocalMoveY(&s->gameObject(), 0.0f, 0.1f).SetEase(eng::Ease::Linear);
-    if (WaitingBar* bar = self.Get()) bar->WaveFrom(index + 1, count);
-  });
+    if (index >= count) return;
+    Slot* slot = slots[static_cast<std::size_t>(index)].Get();
+    if (!slot) return;
+    eng::Ref<Slot> ref(slot);
+    eng::Ref<WaitingBar> self(this);
+    eng::Tweens::LocalMoveY(&slot->gameObject(), 0.4f, 0.1f)
+        .SetEase(eng::Ease::Linear)
+        .OnComplete([ref, self, index, count] {
+            if (Slot* s = ref.Get())
+                eng::Tweens::LocalMoveY(&s->gameObject(), 0.0f, 0.1f).SetEase(eng::Ease::Linear);
+            if (WaitingBar* bar = self.Get()) bar->WaveFrom(index + 1, count);
+        });
 }
 
 void WaitingBar::AnimateSlotOnLevelfail() {
-  for (auto& ref : slots) {
-    Slot* slot = ref.Get();
-    if (!slot || !slot->glow) continue;
-    slot->glow->gameObject().SetActive(true);
-    FadeOut(slot);
-  }
+    for (auto& ref : slots) {
+        Slot* slot = ref.Get();
+        if (!slot || !slot->glow) continue;
+        slot->glow->gameObject().SetActive(true);
+        FadeOut(slot);
+    }
 }
 
 // FadeOut raises the glow to full, FadeIn lowers it again; each hands over to the other.
 void WaitingBar::FadeOut(Slot* slot) {
-  eng::Ref<Slot> ref(slot);
-  eng::Ref<WaitingBar> self(this);
-  eng::Tweens::Alpha(&slot->glow->gameObject(), 1.0f, 0.25f).OnComplete([ref, self] {
-    if (ref && self) self->FadeIn(ref.Get());
-  });
+    eng::Ref<Slot> ref(slot);
+    eng::Ref<WaitingBar> self(this);
+    eng::Tweens::Alpha(&slot->glow->gameObject(), 1.0f, 0.25f).OnComplete([ref, self] {
+        if (ref && self) self->FadeIn(ref.Get());
+    });
 }
 
 void WaitingBar::FadeIn(Slot* slot) {
-  eng::Ref<Slot> ref(slot);
-  eng::Ref<WaitingBar> self(this);
-  eng::Tweens::Alpha(&slot->glow->gameObject(), 0.0f, 0.25f).OnComplete([ref, self] {
-    if (ref && self) self->FadeOut(ref.Get());
-  });
+    eng::Ref<Slot> ref(slot);
+    eng::Ref<WaitingBar> self(this);
+    eng::Tweens::Alpha(&slot->glow->gameObject(), 0.0f, 0.25f).OnComplete([ref, self] {
+        if (ref && self) self->FadeOut(ref.Get());
+    });
 }
 
 void WaitingBar::StopGlow() {
-  for (std::size_t i = 0; i + 1 < slots.size(); ++i) {
-    Slot* slot = slots[i].Get();
-    if (!slot) continue;
-    eng::Tweens::Kill(&slot->gameObject());
-    slot->transform().SetLocalScale(1.0f);
-    if (slot->glow) {
-      eng::Tweens::Kill(&slot->glow->gameObject());
-      slot->glow->color.a = 0;
-      slot->glow->gameObject().SetActive(false);
+    for (std::size_t i = 0; i + 1 < slots.size(); ++i) {
+        Slot* slot = slots[i].Get();
+        if (!slot) continue;
+        eng::Tweens::Kill(&slot->gameObject());
+        slot->transform().SetLocalScale(1.0f);
+        if (slot->glow) {
+            eng::Tweens::Kill(&slot->glow->gameObject());
+            slot->glow->color.a = 0;
+            slot->glow->gameObject().SetActive(false);
+        }
     }
-  }
 }
 
 void WaitingBar::FitTray() {
-  if (!tray || slots.empty()) return;
-  float minX = 1e9f, maxX = -1e9f;
-  for (const auto& s : slots) {
-    if (!s) continue;
-    minX = std::min(minX, s->transform().localPosition().x);
-    maxX = std::max(maxX, s->transform().localPosition().x);
-  }
-  GameManager* gm = GameManager::instance();
-  if (gm && gm->extraSlot && gm->extraSlot->gameObject().activeSelf())
-    maxX = std::max(maxX, gm->extraSlot->transform().localPosition().x);
-  const float span = maxX - minX + art::kBarTrayHeight;
-  tray->SetShape(art::BarTray(span), {span, art::kBarTrayHeight});
-  tray->transform().SetLocalPosition({(minX + maxX) / 2, 0, 0});
+    if (!tray || slots.empty()) return;
+    float minX = 1e9f, maxX = -1e9f;
+    for (const auto& s : slots) {
+        if (!s) continue;
+        minX = std::min(minX, s->transform().localPosition().x);
+        maxX = std::max(maxX, s->transform().localPosition().x);
+    }
+    GameManager* gm = GameManager::instance();
+    if (gm && gm->extraSlot && gm->extraSlot->gameObject().activeSelf())
+        maxX = std::max(maxX, gm->extraSlot->transform().localPosition().x);
+    const float span = maxX - minX + art::kBarTrayHeight;
+    tray->SetShape(art::BarTray(span), {span, art::kBarTrayHeight});
+    tray->transform().SetLocalPosition({(minX + maxX) / 2, 0, 0});
 }
 
 void WaitingBar::Inspect(eng::Inspector& in) const {
-  SlotContainer::Inspect(in);
-  in.Field("rearrangeSlotsPos", rearrangeSlotsPos);
-  std::vector<float> xs;
-  for (const auto& s : slots) xs.push_back(s ? s->transform().localPosition().x : 0.0f);
-  in.Field("slotX", xs);
+    SlotContainer::Inspect(in);
+    in.Field("rearrangeSlotsPos", rearrangeSlotsPos);
+    std::vector<float> xs;
+    for (const auto& s : slots) xs.push_back(s ? s->transform().localPosition().x : 0.0f);
+    in.Field("slotX", xs);
 }
 
 }  // namespace screwsort::scene

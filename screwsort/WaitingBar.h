@@ -10,28 +10,28 @@
 namespace screwsort::scene {
 
 class WaitingBar : public SlotContainer {
- public:
-  float rearrangeSlotsPos = 0;  // running x while re-centring
-  eng::Ref<eng::SpriteRenderer> tray;  // the pill behind the slots, resized with them
+public:
+    float rearrangeSlotsPos = 0;         // running x while re-centring
+    eng::Ref<eng::SpriteRenderer> tray;  // the pill behind the slots, resized with them
 
-  void InitializeBox() override;
-  float GetStartValue(int quantity, char ch) override;
-  // One more slot from `templ`, then the bar re-centres and the new slot pops in.
-  void AddSlot(const std::string& templ);
-  void RearrangeSlots();
-  void ScaleToOne(Slot* slot, float time);
-  void AnimateSlots();
-  void AnimateSlotOnLevelfail();
-  void StopGlow();
-  // Sizes the tray to the slots (and the locked extra slot, when shown).
-  void FitTray();
+    void InitializeBox() override;
+    float GetStartValue(int quantity, char ch) override;
+    // One more slot from `templ`, then the bar re-centres and the new slot pops in.
+    void AddSlot(const std::string& templ);
+    void RearrangeSlots();
+    void ScaleToOne(Slot* slot, float time);
+    void AnimateSlots();
+    void AnimateSlotOnLevelfail();
+    void StopGlow();
+    // Sizes the tray to the slots (and the locked extra slot, when shown).
+    void FitTray();
 
-  void Inspect(eng::Inspector& in) const override;
+    void Inspect(eng::Inspector& in) const override;
 
- private:
-  void WaveFrom(int index, int count);
-  void FadeOut(Slot* slot);
-  void FadeIn(Slot* slot);
+private:
+    void WaveFrom(int index, int count);
+    void FadeOut(Slot* slot);
+    void FadeIn(Slot* slot);
 };
 
 }  // namespace screwsort::scene

@@ -31,9 +31,12 @@ Routine DemoController::Sparks() {
         sr->SetShape(dot, {0.6f, 0.6f});
         sr->sortingOrder = 50;
         spark->transform().SetPosition(star->transform().position());
-        Vec3 to = star->transform().position() + Vec3{Random::Range(-1.5f, 1.5f), Random::Range(2.0f, 3.5f), 0};
+        Vec3 to =
+            star->transform().position() + Vec3{Random::Range(-1.5f, 1.5f), Random::Range(2.0f, 3.5f), 0};
         Tweens::Move(spark, to, 1.2f).SetEase(Ease::OutSine);
-        Tweens::Alpha(spark, 0.0f, 1.2f).SetEase(Ease::InSine).OnComplete([spark] { spark->engine().Destroy(spark); });
+        Tweens::Alpha(spark, 0.0f, 1.2f).SetEase(Ease::InSine).OnComplete([spark] {
+            spark->engine().Destroy(spark);
+        });
         ++sparks;
     }
 }

@@ -27,7 +27,8 @@ namespace app {
 using namespace eng;
 
 namespace {
-GameObject* ShapeObject(Engine& e, const char* name, const ShapeDef& def, Vec2 worldSize, Vec3 pos, int order) {
+GameObject* ShapeObject(Engine& e, const char* name, const ShapeDef& def, Vec2 worldSize, Vec3 pos,
+                        int order) {
     GameObject* go = e.CreateObject(name);
     auto* sr = go->AddComponent<SpriteRenderer>();
     sr->SetShape(def, worldSize);
@@ -129,7 +130,11 @@ void BuildDemoScene(Engine& e) {
     GameObject* plateGo = ShapeObject(e, "Plate", plate, {5.2f, 3.0f}, {0, 4.6f, 0}, 0);
     plateGo->SetParent(board, true);
 
-    struct Piece { const char* name; ShapeDef def; float x; };
+    struct Piece {
+        const char* name;
+        ShapeDef def;
+        float x;
+    };
     ShapeDef star;
     star.kind = ShapeKind::Star;
     star.width = star.height = 220;
@@ -147,7 +152,8 @@ void BuildDemoScene(Engine& e) {
     ring.width = ring.height = 200;
     ring.ringWidth = 44;
     ring.color = Color::Hex(0xff6b8b);
-    Piece pieces[] = {{"Star", Glossy(star), -3.2f}, {"Hexagon", Glossy(hex), 0.0f}, {"Ring", Glossy(ring), 3.2f}};
+    Piece pieces[] = {
+        {"Star", Glossy(star), -3.2f}, {"Hexagon", Glossy(hex), 0.0f}, {"Ring", Glossy(ring), 3.2f}};
     int i = 0;
     for (auto& p : pieces) {
         GameObject* go = ShapeObject(e, p.name, p.def, {2.0f, 2.0f}, {p.x, 1.1f, 0}, 10 + i);
@@ -155,10 +161,15 @@ void BuildDemoScene(Engine& e) {
         // Pop in one after another, then keep floating.
         go->transform().SetLocalScale(0.0f);
         Tweens::Scale(go, 1.0f, 0.45f).SetEase(Ease::OutBack).SetDelay(0.15f * static_cast<float>(i));
-        Tweens::LocalMoveY(go, 1.6f, 1.2f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo).SetDelay(0.6f);
+        Tweens::LocalMoveY(go, 1.6f, 1.2f)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetDelay(0.6f);
         ++i;
     }
-    Tweens::RotateAdd(e.Find("Board/Star"), {0, 0, -360}, 4.0f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Restart);
+    Tweens::RotateAdd(e.Find("Board/Star"), {0, 0, -360}, 4.0f)
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Restart);
 
     // A sequence: the plate slides in, bounces, then says so.
     plateGo->transform().SetLocalPosition({0, 12, 0});
@@ -195,7 +206,8 @@ void BuildDemoScene(Engine& e) {
     pill.shadowBlur = 12;
     img->SetShape(pill);
     auto* btn = button->gameObject().AddComponent<Button>();
-    RectTransform* label = frame::ui::Rect(e, "Label", &button->gameObject(), {0.5f, 0.5f}, {0, 6}, {520, 120});
+    RectTransform* label =
+        frame::ui::Rect(e, "Label", &button->gameObject(), {0.5f, 0.5f}, {0, 6}, {520, 120});
     auto* labelText = label->gameObject().AddComponent<Text>();
     labelText->text = "Tap me";
     labelText->fontSize = 60;
@@ -214,7 +226,8 @@ void BuildDemoScene(Engine& e) {
     track.kind = ShapeKind::Ring;
     track.ringWidth = 22;
     progress->gameObject().AddComponent<Image>()->SetShape(track);
-    RectTransform* fill = frame::ui::Rect(e, "Fill", &progress->gameObject(), {0.5f, 0.5f}, {0, 0}, {150, 150});
+    RectTransform* fill =
+        frame::ui::Rect(e, "Fill", &progress->gameObject(), {0.5f, 0.5f}, {0, 0}, {150, 150});
     auto* fillImage = fill->gameObject().AddComponent<Image>();
     ShapeDef arc = track;
     arc.color = Color::Hex(0xffd23f);

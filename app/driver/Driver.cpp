@@ -46,9 +46,7 @@ bool ParseFloat(const std::string& s, float& out) {
         if (used != s.size() || !std::isfinite(v)) return false;
         out = v;
         return true;
-    } catch (...) {
-        return false;
-    }
+    } catch (...) { return false; }
 }
 
 bool ParseInt(const std::string& s, long& out) {
@@ -58,21 +56,21 @@ bool ParseInt(const std::string& s, long& out) {
         if (used != s.size()) return false;
         out = v;
         return true;
-    } catch (...) {
-        return false;
-    }
+    } catch (...) { return false; }
 }
 
 Driver::Driver(eng::Engine& engine, float fixedStep) : engine_(engine), step_(fixedStep) {
     AddCommand("wait", [this](const Args& a) {
         float s = 0;
-        if (a.size() != 1 || !ParseFloat(a[0], s) || s < 0 || s > 3600) return Fail("usage: wait SECONDS (0-3600)");
+        if (a.size() != 1 || !ParseFloat(a[0], s) || s < 0 || s > 3600)
+            return Fail("usage: wait SECONDS (0-3600)");
         WaitSeconds(s);
         return Ok();
     });
     AddCommand("frames", [this](const Args& a) {
         long n = 0;
-        if (a.size() != 1 || !ParseInt(a[0], n) || n < 0 || n > 216000) return Fail("usage: frames N (0-216000)");
+        if (a.size() != 1 || !ParseInt(a[0], n) || n < 0 || n > 216000)
+            return Fail("usage: frames N (0-216000)");
         Frames(static_cast<int>(n));
         return Ok();
     });
@@ -93,8 +91,12 @@ Driver::Driver(eng::Engine& engine, float fixedStep) : engine_(engine), step_(fi
     AddCommand("scene", [this](const Args& a) { return Scene(a); });
     AddCommand("time", [this](const Args&) {
         auto& t = engine_.time();
-        return json{{"ok", true}, {"time", t.time}, {"unscaledTime", t.unscaledTime}, {"timeScale", t.timeScale},
-                    {"frame", t.frameCount}, {"scene", engine_.activeSceneName()}};
+        return json{{"ok", true},
+                    {"time", t.time},
+                    {"unscaledTime", t.unscaledTime},
+                    {"timeScale", t.timeScale},
+                    {"frame", t.frameCount},
+                    {"scene", engine_.activeSceneName()}};
     });
     AddCommand("log", [](const Args& a) {
         long n = 20;
@@ -111,10 +113,14 @@ Driver::Driver(eng::Engine& engine, float fixedStep) : engine_(engine), step_(fi
         quit_ = true;
         return Ok();
     });
-    AddCommand("scenes", [this](const Args&) { return json{{"ok", true}, {"scenes", engine_.SceneNames()}}; });
+    AddCommand("scenes", [this](const Args&) {
+        return json{{"ok", true}, {"scenes", engine_.SceneNames()}};
+    });
 }
 
-void Driver::AddCommand(const std::string& name, CommandHandler handler) { commands_[name] = std::move(handler); }
+void Driver::AddCommand(const std::string& name, CommandHandler handler) {
+    commands_[name] = std::move(handler);
+}
 
 json Driver::Execute(const std::string& line) {
     Args words = SplitCommandLine(line);
@@ -124,9 +130,7 @@ json Driver::Execute(const std::string& line) {
     Args args(words.begin() + 1, words.end());
     try {
         return it->second(args);
-    } catch (const std::exception& e) {
-        return Fail(std::string("command failed: ") + e.what());
-    }
+    } catch (const std::exception& e) { return Fail(std::string("command failed: ") + e.what()); }
 }
 
 void Driver::Frames(int n) {

@@ -28,7 +28,9 @@ void Component::SetEnabled(bool on) {
     if (!on && enableCalled_) engine().CallDisable(this);
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return engine().StartRoutine(this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return engine().StartRoutine(this, std::move(routine));
+}
 void Component::StopRoutine(const RoutineHandle& handle) { engine().StopRoutine(handle); }
 void Component::StopAllRoutines() { engine().StopAllRoutines(this); }
 

@@ -159,7 +159,8 @@ std::vector<GameObject*> Engine::FindByName(std::string_view name, bool includeI
     return out;
 }
 
-void Engine::RegisterTemplate(const std::string& name, std::function<GameObject*(Engine&, GameObject*)> make) {
+void Engine::RegisterTemplate(const std::string& name,
+                              std::function<GameObject*(Engine&, GameObject*)> make) {
     templates_[name] = std::move(make);
 }
 
@@ -174,7 +175,9 @@ GameObject* Engine::Instantiate(const std::string& name, GameObject* parent) {
     return it->second(*this, parent);
 }
 
-void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    scenes_[name] = std::move(builder);
+}
 bool Engine::HasScene(const std::string& name) const { return scenes_.count(name) != 0; }
 
 std::vector<std::string> Engine::SceneNames() const {
@@ -338,7 +341,10 @@ void Engine::FlushDestroys() {
             if (it != components_.end()) *it = nullptr;
             auto& list = go->components_;
             for (auto cit = list.begin(); cit != list.end(); ++cit)
-                if (cit->get() == c) { list.erase(cit); break; }
+                if (cit->get() == c) {
+                    list.erase(cit);
+                    break;
+                }
         }
         auto objs = std::move(pendingDestroyObjects_);
         pendingDestroyObjects_.clear();

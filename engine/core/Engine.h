@@ -21,13 +21,13 @@ namespace eng {
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
-    virtual void BeginFrame() {}                // input and pointer events, before any Update
-    virtual void FixedStep(float /*dt*/) {}     // scaled fixed step (skipped while timeScale is 0)
-    virtual void AfterUpdate() {}               // after Update and routines (tweens run here)
-    virtual void Render() {}                    // after LateUpdate
-    virtual void EndFrame() {}                  // after deferred destroys
-    virtual void BeforeSceneUnload() {}         // the scene's objects are about to be destroyed
-    virtual void AfterSceneLoad() {}            // the new scene's builder has run
+    virtual void BeginFrame() {}             // input and pointer events, before any Update
+    virtual void FixedStep(float /*dt*/) {}  // scaled fixed step (skipped while timeScale is 0)
+    virtual void AfterUpdate() {}            // after Update and routines (tweens run here)
+    virtual void Render() {}                 // after LateUpdate
+    virtual void EndFrame() {}               // after deferred destroys
+    virtual void BeforeSceneUnload() {}      // the scene's objects are about to be destroyed
+    virtual void AfterSceneLoad() {}         // the new scene's builder has run
 };
 
 // Completion of an asynchronous scene load; a routine waits on it with a named condition:
@@ -83,7 +83,8 @@ public:
     }
 
     // Object templates: named factories that build a fresh hierarchy.
-    void RegisterTemplate(const std::string& name, std::function<GameObject*(Engine&, GameObject* parent)> make);
+    void RegisterTemplate(const std::string& name,
+                          std::function<GameObject*(Engine&, GameObject* parent)> make);
     bool HasTemplate(const std::string& name) const;
     GameObject* Instantiate(const std::string& name, GameObject* parent = nullptr);
 
@@ -160,7 +161,10 @@ private:
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<GameObject>> pendingDestroyObjects_;
     std::vector<Ref<Component>> pendingDestroyComponents_;
-    struct Timed { Ref<GameObject> go; double at; };
+    struct Timed {
+        Ref<GameObject> go;
+        double at;
+    };
     std::vector<Timed> timedDestroys_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;

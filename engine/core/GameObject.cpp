@@ -50,7 +50,9 @@ void Transform::SetRotation(Quat world) {
     localRotation_ = par ? par->rotation().Inverse() * world : world;
 }
 
-void Transform::Rotate(Vec3 axis, float degrees) { localRotation_ = localRotation_ * Quat::AngleAxis(degrees, axis); }
+void Transform::Rotate(Vec3 axis, float degrees) {
+    localRotation_ = localRotation_ * Quat::AngleAxis(degrees, axis);
+}
 
 // ---- GameObject ----
 
@@ -123,9 +125,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         transform_.localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
     }
     bool nowActive = activeInHierarchy();
-    if (wasActive != nowActive) {
-        PropagateActivation(nowActive, false);
-    }
+    if (wasActive != nowActive) { PropagateActivation(nowActive, false); }
 }
 
 int GameObject::GetSiblingIndex() const {
@@ -152,7 +152,10 @@ GameObject* GameObject::Find(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         const GameObject* next = nullptr;
         for (auto& ch : cur->children_)
-            if (ch->name == part && !ch->pendingDestroy_) { next = ch.get(); break; }
+            if (ch->name == part && !ch->pendingDestroy_) {
+                next = ch.get();
+                break;
+            }
         cur = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }

@@ -68,9 +68,18 @@ public:
         if (Find(key)) return Vector(key);
         Vec3 v{};
         unsigned found = 0;
-        if (auto x = Number("x")) { v.x = *x; found |= kAxisX; }
-        if (auto y = Number("y")) { v.y = *y; found |= kAxisY; }
-        if (auto z = Number("z")) { v.z = *z; found |= kAxisZ; }
+        if (auto x = Number("x")) {
+            v.x = *x;
+            found |= kAxisX;
+        }
+        if (auto y = Number("y")) {
+            v.y = *y;
+            found |= kAxisY;
+        }
+        if (auto z = Number("z")) {
+            v.z = *z;
+            found |= kAxisZ;
+        }
         if (!found) return std::nullopt;
         axes = found;
         return v;
@@ -89,7 +98,9 @@ public:
         WrongKind(key, "a std::function<void(float)>");
         return {};
     }
-    void Missing(const std::string& key) { Log::Warning(Str(call_, ": no \"", key, "\" given; nothing to tween")); }
+    void Missing(const std::string& key) {
+        Log::Warning(Str(call_, ": no \"", key, "\" given; nothing to tween"));
+    }
     void WarnUnused() const {
         for (const auto& [k, v] : hash_)
             if (!used_.count(k)) Log::Warning(Str(call_, ": unknown argument \"", k, "\" ignored"));
@@ -118,14 +129,19 @@ bool SelfSpace(Args& a, const char* call) {
 Tween Finish(Tween t, Args& a, const char* call, bool valueStep = false) {
     if (auto d = a.Number("delay")) t.SetDelay(*d);
     if (auto e = a.Text("easetype")) {
-        if (auto ease = EaseFromName(*e)) t.SetEase(*ease);
-        else Log::Warning(Str(call, ": ease \"", *e, "\" unknown; using the default"));
+        if (auto ease = EaseFromName(*e))
+            t.SetEase(*ease);
+        else
+            Log::Warning(Str(call, ": ease \"", *e, "\" unknown; using the default"));
     }
     if (auto l = a.Text("looptype")) {
         std::string v = Lower(*l);
-        if (v == "loop") t.SetLoops(-1, LoopType::Restart);
-        else if (v == "pingpong") t.SetLoops(-1, LoopType::Yoyo);
-        else if (v != "none") Log::Warning(Str(call, ": loop type \"", *l, "\" unknown; playing once"));
+        if (v == "loop")
+            t.SetLoops(-1, LoopType::Restart);
+        else if (v == "pingpong")
+            t.SetLoops(-1, LoopType::Yoyo);
+        else if (v != "none")
+            Log::Warning(Str(call, ": loop type \"", *l, "\" unknown; playing once"));
     }
     if (auto u = a.Flag("ignoretimescale")) t.SetUnscaled(*u);
     if (auto n = a.Text("name")) t.SetId(*n);
@@ -206,10 +222,14 @@ Tween RotateAdd(GameObject* go, const Hash& hash) {
         auto degrees = a.Number("amount");
         std::string axis = Lower(a.Text("axis").value_or("z"));
         if (degrees) {
-            if (axis == "x") amount = Vec3{*degrees, 0, 0};
-            else if (axis == "y") amount = Vec3{0, *degrees, 0};
-            else if (axis == "z") amount = Vec3{0, 0, *degrees};
-            else Log::Warning(Str("RotateAdd: axis \"", axis, "\" unknown; use x, y or z"));
+            if (axis == "x")
+                amount = Vec3{*degrees, 0, 0};
+            else if (axis == "y")
+                amount = Vec3{0, *degrees, 0};
+            else if (axis == "z")
+                amount = Vec3{0, 0, *degrees};
+            else
+                Log::Warning(Str("RotateAdd: axis \"", axis, "\" unknown; use x, y or z"));
         }
     } else {
         amount = a.VectorOrAxes("amount", axes);
@@ -235,7 +255,9 @@ Tween ValueTo(GameObject* go, const Hash& hash) {
 Tween PunchPosition(GameObject* go, const Hash& hash) {
     return Punch(go, hash, "PunchPosition", &Tweens::PunchPosition);
 }
-Tween PunchScale(GameObject* go, const Hash& hash) { return Punch(go, hash, "PunchScale", &Tweens::PunchScale); }
+Tween PunchScale(GameObject* go, const Hash& hash) {
+    return Punch(go, hash, "PunchScale", &Tweens::PunchScale);
+}
 Tween PunchRotation(GameObject* go, const Hash& hash) {
     return Punch(go, hash, "PunchRotation", &Tweens::PunchRotation);
 }

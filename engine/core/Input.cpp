@@ -25,12 +25,20 @@ void InputState::BeginFrame() {
             continue;
         }
         if (!multiTouchEnabled && e.finger != 0) continue;
-        auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.finger; });
+        auto it = std::find_if(touches_.begin(), touches_.end(),
+                               [&](const Touch& t) { return t.fingerId == e.finger; });
         if (e.type == RawInput::Down) {
             if (e.finger == 0 && (sawDown || sawUp)) break;
-            if (it == touches_.end()) touches_.push_back({e.finger, e.position, TouchPhase::Began});
-            else *it = {e.finger, e.position, TouchPhase::Began};
-            if (e.finger == 0) { sawDown = true; downThisFrame_ = true; held_ = true; position_ = e.position; }
+            if (it == touches_.end())
+                touches_.push_back({e.finger, e.position, TouchPhase::Began});
+            else
+                *it = {e.finger, e.position, TouchPhase::Began};
+            if (e.finger == 0) {
+                sawDown = true;
+                downThisFrame_ = true;
+                held_ = true;
+                position_ = e.position;
+            }
         } else if (e.type == RawInput::Move) {
             if (it != touches_.end()) {
                 it->position = e.position;
@@ -39,12 +47,21 @@ void InputState::BeginFrame() {
             if (e.finger == 0) position_ = e.position;
         } else if (e.type == RawInput::Up) {
             if (e.finger == 0 && sawUp) break;
-            if (it != touches_.end()) { it->position = e.position; it->phase = TouchPhase::Ended; }
-            if (e.finger == 0) { sawUp = true; upThisFrame_ = true; held_ = false; position_ = e.position; }
+            if (it != touches_.end()) {
+                it->position = e.position;
+                it->phase = TouchPhase::Ended;
+            }
+            if (e.finger == 0) {
+                sawUp = true;
+                upThisFrame_ = true;
+                held_ = false;
+                position_ = e.position;
+            }
         }
     }
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(consumed));
-    std::stable_sort(touches_.begin(), touches_.end(), [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
+    std::stable_sort(touches_.begin(), touches_.end(),
+                     [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
 }
 
 namespace Input {

@@ -43,7 +43,11 @@ private:
             return PathJson(v);
         } else if constexpr (requires { v.Get(); }) {
             return PathJson(v.Get());
-        } else if constexpr (requires { v.begin(); v.end(); } && !std::is_convertible_v<T, std::string>) {
+        } else if constexpr (requires {
+                                 v.begin();
+                                 v.end();
+                             } &&
+                             !std::is_convertible_v<T, std::string>) {
             nlohmann::json a = nlohmann::json::array();
             for (const auto& e : v) a.push_back(Convert(e));
             return a;

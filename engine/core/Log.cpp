@@ -14,7 +14,9 @@ bool g_echo = true;
 }  // namespace
 
 void Log::Write(LogLevel level, const std::string& text) {
-    const char* prefix = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warn] " : "[info] ";
+    const char* prefix = level == LogLevel::Error     ? "[error] "
+                         : level == LogLevel::Warning ? "[warn] "
+                                                      : "[info] ";
     std::string line = prefix + text;
     if (g_echo) std::fprintf(stderr, "%s\n", line.c_str());
     auto& l = Lines();

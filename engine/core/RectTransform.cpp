@@ -18,7 +18,8 @@ Rect RectTransform::ParentRect() const {
 Vec2 RectTransform::size() const {
     if (isRoot_) return rootSize_;
     Rect pr = ParentRect();
-    return {(anchorMax_.x - anchorMin_.x) * pr.w + sizeDelta_.x, (anchorMax_.y - anchorMin_.y) * pr.h + sizeDelta_.y};
+    return {(anchorMax_.x - anchorMin_.x) * pr.w + sizeDelta_.x,
+            (anchorMax_.y - anchorMin_.y) * pr.h + sizeDelta_.y};
 }
 
 Rect RectTransform::rect() const {

@@ -17,11 +17,25 @@ public:
     Vec2 pivot() const { return pivot_; }
     Vec2 anchoredPosition() const { return anchoredPosition_; }
     Vec2 sizeDelta() const { return sizeDelta_; }
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; Apply(); }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        anchorMin_ = min;
+        anchorMax_ = max;
+        Apply();
+    }
     void SetAnchor(Vec2 both) { SetAnchors(both, both); }
-    void SetPivot(Vec2 p) { pivot_ = p; Apply(); }
-    void SetAnchoredPosition(Vec2 p) { anchoredPosition_ = p; placed_ = false; Apply(); }
-    void SetSizeDelta(Vec2 s) { sizeDelta_ = s; Apply(); }
+    void SetPivot(Vec2 p) {
+        pivot_ = p;
+        Apply();
+    }
+    void SetAnchoredPosition(Vec2 p) {
+        anchoredPosition_ = p;
+        placed_ = false;
+        Apply();
+    }
+    void SetSizeDelta(Vec2 s) {
+        sizeDelta_ = s;
+        Apply();
+    }
     // Stretch to fill the parent with margins (left, bottom, right, top).
     void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
 
@@ -34,7 +48,11 @@ public:
     // Re-applies this object's and its descendants' layout.
     void ApplyRecursive();
     // Fixed size for the root of a canvas (no parent rectangle).
-    void SetRootSize(Vec2 s) { rootSize_ = s; isRoot_ = true; Apply(); }
+    void SetRootSize(Vec2 s) {
+        rootSize_ = s;
+        isRoot_ = true;
+        Apply();
+    }
     bool isRoot() const { return isRoot_; }
 
     void Inspect(Inspector& in) const override;

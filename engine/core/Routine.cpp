@@ -32,9 +32,7 @@ void Routine::promise_type::unhandled_exception() {
         throw;
     } catch (const std::exception& e) {
         Log::Error(Str("routine ended by an exception: ", e.what()));
-    } catch (...) {
-        Log::Error("routine ended by an unknown exception");
-    }
+    } catch (...) { Log::Error("routine ended by an unknown exception"); }
     if (state) state->done = true;
 }
 
@@ -126,18 +124,27 @@ bool Engine::ResumeRoutine(RoutineState& r) {
 
 bool Engine::RoutineReady(RoutineState& r, bool endOfFrame) {
     switch (r.wait) {
-        case WaitKind::EndOfFrame: return endOfFrame;
-        case WaitKind::None: return !endOfFrame;
-        default: break;
+        case WaitKind::EndOfFrame:
+            return endOfFrame;
+        case WaitKind::None:
+            return !endOfFrame;
+        default:
+            break;
     }
     if (endOfFrame) return false;
     switch (r.wait) {
-        case WaitKind::GameTime: return time_.time + 1e-7 >= r.until;
-        case WaitKind::RealTime: return time_.unscaledTime + 1e-7 >= r.until;
-        case WaitKind::Frame: return static_cast<double>(time_.frameCount) > r.until;
-        case WaitKind::Until: return !r.condition || r.condition();
-        case WaitKind::Child: return !r.child || r.child->done || r.child->stopped;
-        default: return false;
+        case WaitKind::GameTime:
+            return time_.time + 1e-7 >= r.until;
+        case WaitKind::RealTime:
+            return time_.unscaledTime + 1e-7 >= r.until;
+        case WaitKind::Frame:
+            return static_cast<double>(time_.frameCount) > r.until;
+        case WaitKind::Until:
+            return !r.condition || r.condition();
+        case WaitKind::Child:
+            return !r.child || r.child->done || r.child->stopped;
+        default:
+            return false;
     }
 }
 

@@ -5,16 +5,16 @@
 namespace eng {
 
 struct TimeState {
-    float deltaTime = 0;           // scaled, seconds
-    float unscaledDeltaTime = 0;   // seconds
-    double time = 0;               // scaled seconds since start
-    double unscaledTime = 0;       // seconds since start
+    float deltaTime = 0;          // scaled, seconds
+    float unscaledDeltaTime = 0;  // seconds
+    double time = 0;              // scaled seconds since start
+    double unscaledTime = 0;      // seconds since start
     float timeScale = 1;
     float fixedDeltaTime = 1.0f / 60.0f;
     float maximumDeltaTime = 1.0f / 10.0f;  // real frame times are clamped to this
     int64_t frameCount = 0;
-    int targetFrameRate = 60;      // -1: as fast as possible
-    int vSyncCount = 1;            // 0 off, 1 every blank
+    int targetFrameRate = 60;  // -1: as fast as possible
+    int vSyncCount = 1;        // 0 off, 1 every blank
 };
 
 namespace Time {

@@ -83,8 +83,10 @@ Self& TweenControls<Self>::Play() {
 template <class Self>
 void TweenControls<Self>::Kill(bool complete) {
     if (!core_) return;
-    if (complete) core_->Complete();
-    else core_->Kill();
+    if (complete)
+        core_->Complete();
+    else
+        core_->Kill();
 }
 
 template <class Self>

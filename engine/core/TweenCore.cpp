@@ -37,9 +37,7 @@ double TweenCore::TotalDuration() const {
     return duration <= 0 ? 0 : duration * n;
 }
 
-double TweenCore::PlacedLength() const {
-    return delay + (EffectiveLoops() < 0 ? duration : TotalDuration());
-}
+double TweenCore::PlacedLength() const { return delay + (EffectiveLoops() < 0 ? duration : TotalDuration()); }
 
 float TweenCore::Shaped(float u) const {
     if (u >= 1) return 1;
@@ -49,9 +47,12 @@ float TweenCore::Shaped(float u) const {
 
 float TweenCore::Progress(int loop, float u) const {
     switch (loopType) {
-        case LoopType::Restart: return Shaped(u);
-        case LoopType::Yoyo: return loop % 2 ? Shaped(1 - u) : Shaped(u);  // backwards: time reversed
-        case LoopType::Incremental: return static_cast<float>(loop) + Shaped(u);
+        case LoopType::Restart:
+            return Shaped(u);
+        case LoopType::Yoyo:
+            return loop % 2 ? Shaped(1 - u) : Shaped(u);  // backwards: time reversed
+        case LoopType::Incremental:
+            return static_cast<float>(loop) + Shaped(u);
     }
     return Shaped(u);
 }

@@ -32,7 +32,7 @@ public:
     double duration = 0;  // seconds, one loop
     double delay = 0;     // seconds before the start values are read
     Ease ease = kDefaultEase;
-    int loops = 1;        // number of cycles; -1 endless
+    int loops = 1;  // number of cycles; -1 endless
     LoopType loopType = LoopType::Restart;
     bool relative = false;  // the end value is an offset from the start value
     bool unscaled = false;  // runs on unscaled time (keeps going while timeScale is 0)
@@ -77,7 +77,7 @@ protected:
     // Shows eased progress p: 0 start, 1 end, beyond both for overshooting eases and increments.
     virtual void RenderProgress(float /*p*/) {}
 
-    float Shaped(float u) const;             // the ease, exact at both ends
+    float Shaped(float u) const;              // the ease, exact at both ends
     float Progress(int loop, float u) const;  // Shaped with the loop type applied
     int EffectiveLoops() const;               // -1 endless; a zero-length tween plays once
     double TotalDuration() const;             // after the delay; infinity when endless

@@ -60,10 +60,14 @@ Vec3 VectorTween::Read() const {
     GameObject* go = target();
     if (!go) return {};
     switch (property_) {
-        case VectorProperty::Position: return go->transform().position();
-        case VectorProperty::LocalPosition: return go->transform().localPosition();
-        case VectorProperty::AnchoredPosition: return rect_ ? Vec3(rect_->anchoredPosition()) : Vec3{};
-        case VectorProperty::Scale: return go->transform().localScale();
+        case VectorProperty::Position:
+            return go->transform().position();
+        case VectorProperty::LocalPosition:
+            return go->transform().localPosition();
+        case VectorProperty::AnchoredPosition:
+            return rect_ ? Vec3(rect_->anchoredPosition()) : Vec3{};
+        case VectorProperty::Scale:
+            return go->transform().localScale();
     }
     return {};
 }
@@ -72,12 +76,18 @@ void VectorTween::Write(Vec3 v) const {
     GameObject* go = target();
     if (!go) return;
     switch (property_) {
-        case VectorProperty::Position: go->transform().SetPosition(v); break;
-        case VectorProperty::LocalPosition: go->transform().SetLocalPosition(v); break;
+        case VectorProperty::Position:
+            go->transform().SetPosition(v);
+            break;
+        case VectorProperty::LocalPosition:
+            go->transform().SetLocalPosition(v);
+            break;
         case VectorProperty::AnchoredPosition:
             if (rect_) rect_->SetAnchoredPosition(v.xy());
             break;
-        case VectorProperty::Scale: go->transform().SetLocalScale(v); break;
+        case VectorProperty::Scale:
+            go->transform().SetLocalScale(v);
+            break;
     }
 }
 
@@ -105,7 +115,8 @@ void RotationTween::Capture() {
     GameObject* go = target();
     if (!go) return;
     // Relative turns to an orientation become turns by that much about the object's own axes.
-    if (relative && (mode_ == RotationMode::World || mode_ == RotationMode::Local)) mode_ = RotationMode::AddSelf;
+    if (relative && (mode_ == RotationMode::World || mode_ == RotationMode::Local))
+        mode_ = RotationMode::AddSelf;
     bool world = mode_ == RotationMode::World || mode_ == RotationMode::AddWorld;
     from_ = world ? go->transform().rotation() : go->transform().localRotation();
     to_ = Quat::Euler(euler_);
@@ -116,10 +127,18 @@ void RotationTween::RenderProgress(float p) {
     if (!go) return;
     Transform& tr = go->transform();
     switch (mode_) {
-        case RotationMode::World: tr.SetRotation(Slerp(from_, to_, p)); break;
-        case RotationMode::Local: tr.SetLocalRotation(Slerp(from_, to_, p)); break;
-        case RotationMode::AddSelf: tr.SetLocalRotation(from_ * Quat::Euler(euler_ * p)); break;
-        case RotationMode::AddWorld: tr.SetRotation(Quat::Euler(euler_ * p) * from_); break;
+        case RotationMode::World:
+            tr.SetRotation(Slerp(from_, to_, p));
+            break;
+        case RotationMode::Local:
+            tr.SetLocalRotation(Slerp(from_, to_, p));
+            break;
+        case RotationMode::AddSelf:
+            tr.SetLocalRotation(from_ * Quat::Euler(euler_ * p));
+            break;
+        case RotationMode::AddWorld:
+            tr.SetRotation(Quat::Euler(euler_ * p) * from_);
+            break;
     }
 }
 
@@ -142,9 +161,15 @@ void VisualTween::Capture() {
     for (auto& c : go->components()) {
         bool answers = false;
         switch (channel_) {
-            case VisualChannel::Color: answers = c->GetTweenColor(from_); break;
-            case VisualChannel::Alpha: answers = c->GetTweenAlpha(from_.r); break;
-            case VisualChannel::Fill: answers = c->GetTweenFill(from_.r); break;
+            case VisualChannel::Color:
+                answers = c->GetTweenColor(from_);
+                break;
+            case VisualChannel::Alpha:
+                answers = c->GetTweenAlpha(from_.r);
+                break;
+            case VisualChannel::Fill:
+                answers = c->GetTweenFill(from_.r);
+                break;
         }
         if (answers) {
             hook_ = Ref<Component>(c.get());
@@ -159,9 +184,7 @@ void VisualTween::Capture() {
                          "\": no component of it takes that value"));
         return;
     }
-    if (relative) {
-        to_ = {from_.r + to_.r, from_.g + to_.g, from_.b + to_.b, from_.a + to_.a};
-    }
+    if (relative) { to_ = {from_.r + to_.r, from_.g + to_.g, from_.b + to_.b, from_.a + to_.a}; }
 }
 
 void VisualTween::RenderProgress(float p) {
@@ -172,8 +195,12 @@ void VisualTween::RenderProgress(float p) {
             c->SetTweenColor({Mix(from_.r, to_.r, p), Mix(from_.g, to_.g, p), Mix(from_.b, to_.b, p),
                               Mix(from_.a, to_.a, p)});
             break;
-        case VisualChannel::Alpha: c->SetTweenAlpha(Mix(from_.r, to_.r, p)); break;
-        case VisualChannel::Fill: c->SetTweenFill(Mix(from_.r, to_.r, p)); break;
+        case VisualChannel::Alpha:
+            c->SetTweenAlpha(Mix(from_.r, to_.r, p));
+            break;
+        case VisualChannel::Fill:
+            c->SetTweenFill(Mix(from_.r, to_.r, p));
+            break;
     }
 }
 
@@ -193,13 +220,14 @@ void ValueTween::RenderProgress(float p) {
 // ---- punches ----
 
 PunchTween::PunchTween(GameObject* go, PunchProperty property, Vec3 amount, int vibrato, float elasticity)
-    : property_(property), amount_(amount), vibrato_(vibrato), elasticity_(std::clamp(elasticity, 0.0f, 1.0f)) {
+    : property_(property),
+      amount_(amount),
+      vibrato_(vibrato),
+      elasticity_(std::clamp(elasticity, 0.0f, 1.0f)) {
     SetTarget(go);
 }
 
-int PunchTween::Swings() const {
-    return std::max(2, static_cast<int>(vibrato_ * duration));
-}
+int PunchTween::Swings() const { return std::max(2, static_cast<int>(vibrato_ * duration)); }
 
 float PunchTween::Peak(int swing) const {
     int n = Swings();
@@ -222,9 +250,15 @@ void PunchTween::Capture() {
     GameObject* go = target();
     if (!go) return;
     switch (property_) {
-        case PunchProperty::LocalPosition: fromVec_ = go->transform().localPosition(); break;
-        case PunchProperty::Scale: fromVec_ = go->transform().localScale(); break;
-        case PunchProperty::LocalRotation: fromRot_ = go->transform().localRotation(); break;
+        case PunchProperty::LocalPosition:
+            fromVec_ = go->transform().localPosition();
+            break;
+        case PunchProperty::Scale:
+            fromVec_ = go->transform().localScale();
+            break;
+        case PunchProperty::LocalRotation:
+            fromRot_ = go->transform().localRotation();
+            break;
     }
 }
 
@@ -236,9 +270,15 @@ void PunchTween::RenderAt(int loop, float u) {
     float s = Swing(u);
     Transform& tr = go->transform();
     switch (property_) {
-        case PunchProperty::LocalPosition: tr.SetLocalPosition(fromVec_ + amount_ * s); break;
-        case PunchProperty::Scale: tr.SetLocalScale(fromVec_ + amount_ * s); break;
-        case PunchProperty::LocalRotation: tr.SetLocalRotation(fromRot_ * Quat::Euler(amount_ * s)); break;
+        case PunchProperty::LocalPosition:
+            tr.SetLocalPosition(fromVec_ + amount_ * s);
+            break;
+        case PunchProperty::Scale:
+            tr.SetLocalScale(fromVec_ + amount_ * s);
+            break;
+        case PunchProperty::LocalRotation:
+            tr.SetLocalRotation(fromRot_ * Quat::Euler(amount_ * s));
+            break;
     }
 }
 

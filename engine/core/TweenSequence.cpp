@@ -67,7 +67,8 @@ bool SequenceCore::HasTarget(const GameObject* go) const {
 
 void SequenceCore::Capture() {
     // Time order, keeping the order of placement among equal times (joins play in order).
-    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.at < b.at; });
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const Entry& a, const Entry& b) { return a.at < b.at; });
     loop_ = 0;
     pos_ = 0;
 }

@@ -30,8 +30,10 @@ int TweenSystem::KillWhere(const std::function<bool(const TweenCore&)>& match, b
         std::shared_ptr<TweenCore> t = tweens_[i];
         if (!t->IsActive() || t->nested || !match(*t)) continue;
         ++count;
-        if (complete) t->Complete();
-        else t->Kill();
+        if (complete)
+            t->Complete();
+        else
+            t->Kill();
     }
     return count;
 }

@@ -38,15 +38,21 @@ Tween Vector(GameObject* go, VectorProperty p, Vec3 to, unsigned axes, float dur
 }
 
 Tween Anchored(RectTransform* rect, Vec2 to, unsigned axes, float duration) {
-    return OnObject(rect ? &rect->gameObject() : nullptr, std::make_shared<VectorTween>(rect, to, axes), duration,
-                    "anchored position");
+    return OnObject(rect ? &rect->gameObject() : nullptr, std::make_shared<VectorTween>(rect, to, axes),
+                    duration, "anchored position");
 }
 
 }  // namespace
 
-Tween Move(GameObject* go, Vec3 to, float d) { return Vector(go, VectorProperty::Position, to, kAxesXYZ, d, "position"); }
-Tween MoveX(GameObject* go, float x, float d) { return Vector(go, VectorProperty::Position, {x, 0, 0}, kAxisX, d, "position"); }
-Tween MoveY(GameObject* go, float y, float d) { return Vector(go, VectorProperty::Position, {0, y, 0}, kAxisY, d, "position"); }
+Tween Move(GameObject* go, Vec3 to, float d) {
+    return Vector(go, VectorProperty::Position, to, kAxesXYZ, d, "position");
+}
+Tween MoveX(GameObject* go, float x, float d) {
+    return Vector(go, VectorProperty::Position, {x, 0, 0}, kAxisX, d, "position");
+}
+Tween MoveY(GameObject* go, float y, float d) {
+    return Vector(go, VectorProperty::Position, {0, y, 0}, kAxisY, d, "position");
+}
 Tween LocalMove(GameObject* go, Vec3 to, float d) {
     return Vector(go, VectorProperty::LocalPosition, to, kAxesXYZ, d, "local position");
 }
@@ -66,11 +72,21 @@ Tween AnchorPos(RectTransform* rect, Vec2 to, float d) { return Anchored(rect, t
 Tween AnchorPosX(RectTransform* rect, float x, float d) { return Anchored(rect, {x, 0}, kAxisX, d); }
 Tween AnchorPosY(RectTransform* rect, float y, float d) { return Anchored(rect, {0, y}, kAxisY, d); }
 
-Tween Scale(GameObject* go, Vec3 to, float d) { return Vector(go, VectorProperty::Scale, to, kAxesXYZ, d, "scale"); }
-Tween Scale(GameObject* go, float s, float d) { return Vector(go, VectorProperty::Scale, {s, s, s}, kAxesXYZ, d, "scale"); }
-Tween ScaleX(GameObject* go, float x, float d) { return Vector(go, VectorProperty::Scale, {x, 0, 0}, kAxisX, d, "scale"); }
-Tween ScaleY(GameObject* go, float y, float d) { return Vector(go, VectorProperty::Scale, {0, y, 0}, kAxisY, d, "scale"); }
-Tween ScaleZ(GameObject* go, float z, float d) { return Vector(go, VectorProperty::Scale, {0, 0, z}, kAxisZ, d, "scale"); }
+Tween Scale(GameObject* go, Vec3 to, float d) {
+    return Vector(go, VectorProperty::Scale, to, kAxesXYZ, d, "scale");
+}
+Tween Scale(GameObject* go, float s, float d) {
+    return Vector(go, VectorProperty::Scale, {s, s, s}, kAxesXYZ, d, "scale");
+}
+Tween ScaleX(GameObject* go, float x, float d) {
+    return Vector(go, VectorProperty::Scale, {x, 0, 0}, kAxisX, d, "scale");
+}
+Tween ScaleY(GameObject* go, float y, float d) {
+    return Vector(go, VectorProperty::Scale, {0, y, 0}, kAxisY, d, "scale");
+}
+Tween ScaleZ(GameObject* go, float z, float d) {
+    return Vector(go, VectorProperty::Scale, {0, 0, z}, kAxisZ, d, "scale");
+}
 
 Tween ScaleAxes(GameObject* go, Vec3 to, unsigned axes, float d) {
     return Vector(go, VectorProperty::Scale, to, axes & kAxesXYZ, d, "scale");
@@ -102,16 +118,18 @@ Tween Value(float from, float to, float d, std::function<void(float)> step) {
 }
 
 Tween PunchPosition(GameObject* go, Vec3 amount, float d, int vibrato, float elasticity) {
-    return OnObject(go, std::make_shared<PunchTween>(go, PunchProperty::LocalPosition, amount, vibrato, elasticity), d,
-                    "punch");
+    return OnObject(
+        go, std::make_shared<PunchTween>(go, PunchProperty::LocalPosition, amount, vibrato, elasticity), d,
+        "punch");
 }
 Tween PunchScale(GameObject* go, Vec3 amount, float d, int vibrato, float elasticity) {
-    return OnObject(go, std::make_shared<PunchTween>(go, PunchProperty::Scale, amount, vibrato, elasticity), d,
-                    "punch");
+    return OnObject(go, std::make_shared<PunchTween>(go, PunchProperty::Scale, amount, vibrato, elasticity),
+                    d, "punch");
 }
 Tween PunchRotation(GameObject* go, Vec3 euler, float d, int vibrato, float elasticity) {
-    return OnObject(go, std::make_shared<PunchTween>(go, PunchProperty::LocalRotation, euler, vibrato, elasticity), d,
-                    "punch");
+    return OnObject(
+        go, std::make_shared<PunchTween>(go, PunchProperty::LocalRotation, euler, vibrato, elasticity), d,
+        "punch");
 }
 
 eng::Sequence Sequence() {

@@ -61,7 +61,8 @@ Tween Value(float from, float to, float duration, std::function<void(float)> ste
 // second, elasticity 0..1 for how far the swings past the start go. Position and rotation are local.
 Tween PunchPosition(GameObject* go, Vec3 amount, float duration, int vibrato = 10, float elasticity = 1);
 Tween PunchScale(GameObject* go, Vec3 amount, float duration, int vibrato = 10, float elasticity = 1);
-Tween PunchRotation(GameObject* go, Vec3 eulerDegrees, float duration, int vibrato = 10, float elasticity = 1);
+Tween PunchRotation(GameObject* go, Vec3 eulerDegrees, float duration, int vibrato = 10,
+                    float elasticity = 1);
 
 // An empty sequence on the current engine; fill it in the same frame.
 eng::Sequence Sequence();

@@ -59,8 +59,10 @@ std::string WriteFileAtomically(const std::filesystem::path& target, std::string
             what = step;
         }
     };
-    if (!WriteAll(fd, bytes)) fail("write");
-    else if (::fsync(fd) != 0) fail("flush");
+    if (!WriteAll(fd, bytes))
+        fail("write");
+    else if (::fsync(fd) != 0)
+        fail("flush");
     if (::close(fd) != 0) fail("close");
     if (err == 0 && std::rename(tempPath.c_str(), target.c_str()) != 0) fail("replace");
     if (err != 0) {

@@ -52,7 +52,8 @@ LevelFileRead ReadLevelFile(const fs::path& dataFolder, int imageNumber) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found) {
-        result.error = "There is no level file for picture " + std::to_string(imageNumber) + " (" + result.path + ").";
+        result.error =
+            "There is no level file for picture " + std::to_string(imageNumber) + " (" + result.path + ").";
         return result;
     }
     if (ec || status.type() != fs::file_type::regular) {

@@ -22,7 +22,8 @@ struct LevelFileRead {
 };
 
 // dataFolder / number; "" (with `error` set) when the number is not a picture number or no folder is given.
-std::filesystem::path LevelFilePath(const std::filesystem::path& dataFolder, int imageNumber, std::string& error);
+std::filesystem::path LevelFilePath(const std::filesystem::path& dataFolder, int imageNumber,
+                                    std::string& error);
 
 // Replaces an earlier file of the same picture whole; creates the data folder if it is missing.
 LevelFileWrite WriteLevelFile(const std::filesystem::path& dataFolder, int imageNumber, const Level& level);

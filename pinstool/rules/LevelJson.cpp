@@ -10,8 +10,8 @@ namespace {
 using nlohmann::json;
 
 void AppendColour(std::string& out, const colour& c) {
-    out += "{\"r\":" + std::to_string(c.r) + ",\"g\":" + std::to_string(c.g) + ",\"b\":" + std::to_string(c.b) +
-           ",\"a\":" + std::to_string(c.a) + "}";
+    out += "{\"r\":" + std::to_string(c.r) + ",\"g\":" + std::to_string(c.g) +
+           ",\"b\":" + std::to_string(c.b) + ",\"a\":" + std::to_string(c.a) + "}";
 }
 
 // Deepest bracket nesting outside strings; stops counting once past the cap.
@@ -20,16 +20,21 @@ int NestingDepth(std::string_view text) {
     bool inString = false, escaped = false;
     for (char ch : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (ch == '\\') escaped = true;
-            else if (ch == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (ch == '\\')
+                escaped = true;
+            else if (ch == '"')
+                inString = false;
             continue;
         }
-        if (ch == '"') inString = true;
+        if (ch == '"')
+            inString = true;
         else if (ch == '[' || ch == '{') {
             if (++depth > deepest) deepest = depth;
             if (deepest > kMaxLevelJsonDepth) return deepest;
-        } else if (ch == ']' || ch == '}') --depth;
+        } else if (ch == ']' || ch == '}')
+            --depth;
     }
     return deepest;
 }
@@ -184,8 +189,8 @@ ParsedLevel ParseLevelJson(std::string_view text) {
     // Line i is drawn from entry i of every list, so a short list would leave a line without its data.
     if (lines->size() != directions->size() || lines->size() != colours->size()) {
         result.error = "The level's lists differ in length: " + std::to_string(lines->size()) + " lines, " +
-                       std::to_string(directions->size()) + " directions, " + std::to_string(colours->size()) +
-                       " colours.";
+                       std::to_string(directions->size()) + " directions, " +
+                       std::to_string(colours->size()) + " colours.";
         return result;
     }
     Level level;

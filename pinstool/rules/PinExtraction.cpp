@@ -7,15 +7,13 @@
 namespace pinstool {
 namespace {
 
-std::string Named(int imageNumber) {
-    return "Picture \"" + PictureResourcePath(imageNumber) + "\"";
-}
+std::string Named(int imageNumber) { return "Picture \"" + PictureResourcePath(imageNumber) + "\""; }
 
 // Checks the shape of a buffer holding 4 values per pixel.
 std::string ShapeError(int imageNumber, int width, int height, std::size_t values) {
     if (width <= 0 || height <= 0) {
-        return Named(imageNumber) + " is empty (" + std::to_string(width) + " x " +
-               std::to_string(height) + " pixels).";
+        return Named(imageNumber) + " is empty (" + std::to_string(width) + " x " + std::to_string(height) +
+               " pixels).";
     }
     const auto expected = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4u;
     if (expected != values) {
@@ -29,7 +27,8 @@ std::string ShapeError(int imageNumber, int width, int height, std::size_t value
 // Index of the first value of pixel (x, y), y counted from the bottom.
 std::size_t PixelIndex(int x, int y, int width, int height, RowOrder rows) {
     const int row = rows == RowOrder::BottomFirst ? y : height - 1 - y;
-    return (static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u;
+    return (static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
+           4u;
 }
 
 template <class Picture, class ToColour>
@@ -62,7 +61,9 @@ std::string PictureResourcePath(int imageNumber) { return "Images/" + std::to_st
 
 PinsResult ExtractPins(int imageNumber, const Rgba8Picture* picture) {
     // A byte read back as byte / 255 and converted again is the same byte, so bytes pass as they are.
-    return Extract(imageNumber, picture, [](const std::uint8_t* p) { return colour{p[0], p[1], p[2], p[3]}; });
+    return Extract(imageNumber, picture, [](const std::uint8_t* p) {
+        return colour{p[0], p[1], p[2], p[3]};
+    });
 }
 
 PinsResult ExtractPins(int imageNumber, const RgbaFloatPicture* picture) {

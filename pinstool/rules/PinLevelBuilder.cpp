@@ -59,8 +59,8 @@ Outcome PinLevelBuilder::EndLine() {
     if (!LineOpen()) return Outcome::Refused("There is no line to end.");
     const std::vector<int>& line = linesData_.back();
     if (line.size() < 2) {
-        return Outcome::Refused("A line needs at least two pins; this one has " + std::to_string(line.size()) +
-                                ".");
+        return Outcome::Refused("A line needs at least two pins; this one has " +
+                                std::to_string(line.size()) + ".");
     }
     lineColors_.push_back(pins_[static_cast<std::size_t>(line[1])].tint);
     lastPinName_.clear();

@@ -21,14 +21,14 @@ public:
     // Takes the pins made from the picture (ExtractPins) and starts idle.
     explicit PinLevelBuilder(std::vector<Pin> pins = {});
 
-    Outcome StartLevel();                 // starts empty lists; a level already started starts over
-    Outcome StartLine();                  // opens a new, empty pin list; the direction comes next
+    Outcome StartLevel();  // starts empty lists; a level already started starts over
+    Outcome StartLine();   // opens a new, empty pin list; the direction comes next
     Outcome ChooseDirection(bool direction);
-    PinPress PressPin(int pinNumber);     // a press of the same pin twice in a row counts once
+    PinPress PressPin(int pinNumber);             // a press of the same pin twice in a row counts once
     PinPress PressPin(std::string_view pinName);  // the pin's name is its number in decimal
-    Outcome EndLine();                    // needs two pins: the line takes its second pin's colour
-    Outcome UndoLastLine();               // drops the line being recorded, else the last ended one
-    void ResetLevel();                    // back to idle with the same pins, as a reload of the scene
+    Outcome EndLine();                            // needs two pins: the line takes its second pin's colour
+    Outcome UndoLastLine();                       // drops the line being recorded, else the last ended one
+    void ResetLevel();                            // back to idle with the same pins, as a reload of the scene
 
     // The lines ended so far; refused while a line is open or before a level was started.
     Outcome CanWrite() const;
@@ -49,7 +49,9 @@ public:
     const std::vector<std::vector<int>>& linesData() const { return linesData_; }
 
 private:
-    bool LineOpen() const { return state_ == ToolState::ChoosingDirection || state_ == ToolState::RecordingPins; }
+    bool LineOpen() const {
+        return state_ == ToolState::ChoosingDirection || state_ == ToolState::RecordingPins;
+    }
 
     std::vector<Pin> pins_;
     ToolState state_ = ToolState::Idle;

@@ -50,7 +50,8 @@ BoardFrame FrameFor(int width, int height) {
     BoardFrame f;
     if (width <= 0 || height <= 0) return f;
     const float across = (1080 - 2 * kSide - 2 * kBoardPadding) / (kPinSpacing * static_cast<float>(width));
-    const float down = (kBoardBottom - kBoardTop - 2 * kBoardPadding) / (kPinSpacing * static_cast<float>(height));
+    const float down =
+        (kBoardBottom - kBoardTop - 2 * kBoardPadding) / (kPinSpacing * static_cast<float>(height));
     f.pixelsPerUnit = std::min({across, down, 400.0f});
     return f;
 }
@@ -64,7 +65,8 @@ void MakeCamera(Engine& e, const BoardFrame& frame) {
     go->transform().SetLocalPosition({0, 0, -10});
 }
 
-GameObject* WorldCard(Engine& e, const char* name, eng::ShapeDef def, eng::Vec2 size, eng::Vec2 at, int order) {
+GameObject* WorldCard(Engine& e, const char* name, eng::ShapeDef def, eng::Vec2 size, eng::Vec2 at,
+                      int order) {
     GameObject* go = e.CreateObject(name);
     auto* sr = go->AddComponent<eng::SpriteRenderer>();
     sr->SetShape(def, size);
@@ -138,56 +140,64 @@ void BuildCreatorScene(Engine& e) {
     // Top: title, redraw and the reader switch; the picture chooser under them.
     MakeLabel(e, "Title", canvasGo, {{kSide + 280, 196}, {560, 100}}, "Pins & Lines", 64, palette::kInk,
               eng::TextAnchor::MiddleLeft);
-    GameObject* redraw = MakeButton(e, "Redraw", canvasGo, {{707, 196}, {190, 100}}, "Redraw", palette::kSecondary,
-                                    onCreator(&JSONCreater::checkAllLines));
+    GameObject* redraw = MakeButton(e, "Redraw", canvasGo, {{707, 196}, {190, 100}}, "Redraw",
+                                    palette::kSecondary, onCreator(&JSONCreater::checkAllLines));
     GameObject* read = MakeButton(e, "Read", canvasGo, {{922, 196}, {220, 100}}, "Read", palette::kSave,
                                   onScreen(&PinToolScreen::OpenReader));
     GameObject* back = MakeButton(e, "Back", canvasGo, {{922, 196}, {220, 100}}, "Back", palette::kSecondary,
                                   onScreen(&PinToolScreen::CloseReader));
     back->SetActive(false);
     MakePanel(e, "PictureBar", canvasGo, {{540, 318}, {1080 - 2 * kSide, 112}}, palette::kPanel);
-    GameObject* prev = MakeButton(e, "PrevPicture", canvasGo, {{kSide + 64, 318}, {112, 88}}, "<", palette::kSecondary,
-                                  onScreen(&PinToolScreen::PreviousPicture));
+    GameObject* prev = MakeButton(e, "PrevPicture", canvasGo, {{kSide + 64, 318}, {112, 88}}, "<",
+                                  palette::kSecondary, onScreen(&PinToolScreen::PreviousPicture));
     GameObject* next = MakeButton(e, "NextPicture", canvasGo, {{1080 - kSide - 64, 318}, {112, 88}}, ">",
                                   palette::kSecondary, onScreen(&PinToolScreen::NextPicture));
-    eng::Text* pictureLabel = MakeLabel(e, "Picture", canvasGo, {{540, 318}, {640, 96}}, "Picture", 50, palette::kInk);
+    eng::Text* pictureLabel =
+        MakeLabel(e, "Picture", canvasGo, {{540, 318}, {640, 96}}, "Picture", 50, palette::kInk);
 
     // Bottom: the tool card with the message line, the direction chooser and two rows of buttons.
-    MakePanel(e, "ToolPanel", canvasGo, {{540, (kToolsTop + kToolsBottom) / 2}, {1080 - 2 * kSide, kToolsBottom - kToolsTop}},
+    MakePanel(e, "ToolPanel", canvasGo,
+              {{540, (kToolsTop + kToolsBottom) / 2}, {1080 - 2 * kSide, kToolsBottom - kToolsTop}},
               palette::kPanel);
-    eng::Text* statusText = MakeLabel(e, "Status", canvasGo, {{540, 1372}, {920, 100}}, "", 36, palette::kInkSoft);
+    eng::Text* statusText =
+        MakeLabel(e, "Status", canvasGo, {{540, 1372}, {920, 100}}, "", 36, palette::kInkSoft);
     statusText->bestFit = true;
     statusText->minFontSize = 24;
     auto* status = statusText->gameObject().AddComponent<StatusLine>();
     status->label = Ref<eng::Text>(statusText);
 
-    eng::Text* summary = MakeLabel(e, "ReaderSummary", canvasGo, {{540, 1600}, {900, 360}}, "", 34, palette::kInk,
-                                   eng::TextAnchor::UpperLeft);
+    eng::Text* summary = MakeLabel(e, "ReaderSummary", canvasGo, {{540, 1600}, {900, 360}}, "", 34,
+                                   palette::kInk, eng::TextAnchor::UpperLeft);
     summary->lineSpacing = 1.15f;
     summary->bestFit = true;
     summary->minFontSize = 22;
     summary->gameObject().SetActive(false);
 
-    GameObject* panel = MakePanel(e, "DirectionPanel", canvasGo, {{540, 1482}, {936, 112}}, palette::kPictureArea);
+    GameObject* panel =
+        MakePanel(e, "DirectionPanel", canvasGo, {{540, 1482}, {936, 112}}, palette::kPictureArea);
     MakeLabel(e, "Label", panel, {{128, 56}, {220, 96}}, "Direction", 38, palette::kInk);
-    GameObject* clockwise = MakeButton(e, "Clockwise", panel, {{418, 56}, {330, 92}}, "Clockwise", palette::kClockwise,
-                                       [c] { if (JSONCreater* p = c.Get()) p->directionBtnClick(true); });
-    GameObject* anticlockwise =
-        MakeButton(e, "AntiClockwise", panel, {{763, 56}, {330, 92}}, "Anticlockwise", palette::kAntiClockwise,
-                   [c] { if (JSONCreater* p = c.Get()) p->directionBtnClick(false); });
+    GameObject* clockwise =
+        MakeButton(e, "Clockwise", panel, {{418, 56}, {330, 92}}, "Clockwise", palette::kClockwise, [c] {
+            if (JSONCreater* p = c.Get()) p->directionBtnClick(true);
+        });
+    GameObject* anticlockwise = MakeButton(e, "AntiClockwise", panel, {{763, 56}, {330, 92}}, "Anticlockwise",
+                                           palette::kAntiClockwise, [c] {
+                                               if (JSONCreater* p = c.Get()) p->directionBtnClick(false);
+                                           });
 
-    GameObject* startLevel = MakeButton(e, "StartLevel", canvasGo, {{kColumns[0], kRowA}, kToolButton}, "Start Level",
-                                        palette::kGo, onCreator(&JSONCreater::starLevelBtnClick));
-    GameObject* startLine = MakeButton(e, "StartLine", canvasGo, {{kColumns[1], kRowA}, kToolButton}, "Start Line",
-                                       palette::kGo, onCreator(&JSONCreater::starLineBtnClick));
+    GameObject* startLevel =
+        MakeButton(e, "StartLevel", canvasGo, {{kColumns[0], kRowA}, kToolButton}, "Start Level",
+                   palette::kGo, onCreator(&JSONCreater::starLevelBtnClick));
+    GameObject* startLine = MakeButton(e, "StartLine", canvasGo, {{kColumns[1], kRowA}, kToolButton},
+                                       "Start Line", palette::kGo, onCreator(&JSONCreater::starLineBtnClick));
     GameObject* endLine = MakeButton(e, "EndLine", canvasGo, {{kColumns[2], kRowA}, kToolButton}, "End Line",
                                      palette::kGo, onCreator(&JSONCreater::endLineBtnClick));
     GameObject* undo = MakeButton(e, "Undo", canvasGo, {{kColumns[0], kRowB}, kToolButton}, "Undo",
                                   palette::kSecondary, onCreator(&JSONCreater::UndoLastLine));
     GameObject* reset = MakeButton(e, "Reset", canvasGo, {{kColumns[1], kRowB}, kToolButton}, "Reset",
                                    palette::kDiscard, onCreator(&JSONCreater::ReseltLevel));
-    GameObject* write = MakeButton(e, "Write", canvasGo, {{kColumns[2], kRowB}, kToolButton}, "Write", palette::kSave,
-                                   onCreator(&JSONCreater::EndLevelAndMakeJSON));
+    GameObject* write = MakeButton(e, "Write", canvasGo, {{kColumns[2], kRowB}, kToolButton}, "Write",
+                                   palette::kSave, onCreator(&JSONCreater::EndLevelAndMakeJSON));
 
     // Before a level starts only Start Level shows; the creator shows the rest step by step.
     for (GameObject* hidden : {panel, startLine, endLine, undo, reset, write}) hidden->SetActive(false);
@@ -208,7 +218,8 @@ void BuildCreatorScene(Engine& e) {
     screen->readBtn = Ref<GameObject>(read);
     screen->backBtn = Ref<GameObject>(back);
     screen->readerSummary = Ref<eng::Text>(summary);
-    for (GameObject* control : {redraw, prev, next, panel, startLevel, startLine, endLine, undo, reset, write})
+    for (GameObject* control :
+         {redraw, prev, next, panel, startLevel, startLine, endLine, undo, reset, write})
         screen->creatorControls.emplace_back(control);
 }
 

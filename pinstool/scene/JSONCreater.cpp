@@ -20,10 +20,14 @@ std::string Lines(size_t n) { return std::to_string(n) + (n == 1 ? " line" : " l
 
 const char* StateName(ToolState s) {
     switch (s) {
-        case ToolState::Idle: return "Idle";
-        case ToolState::LevelStarted: return "LevelStarted";
-        case ToolState::ChoosingDirection: return "ChoosingDirection";
-        case ToolState::RecordingPins: return "RecordingPins";
+        case ToolState::Idle:
+            return "Idle";
+        case ToolState::LevelStarted:
+            return "LevelStarted";
+        case ToolState::ChoosingDirection:
+            return "ChoosingDirection";
+        case ToolState::RecordingPins:
+            return "RecordingPins";
     }
     return "Idle";
 }
@@ -74,7 +78,8 @@ void JSONCreater::createPinFromImage() {
 
 void JSONCreater::starLevelBtnClick() {
     if (!picturesReady()) {
-        if (status) status.Get()->Refused(pictureError_.empty() ? "This picture has no pins." : pictureError_);
+        if (status)
+            status.Get()->Refused(pictureError_.empty() ? "This picture has no pins." : pictureError_);
         return;
     }
     Outcome done = builder_.StartLevel();
@@ -136,9 +141,12 @@ void JSONCreater::pinCliked(std::string pinName, eng::Vec2 /*pinPosition*/) {
         case PinPress::NotRecording:
             // Taps outside a line change nothing; the hint says what comes first.
             if (!status) return;
-            if (builder_.state() == ToolState::Idle) status.Get()->Hint("Press Start Level, then Start Line, before tapping pins.");
-            else if (builder_.state() == ToolState::LevelStarted) status.Get()->Hint("Press Start Line before tapping pins.");
-            else status.Get()->Hint("Choose the line's direction before tapping pins.");
+            if (builder_.state() == ToolState::Idle)
+                status.Get()->Hint("Press Start Level, then Start Line, before tapping pins.");
+            else if (builder_.state() == ToolState::LevelStarted)
+                status.Get()->Hint("Press Start Line before tapping pins.");
+            else
+                status.Get()->Hint("Choose the line's direction before tapping pins.");
             return;
         case PinPress::UnknownPin:
             if (status) status.Get()->Refused("There is no pin named \"" + pinName + "\" on this picture.");
@@ -166,15 +174,15 @@ void JSONCreater::endLineBtnClick() {
     unwritten_ = true;
     const std::vector<int>& pins = builder_.linesData().back();
     if (status) {
-        status.Get()->Done("Line " + std::to_string(builder_.currLineIndex()) + " ended: " +
-                           std::to_string(pins.size()) + " pins, in the colour of pin " + std::to_string(pins[1]) +
-                           ".");
+        status.Get()->Done("Line " + std::to_string(builder_.currLineIndex()) +
+                           " ended: " + std::to_string(pins.size()) + " pins, in the colour of pin " +
+                           std::to_string(pins[1]) + ".");
     }
 }
 
 void JSONCreater::UndoLastLine() {
-    const bool lineWasOpen = builder_.state() == ToolState::ChoosingDirection ||
-                             builder_.state() == ToolState::RecordingPins;
+    const bool lineWasOpen =
+        builder_.state() == ToolState::ChoosingDirection || builder_.state() == ToolState::RecordingPins;
     Outcome done = builder_.UndoLastLine();
     if (!done.Ok()) {
         if (status) status.Get()->Refused(done.error);

@@ -17,8 +17,8 @@ namespace pinstool {
 class JSONCreater : public eng::Component {
 public:
     // The tool's buttons (the scene wires their clicks to the operations below).
-    eng::Ref<eng::GameObject> startLvlBtn, startLineBtn, cloclWiseBtn, AntiClockWiseBtn, endLineBtn, EndLvlBtn,
-        ResetLineBtn, ResetLevelBtn;
+    eng::Ref<eng::GameObject> startLvlBtn, startLineBtn, cloclWiseBtn, AntiClockWiseBtn, endLineBtn,
+        EndLvlBtn, ResetLineBtn, ResetLevelBtn;
     std::string Pin;   // pin template: sprite and tap area
     std::string Line;  // line template
     eng::Ref<eng::GameObject> pinParent, linesParent;

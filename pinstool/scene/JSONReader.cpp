@@ -98,8 +98,8 @@ void JSONReader::drawAllLines() {
     if (eng::Text* rows = summary.Get()) rows->text = LineSummary(linesData, lineDirections);
     if (status) {
         const size_t n = placed.lines.size();
-        status.Get()->Done("Read the level of picture " + std::to_string(imageNumber) + ": " + std::to_string(n) +
-                           (n == 1 ? " line." : " lines."));
+        status.Get()->Done("Read the level of picture " + std::to_string(imageNumber) + ": " +
+                           std::to_string(n) + (n == 1 ? " line." : " lines."));
     }
 }
 

@@ -65,8 +65,8 @@ void MakeGrid(Engine& engine, GameObject* parent, eng::Vec3 origin, int width, i
             sr->SetShape(GridDotShape(), {0.04f, 0.04f});
             sr->color = palette::kGridDot;
             sr->sortingOrder = kOrderGrid;
-            dot->transform().SetPosition(
-                {origin.x + kPinSpacing * static_cast<float>(x), origin.y + kPinSpacing * static_cast<float>(y), origin.z});
+            dot->transform().SetPosition({origin.x + kPinSpacing * static_cast<float>(x),
+                                          origin.y + kPinSpacing * static_cast<float>(y), origin.z});
         }
     }
 }

@@ -25,11 +25,12 @@ void MakeGrid(eng::Engine& engine, eng::GameObject* parent, eng::Vec3 origin, in
 
 // One pin object per pin, in number order under `pinParent`: named by number, tinted by its
 // pixel, at origin + spacing * (x, y) with no rotation.
-void MakePins(eng::Engine& engine, const std::string& pinTemplate, eng::GameObject* pinParent, eng::Vec3 origin,
-              const std::vector<Pin>& pins);
+void MakePins(eng::Engine& engine, const std::string& pinTemplate, eng::GameObject* pinParent,
+              eng::Vec3 origin, const std::vector<Pin>& pins);
 
 // A fresh line from the template under `linesParent`, drawn above the lines made before it.
-eng::LineRenderer* MakeLine(eng::Engine& engine, const std::string& lineTemplate, eng::GameObject* linesParent);
+eng::LineRenderer* MakeLine(eng::Engine& engine, const std::string& lineTemplate,
+                            eng::GameObject* linesParent);
 
 // Destroys every child of `parent` (lines on a redraw, pins on a rebuild).
 void ClearChildren(eng::Engine& engine, eng::GameObject* parent);

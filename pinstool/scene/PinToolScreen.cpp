@@ -35,8 +35,9 @@ void PinToolScreen::StepPicture(int step) {
     }
     if (target < 0) {
         if (status) {
-            status.Get()->Hint(step > 0 ? "Picture " + std::to_string(c->imageNumber) + " is the last picture."
-                                        : "Picture " + std::to_string(c->imageNumber) + " is the first picture.");
+            status.Get()->Hint(step > 0
+                                   ? "Picture " + std::to_string(c->imageNumber) + " is the last picture."
+                                   : "Picture " + std::to_string(c->imageNumber) + " is the first picture.");
         }
         return;
     }

@@ -11,20 +11,28 @@ namespace pinstool {
 namespace {
 const char* KindName(StatusKind k) {
     switch (k) {
-        case StatusKind::Hint: return "Hint";
-        case StatusKind::Done: return "Done";
-        case StatusKind::Refused: return "Refused";
-        case StatusKind::Failed: return "Failed";
+        case StatusKind::Hint:
+            return "Hint";
+        case StatusKind::Done:
+            return "Done";
+        case StatusKind::Refused:
+            return "Refused";
+        case StatusKind::Failed:
+            return "Failed";
     }
     return "Hint";
 }
 
 eng::Color KindColour(StatusKind k) {
     switch (k) {
-        case StatusKind::Hint: return palette::kInkSoft;
-        case StatusKind::Done: return palette::kDone;
-        case StatusKind::Refused: return palette::kRefused;
-        case StatusKind::Failed: return palette::kFailed;
+        case StatusKind::Hint:
+            return palette::kInkSoft;
+        case StatusKind::Done:
+            return palette::kDone;
+        case StatusKind::Refused:
+            return palette::kRefused;
+        case StatusKind::Failed:
+            return palette::kFailed;
     }
     return palette::kInkSoft;
 }

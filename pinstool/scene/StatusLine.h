@@ -16,7 +16,7 @@ public:
     eng::Ref<eng::Text> label;
 
     void Hint(const std::string& text) { Show(StatusKind::Hint, text); }
-    void Done(const std::string& text) { Show(StatusKind::Done, text); }      // also logged as info
+    void Done(const std::string& text) { Show(StatusKind::Done, text); }        // also logged as info
     void Refused(const std::string& text) { Show(StatusKind::Refused, text); }  // logged as a warning
     void Failed(const std::string& text) { Show(StatusKind::Failed, text); }    // logged as an error
 

@@ -24,7 +24,8 @@ eng::RectTransform* UiBox(eng::Engine& e, const std::string& name, GameObject* p
     return rt;
 }
 
-GameObject* MakePanel(eng::Engine& e, const std::string& name, GameObject* parent, UiPlace place, Color fill) {
+GameObject* MakePanel(eng::Engine& e, const std::string& name, GameObject* parent, UiPlace place,
+                      Color fill) {
     GameObject* go = &UiBox(e, name, parent, place)->gameObject();
     auto* image = go->AddComponent<eng::Image>();
     eng::ShapeDef card = eng::ShapeDef::RoundedRect(place.size.x, place.size.y, 28, fill);
@@ -66,8 +67,9 @@ GameObject* MakeButton(eng::Engine& e, const std::string& name, GameObject* pare
     auto* button = go->AddComponent<eng::Button>();
     button->pressedOffset = {0, -4};  // down onto the lip
     button->onClick.AddListener(std::move(onClick));
-    eng::Text* text = MakeLabel(e, "Label", go, {{place.size.x / 2, place.size.y / 2 - 2}, {place.size.x - 24, place.size.y - 16}},
-                                label, 44, Color::White());
+    eng::Text* text = MakeLabel(
+        e, "Label", go, {{place.size.x / 2, place.size.y / 2 - 2}, {place.size.x - 24, place.size.y - 16}},
+        label, 44, Color::White());
     text->outlineWidth = 4;
     text->outlineColor = Darker(fill, 0.55f).WithAlpha(0.95f);
     text->bestFit = true;

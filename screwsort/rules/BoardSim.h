@@ -15,70 +15,70 @@
 namespace screwsort::rules {
 
 struct BoardOptions {
-  // A plate left with one screw swings about it wherever physics takes it. The model counts it
-  // as covering the whole disc it can sweep, plus this margin (world units), so any tap the
-  // model allows is allowed however the plate actually hangs.
-  double swingMargin = 0.05;
+    // A plate left with one screw swings about it wherever physics takes it. The model counts it
+    // as covering the whole disc it can sweep, plus this margin (world units), so any tap the
+    // model allows is allowed however the plate actually hangs.
+    double swingMargin = 0.05;
 };
 
 enum class TapResult {
-  NotOnBoard,      // already taken
-  Blocked,         // a plate of a higher layer covers it: shake, nothing else
-  IntoBox,
-  IntoWaitingBar,
-  NoRoom,          // no fitting box slot and the bar is full: the screw stays
-  LevelOver,       // the level is already won or lost
+    NotOnBoard,  // already taken
+    Blocked,     // a plate of a higher layer covers it: shake, nothing else
+    IntoBox,
+    IntoWaitingBar,
+    NoRoom,     // no fitting box slot and the bar is full: the screw stays
+    LevelOver,  // the level is already won or lost
 };
 
 enum class LevelStatus { Playing, Won, Lost };
 
 class Board {
- public:
-  explicit Board(const LevelTemplate& level, BoardOptions options = {});
+public:
+    explicit Board(const LevelTemplate& level, BoardOptions options = {});
 
-  TapResult Tap(int screwId);
+    TapResult Tap(int screwId);
 
-  LevelStatus Status() const { return status_; }
-  int ScrewCount() const { return static_cast<int>(onBoard_.size()); }
-  int ScrewsOnBoard() const;
-  bool OnBoard(int screwId) const;
-  bool IsBlocked(int screwId) const;
-  bool IsTappable(int screwId) const;
-  std::vector<int> TappableScrews() const;
-  // A tap on this screw would go into the current box.
-  bool FitsCurrentBox(int screwId) const;
+    LevelStatus Status() const { return status_; }
+    int ScrewCount() const { return static_cast<int>(onBoard_.size()); }
+    int ScrewsOnBoard() const;
+    bool OnBoard(int screwId) const;
+    bool IsBlocked(int screwId) const;
+    bool IsTappable(int screwId) const;
+    std::vector<int> TappableScrews() const;
+    // A tap on this screw would go into the current box.
+    bool FitsCurrentBox(int screwId) const;
 
-  int BoxCount() const;
-  int CurrentBoxIndex() const { return currentBoxIndex_; }
-  const BoxContents& CurrentBox() const { return currentBox_; }
-  std::span<const SlotState> WaitingSlots() const { return waitingBar_; }
-  int FreeWaitingSlots() const;
+    int BoxCount() const;
+    int CurrentBoxIndex() const { return currentBoxIndex_; }
+    const BoxContents& CurrentBox() const { return currentBox_; }
+    std::span<const SlotState> WaitingSlots() const { return waitingBar_; }
+    int FreeWaitingSlots() const;
 
-  int PlateCount() const;
-  int ScrewsLeftOnPlate(int plate) const { return plateLeft_[static_cast<std::size_t>(plate)]; }
-  PlateHold PlateState(int plate) const { return plateHold_[static_cast<std::size_t>(plate)]; }
+    int PlateCount() const;
+    int ScrewsLeftOnPlate(int plate) const { return plateLeft_[static_cast<std::size_t>(plate)]; }
+    PlateHold PlateState(int plate) const { return plateHold_[static_cast<std::size_t>(plate)]; }
 
-  const ScrewPlacement& Screw(int screwId) const;
-  const std::vector<BoxData>& Boxes() const;
+    const ScrewPlacement& Screw(int screwId) const;
+    const std::vector<BoxData>& Boxes() const;
 
-  // Everything that decides the future, in a canonical form (waiting screws as a sorted
-  // multiset): two boards with equal keys play out the same.
-  std::string StateKey() const;
+    // Everything that decides the future, in a canonical form (waiting screws as a sorted
+    // multiset): two boards with equal keys play out the same.
+    std::string StateKey() const;
 
- private:
-  struct Static;
-  void TakeFromPlate(int screwId);
-  void SettleBoxes();
+private:
+    struct Static;
+    void TakeFromPlate(int screwId);
+    void SettleBoxes();
 
-  std::shared_ptr<const Static> static_;  // shared by copies: the solver copies boards a lot
-  std::vector<char> onBoard_;
-  std::vector<int> plateLeft_;
-  std::vector<PlateHold> plateHold_;
-  std::vector<int> platePivot_;  // the last screw of a swinging plate
-  int currentBoxIndex_ = 0;
-  BoxContents currentBox_;
-  std::vector<SlotState> waitingBar_;
-  LevelStatus status_ = LevelStatus::Playing;
+    std::shared_ptr<const Static> static_;  // shared by copies: the solver copies boards a lot
+    std::vector<char> onBoard_;
+    std::vector<int> plateLeft_;
+    std::vector<PlateHold> plateHold_;
+    std::vector<int> platePivot_;  // the last screw of a swinging plate
+    int currentBoxIndex_ = 0;
+    BoxContents currentBox_;
+    std::vector<SlotState> waitingBar_;
+    LevelStatus status_ = LevelStatus::Playing;
 };
 
 }  // namespace screwsort::rules

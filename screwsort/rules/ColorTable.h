@@ -10,8 +10,8 @@
 namespace screwsort {
 
 struct Rgba {
-  std::uint8_t r = 255, g = 255, b = 255, a = 255;  // 0-255 per channel
-  friend bool operator==(const Rgba&, const Rgba&) = default;
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;  // 0-255 per channel
+    friend bool operator==(const Rgba&, const Rgba&) = default;
 };
 
 // Keys are integers, not ColorName: a scene palette longer than the enumeration adds keys 12+.

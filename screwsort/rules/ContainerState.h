@@ -9,21 +9,21 @@
 namespace screwsort::rules {
 
 struct ScrewInSlot {
-  int id = -1;
-  ColorName color = ColorName::Global;
-  BinderType type = BinderType::Genral;
-  bool landed = false;  // false while it still flies to the slot
+    int id = -1;
+    ColorName color = ColorName::Global;
+    BinderType type = BinderType::Genral;
+    bool landed = false;  // false while it still flies to the slot
 };
 
 struct SlotState {
-  BinderType slotType = BinderType::Genral;  // ignored in the waiting bar
-  std::optional<ScrewInSlot> screw;          // set the moment a screw is sent here
-  bool IsAvailable() const { return !screw.has_value(); }
+    BinderType slotType = BinderType::Genral;  // ignored in the waiting bar
+    std::optional<ScrewInSlot> screw;          // set the moment a screw is sent here
+    bool IsAvailable() const { return !screw.has_value(); }
 };
 
 struct BoxContents {
-  ColorName colorname = ColorName::Global;
-  std::vector<SlotState> slots;
+    ColorName colorname = ColorName::Global;
+    std::vector<SlotState> slots;
 };
 
 // A fresh, empty box for a BoxData entry's colour and slot kinds.

@@ -4,10 +4,10 @@
 namespace screwsort::rules {
 
 struct ConveyorAdvance {
-  int centreIndex = -1;          // box moving to the centre, -1 if none
-  int deckIndex = -1;            // box moving on deck, -1 if none
-  bool levelWon = false;         // the boxes that left were the level's last
-  int nextCurrentBoxIndex = -1;  // the new currentBoxIndex when not won
+    int centreIndex = -1;          // box moving to the centre, -1 if none
+    int deckIndex = -1;            // box moving on deck, -1 if none
+    bool levelWon = false;         // the boxes that left were the level's last
+    int nextCurrentBoxIndex = -1;  // the new currentBoxIndex when not won
 };
 
 // After the current box (dual: both current boxes) has closed. currentBoxIndex is the

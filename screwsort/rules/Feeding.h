@@ -9,9 +9,9 @@
 namespace screwsort::rules {
 
 struct FeedMove {
-  int waitingSlot = -1;  // freed
-  int box = -1;          // index into the current boxes
-  int slot = -1;         // reserved in that box
+    int waitingSlot = -1;  // freed
+    int box = -1;          // index into the current boxes
+    int slot = -1;         // reserved in that box
 };
 
 // Waiting slots left to right (landed or still flying), each sent to the leftmost free

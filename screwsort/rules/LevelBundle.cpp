@@ -28,297 +28,303 @@ constexpr std::size_t kMaxBoxes = 256;
 constexpr std::size_t kMaxSlotsPerBox = 16;
 
 struct Reader {
-  std::string error;
+    std::string error;
 
-  bool Fail(const std::string& where, const std::string& what) {
-    if (error.empty()) error = where + ": " + what;
-    return false;
-  }
-
-  const json* Field(const json& obj, const char* key, const std::string& where) {
-    if (!obj.is_object()) {
-      Fail(where, "must be an object");
-      return nullptr;
-    }
-    const auto it = obj.find(key);
-    if (it == obj.end()) {
-      Fail(where, std::string("missing field \"") + key + "\"");
-      return nullptr;
-    }
-    return &*it;
-  }
-
-  bool Int(const json& v, const std::string& where, std::int64_t lo, std::int64_t hi,
-           std::int64_t& out) {
-    if (!v.is_number_integer()) return Fail(where, "must be an integer");
-    if (v.is_number_unsigned()) {
-      const auto u = v.get<std::uint64_t>();
-      if (u > static_cast<std::uint64_t>(hi)) return Fail(where, "out of range");
-      out = static_cast<std::int64_t>(u);
-    } else {
-      out = v.get<std::int64_t>();
-    }
-    if (out < lo || out > hi)
-      return Fail(where, "out of range " + std::to_string(lo) + ".." + std::to_string(hi));
-    return true;
-  }
-
-  bool Number(const json& v, const std::string& where, double& out) {
-    if (!v.is_number()) return Fail(where, "must be a number");
-    out = v.get<double>();
-    if (!std::isfinite(out)) return Fail(where, "must be finite");
-    return true;
-  }
-
-  bool Array(const json& v, const std::string& where, std::size_t maxSize) {
-    if (!v.is_array()) return Fail(where, "must be an array");
-    if (v.size() > maxSize) return Fail(where, "has more than " + std::to_string(maxSize) + " entries");
-    return true;
-  }
-
-  bool Point(const json& v, const std::string& where, geom::Vec2& out) {
-    if (!v.is_array() || v.size() != 2) return Fail(where, "a point must be [x, y]");
-    return Number(v.at(0), where + "[0]", out.x) && Number(v.at(1), where + "[1]", out.y);
-  }
-
-  bool Points(const json& v, const std::string& where, geom::Polygon& out) {
-    if (!Array(v, where, kMaxPolygonPoints)) return false;
-    out.clear();
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      geom::Vec2 p;
-      if (!Point(v.at(i), where + "[" + std::to_string(i) + "]", p)) return false;
-      out.push_back(p);
-    }
-    return true;
-  }
-
-  static int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-  }
-
-  bool Tint(const json& v, const std::string& where, Rgba& out) {
-    if (!v.is_string()) return Fail(where, "must be a colour string \"#RRGGBB\" or \"#RRGGBBAA\"");
-    const std::string& s = v.get_ref<const std::string&>();
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
-      return Fail(where, "must be \"#RRGGBB\" or \"#RRGGBBAA\"");
-    std::uint8_t channels[4] = {0, 0, 0, 255};
-    for (std::size_t c = 0; c * 2 + 1 < s.size(); ++c) {
-      const int hi = HexDigit(s[1 + c * 2]), lo = HexDigit(s[2 + c * 2]);
-      if (hi < 0 || lo < 0) return Fail(where, "has a character that is not hexadecimal");
-      channels[c] = static_cast<std::uint8_t>(hi * 16 + lo);
-    }
-    out = {channels[0], channels[1], channels[2], channels[3]};
-    return true;
-  }
-
-  bool Screw(const json& v, const std::string& where, ScrewDef& out) {
-    std::int64_t hole = 0, color = 0, type = 0;
-    const json* f;
-    if (!(f = Field(v, "hole", where)) || !Int(*f, where + ".hole", 0, 1 << 20, hole)) return false;
-    if (!(f = Field(v, "binderColor", where)) ||
-        !Int(*f, where + ".binderColor", 0, kColorNameCount - 1, color))
-      return false;
-    if (!(f = Field(v, "binderType", where)) ||
-        !Int(*f, where + ".binderType", 0, kBinderTypeCount - 1, type))
-      return false;
-    out.hole = static_cast<int>(hole);
-    out.binderColor = *ColorNameFromInt(color);
-    out.binderType = *BinderTypeFromInt(type);
-    return true;
-  }
-
-  bool Plate(const json& v, const std::string& where, PlateDef& out) {
-    const json* f;
-    if (!(f = Field(v, "name", where))) return false;
-    if (!f->is_string()) return Fail(where + ".name", "must be a string");
-    out.name = f->get<std::string>();
-    if (!(f = Field(v, "tint", where)) || !Tint(*f, where + ".tint", out.tint)) return false;
-    if (!(f = Field(v, "outline", where)) || !Points(*f, where + ".outline", out.outline)) return false;
-    if (!(f = Field(v, "pieces", where)) || !Array(*f, where + ".pieces", kMaxPieces)) return false;
-    for (std::size_t i = 0; i < f->size(); ++i) {
-      geom::Polygon piece;
-      if (!Points(f->at(i), where + ".pieces[" + std::to_string(i) + "]", piece)) return false;
-      out.pieces.push_back(std::move(piece));
-    }
-    if (!(f = Field(v, "holes", where)) || !Array(*f, where + ".holes", kMaxHoles)) return false;
-    for (std::size_t i = 0; i < f->size(); ++i) {
-      geom::Vec2 p;
-      if (!Point(f->at(i), where + ".holes[" + std::to_string(i) + "]", p)) return false;
-      out.holes.push_back(p);
-    }
-    if (!(f = Field(v, "screws", where)) || !Array(*f, where + ".screws", kMaxScrewsPerPlate))
-      return false;
-    for (std::size_t i = 0; i < f->size(); ++i) {
-      ScrewDef s;
-      if (!Screw(f->at(i), where + ".screws[" + std::to_string(i) + "]", s)) return false;
-      out.screws.push_back(s);
-    }
-    return true;
-  }
-
-  bool Box(const json& v, const std::string& where, BoxData& out) {
-    const json* f;
-    std::int64_t color = 0;
-    if (!(f = Field(v, "busColor", where)) ||
-        !Int(*f, where + ".busColor", 0, kColorNameCount - 1, color))
-      return false;
-    out.busColor = *ColorNameFromInt(color);
-    if (!(f = Field(v, "busSlots", where)) || !Array(*f, where + ".busSlots", kMaxSlotsPerBox))
-      return false;
-    for (std::size_t i = 0; i < f->size(); ++i) {
-      std::int64_t t = 0;
-      if (!Int(f->at(i), where + ".busSlots[" + std::to_string(i) + "]", 0, kBinderTypeCount - 1, t))
+    bool Fail(const std::string& where, const std::string& what) {
+        if (error.empty()) error = where + ": " + what;
         return false;
-      out.busSlots.push_back(*BinderTypeFromInt(t));
     }
-    return true;
-  }
 
-  bool Template(const json& v, std::string_view key, LevelTemplate& out) {
-    const std::string where = "template \"" + std::string(key) + "\"";
-    if (!v.is_object()) return Fail(where, "must be an object");
-    const json* f;
-    if (!(f = Field(v, "name", where))) return false;
-    if (!f->is_string() || f->get_ref<const std::string&>() != key)
-      return Fail(where + ".name", "must equal the template's key");
-    out.name = std::string(key);
-    if (!(f = Field(v, "screwRadius", where)) || !Number(*f, where + ".screwRadius", out.screwRadius))
-      return false;
-    std::int64_t n = 0;
-    if (!(f = Field(v, "slotsCountOfWaitingBar", where)) ||
-        !Int(*f, where + ".slotsCountOfWaitingBar", 0, 1000, n))
-      return false;
-    out.levelData.slotsCountOfWaitingBar = static_cast<int>(n);
-    if (!(f = Field(v, "isLayerAnim", where))) return false;
-    if (!f->is_boolean()) return Fail(where + ".isLayerAnim", "must be true or false");
-    out.levelData.isLayerAnim = f->get<bool>();
-    if (!(f = Field(v, "totalSlots", where)) || !Int(*f, where + ".totalSlots", 0, 100000, n))
-      return false;
-    out.levelData.totalSlots = static_cast<int>(n);
-    if (!(f = Field(v, "boxData", where)) || !Array(*f, where + ".boxData", kMaxBoxes)) return false;
-    for (std::size_t i = 0; i < f->size(); ++i) {
-      BoxData b;
-      if (!Box(f->at(i), where + ".boxData[" + std::to_string(i) + "]", b)) return false;
-      out.levelData.boxData.push_back(std::move(b));
+    const json* Field(const json& obj, const char* key, const std::string& where) {
+        if (!obj.is_object()) {
+            Fail(where, "must be an object");
+            return nullptr;
+        }
+        const auto it = obj.find(key);
+        if (it == obj.end()) {
+            Fail(where, std::string("missing field \"") + key + "\"");
+            return nullptr;
+        }
+        return &*it;
     }
-    if (!(f = Field(v, "layers", where)) || !Array(*f, where + ".layers", kMaxLayers)) return false;
-    for (std::size_t i = 0; i < f->size(); ++i) {
-      const std::string lw = where + ".layers[" + std::to_string(i) + "]";
-      const json& lv = f->at(i);
-      LayerDef layer;
-      const json* g;
-      if (!(g = Field(lv, "layer", lw)) || !Int(*g, lw + ".layer", 0, 31, n)) return false;
-      layer.layer = static_cast<int>(n);
-      if (!(g = Field(lv, "plates", lw)) || !Array(*g, lw + ".plates", kMaxPlatesPerLayer)) return false;
-      for (std::size_t p = 0; p < g->size(); ++p) {
-        PlateDef plate;
-        if (!Plate(g->at(p), lw + ".plates[" + std::to_string(p) + "]", plate)) return false;
-        layer.plates.push_back(std::move(plate));
-      }
-      out.layers.push_back(std::move(layer));
+
+    bool Int(const json& v, const std::string& where, std::int64_t lo, std::int64_t hi, std::int64_t& out) {
+        if (!v.is_number_integer()) return Fail(where, "must be an integer");
+        if (v.is_number_unsigned()) {
+            const auto u = v.get<std::uint64_t>();
+            if (u > static_cast<std::uint64_t>(hi)) return Fail(where, "out of range");
+            out = static_cast<std::int64_t>(u);
+        } else {
+            out = v.get<std::int64_t>();
+        }
+        if (out < lo || out > hi)
+            return Fail(where, "out of range " + std::to_string(lo) + ".." + std::to_string(hi));
+        return true;
     }
-    return true;
-  }
+
+    bool Number(const json& v, const std::string& where, double& out) {
+        if (!v.is_number()) return Fail(where, "must be a number");
+        out = v.get<double>();
+        if (!std::isfinite(out)) return Fail(where, "must be finite");
+        return true;
+    }
+
+    bool Array(const json& v, const std::string& where, std::size_t maxSize) {
+        if (!v.is_array()) return Fail(where, "must be an array");
+        if (v.size() > maxSize) return Fail(where, "has more than " + std::to_string(maxSize) + " entries");
+        return true;
+    }
+
+    bool Point(const json& v, const std::string& where, geom::Vec2& out) {
+        if (!v.is_array() || v.size() != 2) return Fail(where, "a point must be [x, y]");
+        return Number(v.at(0), where + "[0]", out.x) && Number(v.at(1), where + "[1]", out.y);
+    }
+
+    bool Points(const json& v, const std::string& where, geom::Polygon& out) {
+        if (!Array(v, where, kMaxPolygonPoints)) return false;
+        out.clear();
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            geom::Vec2 p;
+            if (!Point(v.at(i), where + "[" + std::to_string(i) + "]", p)) return false;
+            out.push_back(p);
+        }
+        return true;
+    }
+
+    static int HexDigit(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    }
+
+    bool Tint(const json& v, const std::string& where, Rgba& out) {
+        if (!v.is_string()) return Fail(where, "must be a colour string \"#RRGGBB\" or \"#RRGGBBAA\"");
+        const std::string& s = v.get_ref<const std::string&>();
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
+            return Fail(where, "must be \"#RRGGBB\" or \"#RRGGBBAA\"");
+        std::uint8_t channels[4] = {0, 0, 0, 255};
+        for (std::size_t c = 0; c * 2 + 1 < s.size(); ++c) {
+            const int hi = HexDigit(s[1 + c * 2]), lo = HexDigit(s[2 + c * 2]);
+            if (hi < 0 || lo < 0) return Fail(where, "has a character that is not hexadecimal");
+            channels[c] = static_cast<std::uint8_t>(hi * 16 + lo);
+        }
+        out = {channels[0], channels[1], channels[2], channels[3]};
+        return true;
+    }
+
+    bool Screw(const json& v, const std::string& where, ScrewDef& out) {
+        std::int64_t hole = 0, color = 0, type = 0;
+        const json* f;
+        if (!(f = Field(v, "hole", where)) || !Int(*f, where + ".hole", 0, 1 << 20, hole)) return false;
+        if (!(f = Field(v, "binderColor", where)) ||
+            !Int(*f, where + ".binderColor", 0, kColorNameCount - 1, color))
+            return false;
+        if (!(f = Field(v, "binderType", where)) ||
+            !Int(*f, where + ".binderType", 0, kBinderTypeCount - 1, type))
+            return false;
+        out.hole = static_cast<int>(hole);
+        out.binderColor = *ColorNameFromInt(color);
+        out.binderType = *BinderTypeFromInt(type);
+        return true;
+    }
+
+    bool Plate(const json& v, const std::string& where, PlateDef& out) {
+        const json* f;
+        if (!(f = Field(v, "name", where))) return false;
+        if (!f->is_string()) return Fail(where + ".name", "must be a string");
+        out.name = f->get<std::string>();
+        if (!(f = Field(v, "tint", where)) || !Tint(*f, where + ".tint", out.tint)) return false;
+        if (!(f = Field(v, "outline", where)) || !Points(*f, where + ".outline", out.outline)) return false;
+        if (!(f = Field(v, "pieces", where)) || !Array(*f, where + ".pieces", kMaxPieces)) return false;
+        for (std::size_t i = 0; i < f->size(); ++i) {
+            geom::Polygon piece;
+            if (!Points(f->at(i), where + ".pieces[" + std::to_string(i) + "]", piece)) return false;
+            out.pieces.push_back(std::move(piece));
+        }
+        if (!(f = Field(v, "holes", where)) || !Array(*f, where + ".holes", kMaxHoles)) return false;
+        for (std::size_t i = 0; i < f->size(); ++i) {
+            geom::Vec2 p;
+            if (!Point(f->at(i), where + ".holes[" + std::to_string(i) + "]", p)) return false;
+            out.holes.push_back(p);
+        }
+        if (!(f = Field(v, "screws", where)) || !Array(*f, where + ".screws", kMaxScrewsPerPlate))
+            return false;
+        for (std::size_t i = 0; i < f->size(); ++i) {
+            ScrewDef s;
+            if (!Screw(f->at(i), where + ".screws[" + std::to_string(i) + "]", s)) return false;
+            out.screws.push_back(s);
+        }
+        return true;
+    }
+
+    bool Box(const json& v, const std::string& where, BoxData& out) {
+        const json* f;
+        std::int64_t color = 0;
+        if (!(f = Field(v, "busColor", where)) ||
+            !Int(*f, where + ".busColor", 0, kColorNameCount - 1, color))
+            return false;
+        out.busColor = *ColorNameFromInt(color);
+        if (!(f = Field(v, "busSlots", where)) || !Array(*f, where + ".busSlots", kMaxSlotsPerBox))
+            return false;
+        for (std::size_t i = 0; i < f->size(); ++i) {
+            std::int64_t t = 0;
+            if (!Int(f->at(i), where + ".busSlots[" + std::to_string(i) + "]", 0, kBinderTypeCount - 1, t))
+                return false;
+            out.busSlots.push_back(*BinderTypeFromInt(t));
+        }
+        return true;
+    }
+
+    bool Template(const json& v, std::string_view key, LevelTemplate& out) {
+        const std::string where = "template \"" + std::string(key) + "\"";
+        if (!v.is_object()) return Fail(where, "must be an object");
+        const json* f;
+        if (!(f = Field(v, "name", where))) return false;
+        if (!f->is_string() || f->get_ref<const std::string&>() != key)
+            return Fail(where + ".name", "must equal the template's key");
+        out.name = std::string(key);
+        if (!(f = Field(v, "screwRadius", where)) || !Number(*f, where + ".screwRadius", out.screwRadius))
+            return false;
+        std::int64_t n = 0;
+        if (!(f = Field(v, "slotsCountOfWaitingBar", where)) ||
+            !Int(*f, where + ".slotsCountOfWaitingBar", 0, 1000, n))
+            return false;
+        out.levelData.slotsCountOfWaitingBar = static_cast<int>(n);
+        if (!(f = Field(v, "isLayerAnim", where))) return false;
+        if (!f->is_boolean()) return Fail(where + ".isLayerAnim", "must be true or false");
+        out.levelData.isLayerAnim = f->get<bool>();
+        if (!(f = Field(v, "totalSlots", where)) || !Int(*f, where + ".totalSlots", 0, 100000, n))
+            return false;
+        out.levelData.totalSlots = static_cast<int>(n);
+        if (!(f = Field(v, "boxData", where)) || !Array(*f, where + ".boxData", kMaxBoxes)) return false;
+        for (std::size_t i = 0; i < f->size(); ++i) {
+            BoxData b;
+            if (!Box(f->at(i), where + ".boxData[" + std::to_string(i) + "]", b)) return false;
+            out.levelData.boxData.push_back(std::move(b));
+        }
+        if (!(f = Field(v, "layers", where)) || !Array(*f, where + ".layers", kMaxLayers)) return false;
+        for (std::size_t i = 0; i < f->size(); ++i) {
+            const std::string lw = where + ".layers[" + std::to_string(i) + "]";
+            const json& lv = f->at(i);
+            LayerDef layer;
+            const json* g;
+            if (!(g = Field(lv, "layer", lw)) || !Int(*g, lw + ".layer", 0, 31, n)) return false;
+            layer.layer = static_cast<int>(n);
+            if (!(g = Field(lv, "plates", lw)) || !Array(*g, lw + ".plates", kMaxPlatesPerLayer))
+                return false;
+            for (std::size_t p = 0; p < g->size(); ++p) {
+                PlateDef plate;
+                if (!Plate(g->at(p), lw + ".plates[" + std::to_string(p) + "]", plate)) return false;
+                layer.plates.push_back(std::move(plate));
+            }
+            out.layers.push_back(std::move(layer));
+        }
+        return true;
+    }
 };
 
 }  // namespace
 
 int JsonNestingDepth(std::string_view text) {
-  int depth = 0, deepest = 0;
-  bool inString = false, escaped = false;
-  for (const char c : text) {
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
-      continue;
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{')
+            deepest = std::max(deepest, ++depth);
+        else if (c == ']' || c == '}')
+            --depth;
     }
-    if (c == '"') inString = true;
-    else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
-    else if (c == ']' || c == '}') --depth;
-  }
-  return deepest;
+    return deepest;
 }
 
 LevelBundle::LevelBundle(std::shared_ptr<const json> root) : root_(std::move(root)) {}
 
 BundleOpen LevelBundle::FromText(std::string_view text) {
-  BundleOpen result;
-  try {
-    if (text.size() > kMaxBundleBytes) {
-      result.error = "level bundle is larger than " + std::to_string(kMaxBundleBytes) + " bytes";
-      return result;
+    BundleOpen result;
+    try {
+        if (text.size() > kMaxBundleBytes) {
+            result.error = "level bundle is larger than " + std::to_string(kMaxBundleBytes) + " bytes";
+            return result;
+        }
+        if (JsonNestingDepth(text) > kMaxBundleNesting) {
+            result.error = "level bundle nests deeper than " + std::to_string(kMaxBundleNesting) + " levels";
+            return result;
+        }
+        auto root = std::make_shared<json>(json::parse(text, nullptr, /*allow_exceptions=*/false));
+        if (root->is_discarded()) {
+            result.error = "level bundle is not valid JSON";
+            return result;
+        }
+        if (!root->is_object()) {
+            result.error = "level bundle must be a JSON object keyed by template name";
+            return result;
+        }
+        result.bundle = std::make_shared<LevelBundle>(std::move(root));
+    } catch (const std::exception& e) {
+        result.bundle.reset();
+        result.error = std::string("level bundle could not be read: ") + e.what();
     }
-    if (JsonNestingDepth(text) > kMaxBundleNesting) {
-      result.error = "level bundle nests deeper than " + std::to_string(kMaxBundleNesting) + " levels";
-      return result;
-    }
-    auto root = std::make_shared<json>(json::parse(text, nullptr, /*allow_exceptions=*/false));
-    if (root->is_discarded()) {
-      result.error = "level bundle is not valid JSON";
-      return result;
-    }
-    if (!root->is_object()) {
-      result.error = "level bundle must be a JSON object keyed by template name";
-      return result;
-    }
-    result.bundle = std::make_shared<LevelBundle>(std::move(root));
-  } catch (const std::exception& e) {
-    result.bundle.reset();
-    result.error = std::string("level bundle could not be read: ") + e.what();
-  }
-  return result;
+    return result;
 }
 
 BundleOpen LevelBundle::OpenFile(const std::string& path) {
-  try {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {nullptr, "cannot open level bundle \"" + path + "\""};
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return {nullptr, "cannot read level bundle \"" + path + "\""};
-    return FromText(buffer.str());
-  } catch (const std::exception& e) {
-    return {nullptr, std::string("cannot read level bundle: ") + e.what()};
-  }
+    try {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return {nullptr, "cannot open level bundle \"" + path + "\""};
+        std::ostringstream buffer;
+        buffer << in.rdbuf();
+        if (in.bad()) return {nullptr, "cannot read level bundle \"" + path + "\""};
+        return FromText(buffer.str());
+    } catch (const std::exception& e) {
+        return {nullptr, std::string("cannot read level bundle: ") + e.what()};
+    }
 }
 
 std::vector<std::string> LevelBundle::Names() const {
-  std::vector<std::string> names;
-  for (auto it = root_->begin(); it != root_->end(); ++it) names.push_back(it.key());
-  return names;
+    std::vector<std::string> names;
+    for (auto it = root_->begin(); it != root_->end(); ++it) names.push_back(it.key());
+    return names;
 }
 
 bool LevelBundle::Contains(std::string_view name) const {
-  return root_->find(std::string(name)) != root_->end();
+    return root_->find(std::string(name)) != root_->end();
 }
 
 TemplateLoad LevelBundle::Load(std::string_view name) const {
-  try {
-    const auto it = root_->find(std::string(name));
-    if (it == root_->end())
-      return {std::nullopt, "level bundle has no template \"" + std::string(name) + "\""};
-    return ParseTemplate(*it, name);
-  } catch (const std::exception& e) {
-    return {std::nullopt, std::string("template could not be read: ") + e.what()};
-  }
+    try {
+        const auto it = root_->find(std::string(name));
+        if (it == root_->end())
+            return {std::nullopt, "level bundle has no template \"" + std::string(name) + "\""};
+        return ParseTemplate(*it, name);
+    } catch (const std::exception& e) {
+        return {std::nullopt, std::string("template could not be read: ") + e.what()};
+    }
 }
 
 TemplateLoad ParseTemplate(const json& value, std::string_view name) {
-  try {
-    Reader reader;
-    LevelTemplate level;
-    if (!reader.Template(value, name, level)) return {std::nullopt, reader.error};
-    const std::vector<std::string> problems = ValidateTemplate(level);
-    if (!problems.empty())
-      return {std::nullopt, "template \"" + std::string(name) + "\": " + problems.front()};
-    return {std::move(level), {}};
-  } catch (const std::exception& e) {
-    return {std::nullopt, std::string("template could not be read: ") + e.what()};
-  }
+    try {
+        Reader reader;
+        LevelTemplate level;
+        if (!reader.Template(value, name, level)) return {std::nullopt, reader.error};
+        const std::vector<std::string> problems = ValidateTemplate(level);
+        if (!problems.empty())
+            return {std::nullopt, "template \"" + std::string(name) + "\": " + problems.front()};
+        return {std::move(level), {}};
+    } catch (const std::exception& e) {
+        return {std::nullopt, std::string("template could not be read: ") + e.what()};
+    }
 }
 
 }  // namespace screwsort

@@ -17,33 +17,33 @@ namespace screwsort {
 inline constexpr std::string_view kLevelBundleFileName = "torvixlevels";
 
 struct TemplateLoad {
-  std::optional<LevelTemplate> level;
-  std::string error;  // empty when level is set
-  bool ok() const { return level.has_value(); }
+    std::optional<LevelTemplate> level;
+    std::string error;  // empty when level is set
+    bool ok() const { return level.has_value(); }
 };
 
 class LevelBundle;
 
 struct BundleOpen {
-  std::shared_ptr<const LevelBundle> bundle;
-  std::string error;  // empty when bundle is set
-  bool ok() const { return bundle != nullptr; }
+    std::shared_ptr<const LevelBundle> bundle;
+    std::string error;  // empty when bundle is set
+    bool ok() const { return bundle != nullptr; }
 };
 
 class LevelBundle {
- public:
-  static BundleOpen OpenFile(const std::string& path);
-  static BundleOpen FromText(std::string_view text);
+public:
+    static BundleOpen OpenFile(const std::string& path);
+    static BundleOpen FromText(std::string_view text);
 
-  std::vector<std::string> Names() const;  // in the file's key order (sorted by the parser)
-  bool Contains(std::string_view name) const;
-  // Parses and validates one template; an error names the template and the faulty field.
-  TemplateLoad Load(std::string_view name) const;
+    std::vector<std::string> Names() const;  // in the file's key order (sorted by the parser)
+    bool Contains(std::string_view name) const;
+    // Parses and validates one template; an error names the template and the faulty field.
+    TemplateLoad Load(std::string_view name) const;
 
-  explicit LevelBundle(std::shared_ptr<const nlohmann::json> root);
+    explicit LevelBundle(std::shared_ptr<const nlohmann::json> root);
 
- private:
-  std::shared_ptr<const nlohmann::json> root_;
+private:
+    std::shared_ptr<const nlohmann::json> root_;
 };
 
 // Parses one template object (already extracted from a bundle) and validates it.

@@ -10,156 +10,165 @@ using nlohmann::ordered_json;
 namespace {
 
 std::string TintText(const Rgba& c) {
-  char buf[10];
-  if (c.a == 255) std::snprintf(buf, sizeof buf, "#%02X%02X%02X", c.r, c.g, c.b);
-  else std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", c.r, c.g, c.b, c.a);
-  return buf;
+    char buf[10];
+    if (c.a == 255)
+        std::snprintf(buf, sizeof buf, "#%02X%02X%02X", c.r, c.g, c.b);
+    else
+        std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", c.r, c.g, c.b, c.a);
+    return buf;
 }
 
 ordered_json PointJson(const geom::Vec2& p) { return ordered_json::array({p.x, p.y}); }
 
 ordered_json PointsJson(const geom::Polygon& poly) {
-  ordered_json a = ordered_json::array();
-  for (const geom::Vec2& p : poly) a.push_back(PointJson(p));
-  return a;
+    ordered_json a = ordered_json::array();
+    for (const geom::Vec2& p : poly) a.push_back(PointJson(p));
+    return a;
 }
 
 bool IsScalar(const ordered_json& v) { return !v.is_array() && !v.is_object(); }
 
 bool AllScalar(const ordered_json& v) {
-  for (const auto& e : v) if (!IsScalar(e)) return false;
-  return true;
+    for (const auto& e : v)
+        if (!IsScalar(e)) return false;
+    return true;
 }
 
 bool IsPointList(const ordered_json& v) {
-  if (!v.is_array() || v.empty()) return false;
-  for (const auto& e : v) if (!e.is_array() || !AllScalar(e)) return false;
-  return true;
+    if (!v.is_array() || v.empty()) return false;
+    for (const auto& e : v)
+        if (!e.is_array() || !AllScalar(e)) return false;
+    return true;
 }
 
 // Inline arrays: dump compactly, then add a space after separators outside strings.
 std::string SpaceOut(const std::string& compact) {
-  std::string out;
-  bool inString = false, escaped = false;
-  for (const char c : compact) {
-    out += c;
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
-      continue;
+    std::string out;
+    bool inString = false, escaped = false;
+    for (const char c : compact) {
+        out += c;
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"')
+            inString = true;
+        else if (c == ',')
+            out += ' ';
     }
-    if (c == '"') inString = true;
-    else if (c == ',') out += ' ';
-  }
-  return out;
+    return out;
 }
 
 void PrintSpaced(const ordered_json& v, int indent, std::string& out) {
-  const std::string pad(static_cast<std::size_t>(indent + 2), ' ');
-  const std::string closePad(static_cast<std::size_t>(indent), ' ');
-  if (v.is_array() && (v.empty() || AllScalar(v) || IsPointList(v))) {
-    out += SpaceOut(v.dump());
-    return;
-  }
-  if (v.is_array()) {
-    out += "[\n";
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      out += pad;
-      PrintSpaced(v.at(i), indent + 2, out);
-      out += (i + 1 < v.size()) ? ",\n" : "\n";
+    const std::string pad(static_cast<std::size_t>(indent + 2), ' ');
+    const std::string closePad(static_cast<std::size_t>(indent), ' ');
+    if (v.is_array() && (v.empty() || AllScalar(v) || IsPointList(v))) {
+        out += SpaceOut(v.dump());
+        return;
     }
-    out += closePad + "]";
-    return;
-  }
-  if (v.is_object() && !v.empty() && !(AllScalar(v) && v.size() <= 4)) {
-    out += "{\n";
-    std::size_t i = 0;
-    for (auto it = v.begin(); it != v.end(); ++it, ++i) {
-      out += pad + ordered_json(it.key()).dump() + ": ";
-      PrintSpaced(it.value(), indent + 2, out);
-      out += (i + 1 < v.size()) ? ",\n" : "\n";
+    if (v.is_array()) {
+        out += "[\n";
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            out += pad;
+            PrintSpaced(v.at(i), indent + 2, out);
+            out += (i + 1 < v.size()) ? ",\n" : "\n";
+        }
+        out += closePad + "]";
+        return;
     }
-    out += closePad + "}";
-    return;
-  }
-  if (v.is_object() && !v.empty()) {
-    out += "{";
-    bool first = true;
-    for (auto it = v.begin(); it != v.end(); ++it) {
-      if (!first) out += ", ";
-      first = false;
-      out += ordered_json(it.key()).dump() + ": " + it.value().dump();
+    if (v.is_object() && !v.empty() && !(AllScalar(v) && v.size() <= 4)) {
+        out += "{\n";
+        std::size_t i = 0;
+        for (auto it = v.begin(); it != v.end(); ++it, ++i) {
+            out += pad + ordered_json(it.key()).dump() + ": ";
+            PrintSpaced(it.value(), indent + 2, out);
+            out += (i + 1 < v.size()) ? ",\n" : "\n";
+        }
+        out += closePad + "}";
+        return;
     }
-    out += "}";
-    return;
-  }
-  out += v.dump();
+    if (v.is_object() && !v.empty()) {
+        out += "{";
+        bool first = true;
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            if (!first) out += ", ";
+            first = false;
+            out += ordered_json(it.key()).dump() + ": " + it.value().dump();
+        }
+        out += "}";
+        return;
+    }
+    out += v.dump();
 }
 
 }  // namespace
 
 std::string PrettyPrintCompact(const ordered_json& value) {
-  std::string out;
-  PrintSpaced(value, 0, out);
-  return out;
+    std::string out;
+    PrintSpaced(value, 0, out);
+    return out;
 }
 
 ordered_json TemplateToJson(const LevelTemplate& level) {
-  ordered_json t = ordered_json::object();
-  t["name"] = level.name;
-  t["screwRadius"] = level.screwRadius;
-  t["slotsCountOfWaitingBar"] = level.levelData.slotsCountOfWaitingBar;
-  t["isLayerAnim"] = level.levelData.isLayerAnim;
-  t["totalSlots"] = level.levelData.totalSlots;
-  ordered_json boxes = ordered_json::array();
-  for (const BoxData& b : level.levelData.boxData) {
-    ordered_json slots = ordered_json::array();
-    for (BinderType s : b.busSlots) slots.push_back(ToInt(s));
-    ordered_json box = ordered_json::object();
-    box["busColor"] = ToInt(b.busColor);
-    box["busSlots"] = slots;
-    boxes.push_back(box);
-  }
-  t["boxData"] = boxes;
-  ordered_json layers = ordered_json::array();
-  for (const LayerDef& layer : level.layers) {
-    ordered_json plates = ordered_json::array();
-    for (const PlateDef& p : layer.plates) {
-      ordered_json plate = ordered_json::object();
-      plate["name"] = p.name;
-      plate["tint"] = TintText(p.tint);
-      plate["outline"] = PointsJson(p.outline);
-      ordered_json pieces = ordered_json::array();
-      for (const geom::Polygon& piece : p.pieces) pieces.push_back(PointsJson(piece));
-      plate["pieces"] = pieces;
-      ordered_json holes = ordered_json::array();
-      for (const geom::Vec2& h : p.holes) holes.push_back(PointJson(h));
-      plate["holes"] = holes;
-      ordered_json screws = ordered_json::array();
-      for (const ScrewDef& s : p.screws) {
-        ordered_json screw = ordered_json::object();
-        screw["hole"] = s.hole;
-        screw["binderColor"] = ToInt(s.binderColor);
-        screw["binderType"] = ToInt(s.binderType);
-        screws.push_back(screw);
-      }
-      plate["screws"] = screws;
-      plates.push_back(plate);
+    ordered_json t = ordered_json::object();
+    t["name"] = level.name;
+    t["screwRadius"] = level.screwRadius;
+    t["slotsCountOfWaitingBar"] = level.levelData.slotsCountOfWaitingBar;
+    t["isLayerAnim"] = level.levelData.isLayerAnim;
+    t["totalSlots"] = level.levelData.totalSlots;
+    ordered_json boxes = ordered_json::array();
+    for (const BoxData& b : level.levelData.boxData) {
+        ordered_json slots = ordered_json::array();
+        for (BinderType s : b.busSlots) slots.push_back(ToInt(s));
+        ordered_json box = ordered_json::object();
+        box["busColor"] = ToInt(b.busColor);
+        box["busSlots"] = slots;
+        boxes.push_back(box);
     }
-    ordered_json l = ordered_json::object();
-    l["layer"] = layer.layer;
-    l["plates"] = plates;
-    layers.push_back(l);
-  }
-  t["layers"] = layers;
-  return t;
+    t["boxData"] = boxes;
+    ordered_json layers = ordered_json::array();
+    for (const LayerDef& layer : level.layers) {
+        ordered_json plates = ordered_json::array();
+        for (const PlateDef& p : layer.plates) {
+            ordered_json plate = ordered_json::object();
+            plate["name"] = p.name;
+            plate["tint"] = TintText(p.tint);
+            plate["outline"] = PointsJson(p.outline);
+            ordered_json pieces = ordered_json::array();
+            for (const geom::Polygon& piece : p.pieces) pieces.push_back(PointsJson(piece));
+            plate["pieces"] = pieces;
+            ordered_json holes = ordered_json::array();
+            for (const geom::Vec2& h : p.holes) holes.push_back(PointJson(h));
+            plate["holes"] = holes;
+            ordered_json screws = ordered_json::array();
+            for (const ScrewDef& s : p.screws) {
+                ordered_json screw = ordered_json::object();
+                screw["hole"] = s.hole;
+                screw["binderColor"] = ToInt(s.binderColor);
+                screw["binderType"] = ToInt(s.binderType);
+                screws.push_back(screw);
+            }
+            plate["screws"] = screws;
+            plates.push_back(plate);
+        }
+        ordered_json l = ordered_json::object();
+        l["layer"] = layer.layer;
+        l["plates"] = plates;
+        layers.push_back(l);
+    }
+    t["layers"] = layers;
+    return t;
 }
 
 std::string WriteBundleText(const std::vector<LevelTemplate>& levels) {
-  ordered_json root = ordered_json::object();
-  for (const LevelTemplate& level : levels) root[level.name] = TemplateToJson(level);
-  return PrettyPrintCompact(root) + "\n";
+    ordered_json root = ordered_json::object();
+    for (const LevelTemplate& level : levels) root[level.name] = TemplateToJson(level);
+    return PrettyPrintCompact(root) + "\n";
 }
 
 }  // namespace screwsort

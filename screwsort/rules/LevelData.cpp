@@ -4,32 +4,32 @@
 namespace screwsort {
 
 int SumOfBoxSlots(const std::vector<BoxData>& boxes) {
-  int total = 0;
-  for (const BoxData& b : boxes) total += static_cast<int>(b.busSlots.size());
-  return total;
+    int total = 0;
+    for (const BoxData& b : boxes) total += static_cast<int>(b.busSlots.size());
+    return total;
 }
 
 void LevelData::getSlots() { totalSlots = SumOfBoxSlots(boxData); }
 
 std::vector<std::string> LevelData::Print() {
-  for (const BoxData& b : boxData) {
-    const int n = static_cast<int>(b.busSlots.size());
-    sum += n;
-    const int c = ToInt(b.busColor);
-    if (c >= 0 && c < kColorNameCount) eachColor[static_cast<std::size_t>(c)] += n;
-  }
-  std::vector<std::string> lines;
-  lines.push_back("Total Box slots: " + std::to_string(sum));
-  for (int c = 0; c < kColorNameCount; ++c) {
-    const int count = eachColor[static_cast<std::size_t>(c)];
-    if (count != 0) {
-      lines.push_back(" " + std::string(ToString(static_cast<ColorName>(c))) + " : " +
-                      std::to_string(count));
+    for (const BoxData& b : boxData) {
+        const int n = static_cast<int>(b.busSlots.size());
+        sum += n;
+        const int c = ToInt(b.busColor);
+        if (c >= 0 && c < kColorNameCount) eachColor[static_cast<std::size_t>(c)] += n;
     }
-  }
-  eachColor.fill(0);
-  sum = 0;
-  return lines;
+    std::vector<std::string> lines;
+    lines.push_back("Total Box slots: " + std::to_string(sum));
+    for (int c = 0; c < kColorNameCount; ++c) {
+        const int count = eachColor[static_cast<std::size_t>(c)];
+        if (count != 0) {
+            lines.push_back(" " + std::string(ToString(static_cast<ColorName>(c))) + " : " +
+                            std::to_string(count));
+        }
+    }
+    eachColor.fill(0);
+    sum = 0;
+    return lines;
 }
 
 }  // namespace screwsort

@@ -14,8 +14,8 @@ namespace level_limits {
 inline constexpr int kMinBoxCapacity = 2;
 inline constexpr int kMaxBoxCapacity = 4;
 inline constexpr int kMinWaitingSlots = 1;
-inline constexpr int kMaxWaitingSlots = 8;   // the ninth slot hides the extra-slot offer
-inline constexpr int kMaxPiecePoints = 8;    // Box2D's b2_maxPolygonVertices
+inline constexpr int kMaxWaitingSlots = 8;         // the ninth slot hides the extra-slot offer
+inline constexpr int kMaxPiecePoints = 8;          // Box2D's b2_maxPolygonVertices
 inline constexpr double kMinPointSpacing = 0.005;  // Box2D welds closer points (b2_linearSlop)
 inline constexpr double kMinPieceArea = 1e-4;
 inline constexpr double kMaxCoordinate = 10.0;
@@ -34,10 +34,10 @@ std::vector<std::string> ValidatePlateShape(const PlateDef& plate);
 
 // Screws per (colour, kind) minus box slots per (colour, kind); all zero for a valid level.
 struct CountMismatch {
-  ColorName color;
-  BinderType type;
-  int screws;
-  int slots;
+    ColorName color;
+    BinderType type;
+    int screws;
+    int slots;
 };
 std::vector<CountMismatch> CountMismatches(const LevelTemplate& level);
 

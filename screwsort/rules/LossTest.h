@@ -8,17 +8,17 @@
 namespace screwsort::rules {
 
 enum class LossResult {
-  BarHasRoom,           // a waiting slot is free
-  ScrewStillFlying,     // the last landing decides
-  ArrivingBoxRelieves,  // the box coming in will take a waiting screw
-  Lost,
+    BarHasRoom,           // a waiting slot is free
+    ScrewStillFlying,     // the last landing decides
+    ArrivingBoxRelieves,  // the box coming in will take a waiting screw
+    Lost,
 };
 
 struct LossVerdict {
-  LossResult result = LossResult::BarHasRoom;
-  // Set for a full, settled bar of more than 8 slots: the failed sequence then skips the
-  // buy-slot offer (no extra slot can be added beyond the ninth).
-  bool canShowBuySlots = false;
+    LossResult result = LossResult::BarHasRoom;
+    // Set for a full, settled bar of more than 8 slots: the failed sequence then skips the
+    // buy-slot offer (no extra slot can be added beyond the ninth).
+    bool canShowBuySlots = false;
 };
 
 // `arrivingBox` is the box that becomes current when the conveyor stops (see

@@ -4,21 +4,25 @@
 namespace screwsort {
 
 std::int32_t ReadPref(const IScrewPrefs& prefs, const ScrewPrefKey& key) {
-  return prefs.GetInt(key.key, key.defaultValue);
+    return prefs.GetInt(key.key, key.defaultValue);
 }
 
 void WritePref(IScrewPrefs& prefs, const ScrewPrefKey& key, std::int32_t value) {
-  prefs.SetInt(key.key, value);
+    prefs.SetInt(key.key, value);
 }
 
 std::optional<ScrewPrefKey> PerkCountKey(PerkType kind) {
-  switch (kind) {
-    case PerkType::Drill: return ScrewGlobalValuesKeys::totalDrills;
-    case PerkType::Magnet: return ScrewGlobalValuesKeys::totalMagnets;
-    case PerkType::Hammer: return ScrewGlobalValuesKeys::totalHammers;
-    case PerkType::ToolBox: return ScrewGlobalValuesKeys::totalToolBox;
-  }
-  return std::nullopt;
+    switch (kind) {
+        case PerkType::Drill:
+            return ScrewGlobalValuesKeys::totalDrills;
+        case PerkType::Magnet:
+            return ScrewGlobalValuesKeys::totalMagnets;
+        case PerkType::Hammer:
+            return ScrewGlobalValuesKeys::totalHammers;
+        case PerkType::ToolBox:
+            return ScrewGlobalValuesKeys::totalToolBox;
+    }
+    return std::nullopt;
 }
 
 }  // namespace screwsort

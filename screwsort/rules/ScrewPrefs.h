@@ -11,15 +11,15 @@
 namespace screwsort {
 
 class IScrewPrefs {
- public:
-  virtual ~IScrewPrefs() = default;
-  virtual std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const = 0;
-  virtual void SetInt(std::string_view key, std::int32_t value) = 0;
+public:
+    virtual ~IScrewPrefs() = default;
+    virtual std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const = 0;
+    virtual void SetInt(std::string_view key, std::int32_t value) = 0;
 };
 
 struct ScrewPrefKey {
-  std::string_view key;
-  std::int32_t defaultValue;
+    std::string_view key;
+    std::int32_t defaultValue;
 };
 
 namespace ScrewGlobalValuesKeys {
@@ -33,8 +33,7 @@ inline constexpr ScrewPrefKey totalToolBox{"TotalToolBox", 0};
 // 0 none, 1 Drill, 2 Magnet, 3 ToolBox
 inline constexpr ScrewPrefKey currentReward{"CurrentReward", 0};
 inline constexpr ScrewPrefKey isProgressAssigined{"AlreadyProgressAssigined", 0};
-inline constexpr ScrewPrefKey isProgressAssiginedLevelNumber{
-    "AlreadyProgressAssiginedLevelNumber", 0};
+inline constexpr ScrewPrefKey isProgressAssiginedLevelNumber{"AlreadyProgressAssiginedLevelNumber", 0};
 // Owned by GameManager.playCount but stored beside the others.
 inline constexpr ScrewPrefKey playCount{"PlayCount", 0};
 }  // namespace ScrewGlobalValuesKeys

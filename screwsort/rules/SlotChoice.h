@@ -10,8 +10,8 @@
 namespace screwsort::rules {
 
 struct BoxSlotChoice {
-  int box = -1;   // index into the current boxes (0, or 1 while two boxes are current)
-  int slot = -1;  // index into that box's slots
+    int box = -1;   // index into the current boxes (0, or 1 while two boxes are current)
+    int slot = -1;  // index into that box's slots
 };
 
 // Leftmost free slot of the box whose kind equals `type`; the box's colour is not checked.
@@ -27,10 +27,10 @@ std::optional<BoxSlotChoice> ChooseBoxSlot(std::span<const BoxContents> currentB
 std::optional<int> ChooseWaitingSlot(std::span<const SlotState> waitingSlots);
 
 struct Placement {
-  enum class Kind { Box, WaitingBar, Nowhere };
-  Kind kind = Kind::Nowhere;
-  BoxSlotChoice box;    // for Kind::Box
-  int waitingSlot = -1; // for Kind::WaitingBar
+    enum class Kind { Box, WaitingBar, Nowhere };
+    Kind kind = Kind::Nowhere;
+    BoxSlotChoice box;     // for Kind::Box
+    int waitingSlot = -1;  // for Kind::WaitingBar
 };
 
 // The whole choice for a tap: box first, else the bar, else nowhere (the screw stays).
@@ -46,10 +46,10 @@ bool ShowFullBarWarning(std::span<const SlotState> waitingSlots);
 
 // The box-full check after a landing in a still box.
 struct BoxFullCheck {
-  bool firstParticle = false;   // entry 0 is full: its particle plays
-  bool secondParticle = false;  // two boxes current and the second is full too
-  bool leave = false;           // the box (or both boxes) close and leave
-  bool dual = false;            // two boxes leave together
+    bool firstParticle = false;   // entry 0 is full: its particle plays
+    bool secondParticle = false;  // two boxes current and the second is full too
+    bool leave = false;           // the box (or both boxes) close and leave
+    bool dual = false;            // two boxes leave together
 };
 // canBoxComplete false (the tool-box flight is under way) holds a full box back.
 BoxFullCheck CheckBoxFull(std::span<const BoxContents> currentBoxes, bool canBoxComplete);

@@ -7,8 +7,8 @@
 namespace screwsort::rules {
 
 struct SlotRow {
-  double startValue = 0.0;          // x of the next slot to create
-  double distanceBTEachSlot = 0.0;  // spacing
+    double startValue = 0.0;          // x of the next slot to create
+    double distanceBTEachSlot = 0.0;  // spacing
 };
 
 // Box.GetStartValue: 2 slots -> x-0.4 step 0.8; 3 -> x-0.7 step 0.7; 4 -> x-1.05 step 0.7;
@@ -19,8 +19,8 @@ SlotRow BoxGetStartValue(int quantity, double boxX, SlotRow current);
 std::vector<double> BoxSlotXs(int capacity, double boxX);
 
 struct BarStart {
-  double startValue = 0.0;  // the field after the call
-  double returned = 0.0;    // what GetStartValue returns
+    double startValue = 0.0;  // the field after the call
+    double returned = 0.0;    // what GetStartValue returns
 };
 
 // WaitingBar.GetStartValue(quantity, ch): 'n' uses quantity-1, 'y' quantity; startValue =
@@ -32,8 +32,8 @@ BarStart WaitingBarGetStartValue(int quantity, char ch, double barX, double curr
 std::vector<double> WaitingBarInitialSlotXs(int capacity, double barX, double spacing);
 
 struct ExtraSlotSpot {
-  bool visible = true;
-  double x = 0.0;  // local x in the bar
+    bool visible = true;
+    double x = 0.0;  // local x in the bar
 };
 
 // The locked extra slot after re-centring with n slots: x = n*0.5 for 5..8, else 0;

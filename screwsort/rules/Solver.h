@@ -10,15 +10,15 @@
 namespace screwsort::rules {
 
 struct SolveOptions {
-  std::size_t maxNodes = 2'000'000;  // boards expanded before giving up
-  BoardOptions board;
+    std::size_t maxNodes = 2'000'000;  // boards expanded before giving up
+    BoardOptions board;
 };
 
 struct SolveResult {
-  bool won = false;
-  bool gaveUp = false;    // the node budget ran out before the search ended
-  std::vector<int> taps;  // screw ids in tap order; replaying them on a fresh board wins
-  std::size_t nodes = 0;
+    bool won = false;
+    bool gaveUp = false;    // the node budget ran out before the search ended
+    std::vector<int> taps;  // screw ids in tap order; replaying them on a fresh board wins
+    std::size_t nodes = 0;
 };
 
 SolveResult Solve(const LevelTemplate& level, const SolveOptions& options = {});

@@ -9,35 +9,35 @@
 namespace screwsort {
 
 enum class ColorName : std::int32_t {
-  Global = 0,  // neutral entry, white by default
-  Green = 1,
-  Yellow = 2,
-  ParrotColor = 3,
-  LightBlue = 4,
-  DarkBlue = 5,
-  Purple = 6,
-  PinkShade = 7,
-  Red = 8,
-  Pink = 9,
-  Orange = 10,
-  Brown = 11,
+    Global = 0,  // neutral entry, white by default
+    Green = 1,
+    Yellow = 2,
+    ParrotColor = 3,
+    LightBlue = 4,
+    DarkBlue = 5,
+    Purple = 6,
+    PinkShade = 7,
+    Red = 8,
+    Pink = 9,
+    Orange = 10,
+    Brown = 11,
 };
 
 enum class BinderType : std::int32_t {
-  Genral = 0,     // ordinary screw, or a slot that takes ordinary screws
-  StartHead = 1,  // star-headed screw, or a slot that takes only star-headed screws
+    Genral = 0,     // ordinary screw, or a slot that takes ordinary screws
+    StartHead = 1,  // star-headed screw, or a slot that takes only star-headed screws
 };
 
 enum class BoxState : std::int32_t {
-  Moving = 0,     // the conveyor moves; boxes accept no screws
-  NotMoving = 1,  // the current box(es) stand still and accept screws
+    Moving = 0,     // the conveyor moves; boxes accept no screws
+    NotMoving = 1,  // the current box(es) stand still and accept screws
 };
 
 enum class PerkType : std::int32_t {
-  Drill = 0,
-  Magnet = 1,
-  Hammer = 2,
-  ToolBox = 3,
+    Drill = 0,
+    Magnet = 1,
+    Hammer = 2,
+    ToolBox = 3,
 };
 
 inline constexpr int kColorNameCount = 12;

@@ -53,13 +53,12 @@ TEST(App_AdOverlay, ClosingEarlyReportsNotWatchedAndWaitingReportsWatched) {
     game.Ok("tap 540 1500");
     json board = game.Ok("dump Board")["roots"][0];
     for (auto& c : board["components"]) {
-        if (c["type"] == "DemoController") {
-            EXPECT_EQ(c["fields"]["taps"], 0);
-        }
+        if (c["type"] == "DemoController") { EXPECT_EQ(c["fields"]["taps"], 0); }
     }
     game.Ok("wait 3.2");
     EXPECT_EQ(OverlayFields(game)["countdown"], "Reward ready!");
-    game.Ok("screenshot " + std::string(std::getenv("AD_SHOT") ? std::getenv("AD_SHOT") : game.dataDir() + "/advert.png"));
+    game.Ok("screenshot " +
+            std::string(std::getenv("AD_SHOT") ? std::getenv("AD_SHOT") : game.dataDir() + "/advert.png"));
     game.Ok("click AdOverlay/Card/Close");
     game.Ok("frames 2");
     EXPECT_EQ(results, 2);

@@ -47,7 +47,8 @@ TEST(Demo_Play, TheExecutableAnswersEachLineBeforeTheNext) {
     int toApp[2], fromApp[2];
     ASSERT_EQ(pipe(toApp), 0);
     ASSERT_EQ(pipe(fromApp), 0);
-    std::string dataDir = (std::filesystem::temp_directory_path() / ("demo-pipe-" + std::to_string(getpid()))).string();
+    std::string dataDir =
+        (std::filesystem::temp_directory_path() / ("demo-pipe-" + std::to_string(getpid()))).string();
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
@@ -55,8 +56,8 @@ TEST(Demo_Play, TheExecutableAnswersEachLineBeforeTheNext) {
         dup2(fromApp[1], 1);
         close(toApp[1]);
         close(fromApp[0]);
-        execl(APP_BINARY, APP_BINARY, "--headless", "--scene", "Demo", "--data-dir", dataDir.c_str(), "--script", "-",
-              static_cast<char*>(nullptr));
+        execl(APP_BINARY, APP_BINARY, "--headless", "--scene", "Demo", "--data-dir", dataDir.c_str(),
+              "--script", "-", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(toApp[0]);

@@ -35,7 +35,10 @@ struct DriverTest : ::testing::Test {
 }  // namespace
 
 TEST(Driver_CommandLine, SplitsWordsQuotesAndEscapes) {
-    struct Case { std::string line; Args words; };
+    struct Case {
+        std::string line;
+        Args words;
+    };
     std::vector<Case> cases = {
         {"tap 10 20", {"tap", "10", "20"}},
         {"  pref set name string \"two words\"  ", {"pref", "set", "name", "string", "two words"}},
@@ -47,7 +50,11 @@ TEST(Driver_CommandLine, SplitsWordsQuotesAndEscapes) {
 }
 
 TEST_F(DriverTest, EveryLineGetsOneAnswerAndErrorsSayWhy) {
-    struct Case { std::string line; bool ok; std::string errorPart; };
+    struct Case {
+        std::string line;
+        bool ok;
+        std::string errorPart;
+    };
     std::vector<Case> cases = {
         {"dance", false, "unknown command"},
         {"wait abc", false, "usage: wait"},
@@ -87,7 +94,8 @@ TEST_F(DriverTest, SceneTimeDumpAndFindAnswerInTheirShapes) {
     EXPECT_EQ(screw["localPosition"], json({1.0, 2.0, 0.0}));
     EXPECT_EQ(screw["components"][0]["type"], "Counter");
     EXPECT_EQ(screw["components"][0]["fields"]["presses"], 1) << "one tap is one press";
-    for (const char* k : {"layer", "active", "activeInHierarchy", "position", "scale", "rotation", "screen", "children"})
+    for (const char* k :
+         {"layer", "active", "activeInHierarchy", "position", "scale", "rotation", "screen", "children"})
         EXPECT_TRUE(screw.contains(k)) << k;
 
     json f = driver.Execute("find tag Screw");

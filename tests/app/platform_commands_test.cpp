@@ -7,7 +7,11 @@ using nlohmann::json;
 
 TEST(Driver_Pref, SetThenGetEachTypeAndMissingIsNull) {
     testsupport::GameHarness game("Demo");
-    struct Case { std::string set; std::string key; json expected; };
+    struct Case {
+        std::string set;
+        std::string key;
+        json expected;
+    };
     std::vector<Case> cases = {
         {"pref set currLevel int 7", "currLevel", 7},
         {"pref set volume float 0.5", "volume", 0.5},

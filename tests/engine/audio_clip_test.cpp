@@ -19,7 +19,8 @@ struct WavCase {
 TEST_F(Audio_Clip, LengthComesFromTheDecodedFormat) {
     // Each factor of bytes / (rate x channels x bytes per sample) is varied on its own.
     const std::vector<WavCase> cases = {
-        {8000, 1, 16, 0.5f}, {22050, 2, 16, 0.25f}, {44100, 1, 8, 1.0f}, {11025, 2, 8, 0.1f}, {48000, 2, 16, 2.0f},
+        {8000, 1, 16, 0.5f}, {22050, 2, 16, 0.25f}, {44100, 1, 8, 1.0f},
+        {11025, 2, 8, 0.1f}, {48000, 2, 16, 2.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " ch, " << c.bits << " bit");
@@ -40,7 +41,7 @@ TEST_F(Audio_Clip, UnreadableDataIsRefusedWithALog) {
     std::vector<uint8_t> truncated = MakeWav(8000, 1, 16, 0.5f);
     truncated.resize(30);
     std::vector<uint8_t> oggNotVorbis = {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0,
-                                         1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 20};
+                                         1,   0,   0,   0,   0, 0, 0, 0, 0, 0, 0, 0, 1, 20};
     oggNotVorbis.resize(oggNotVorbis.size() + 20, 'x');
     const std::vector<std::pair<const char*, std::vector<uint8_t>>> cases = {
         {"empty", {}},

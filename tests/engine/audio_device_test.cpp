@@ -19,8 +19,10 @@ struct Audio_Device : AudioFixture {
     }
     void TearDown() override {
         engine.Clear();
-        if (hadDriver_) setenv("SDL_AUDIODRIVER", savedDriver_.c_str(), 1);
-        else unsetenv("SDL_AUDIODRIVER");
+        if (hadDriver_)
+            setenv("SDL_AUDIODRIVER", savedDriver_.c_str(), 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
         AudioFixture::TearDown();
     }
     AudioSystem& OpenDummy() {

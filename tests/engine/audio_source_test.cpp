@@ -26,9 +26,7 @@ struct Audio_SilentTiming : AudioFixture, ::testing::WithParamInterface<TimingCa
 // Game time frozen or slowed must not stretch a sound; neither may a missing audio system.
 TEST_P(Audio_SilentTiming, AHalfSecondClipPlaysForHalfASecondOfRealTime) {
     const TimingCase& c = GetParam();
-    if (c.withSystem) {
-        EXPECT_FALSE(AudioSystem::Install(engine).deviceOpen());
-    }
+    if (c.withSystem) { EXPECT_FALSE(AudioSystem::Install(engine).deviceOpen()); }
     engine.time().timeScale = c.timeScale;
     auto* s = Source(Clip(0.5f));
     Run(0.1f);
@@ -44,7 +42,8 @@ TEST_P(Audio_SilentTiming, AHalfSecondClipPlaysForHalfASecondOfRealTime) {
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, Audio_SilentTiming,
                          ::testing::Values(TimingCase{"normal", 1, true}, TimingCase{"frozen", 0, true},
-                                           TimingCase{"slow", 0.25f, true}, TimingCase{"no_system", 1, false}),
+                                           TimingCase{"slow", 0.25f, true},
+                                           TimingCase{"no_system", 1, false}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Audio_Silent, LoopKeepsPlayingUntilStoppedOrTurnedOff) {

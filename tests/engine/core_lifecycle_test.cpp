@@ -92,7 +92,9 @@ TEST_F(LifecycleTest, ComponentAddedDuringStartIsStartedInTheSameFrame) {
     auto* r = go->AddComponent<Recorder>("a");
     r->onStart = [](Recorder& self) { self.gameObject().AddComponent<Recorder>("b"); };
     Frame();
-    auto pos = [&](const std::string& s) { return std::find(g_calls.begin(), g_calls.end(), s) - g_calls.begin(); };
+    auto pos = [&](const std::string& s) {
+        return std::find(g_calls.begin(), g_calls.end(), s) - g_calls.begin();
+    };
     EXPECT_LT(pos("b.Start"), pos("a.Update"));
     EXPECT_LT(pos("b.Start"), static_cast<long>(g_calls.size()));
 }
@@ -117,7 +119,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndRefsEmpty) {
     EXPECT_FALSE(refChild);
     // LateUpdate still ran this frame; teardown: children first, disable before destroy.
     std::vector<std::string> tail(g_calls.end() - 4, g_calls.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"child.OnDisable", "child.OnDestroy", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"child.OnDisable", "child.OnDestroy", "a.OnDisable", "a.OnDestroy"}));
     EXPECT_EQ(engine.Find("a"), nullptr);
 }
 

@@ -32,7 +32,8 @@ TEST_F(Physics_Raycast, ReturnsEveryHitNearestFirst) {
     EXPECT_NEAR(hits[1].normal.x, -1.0f, 1e-3f);
 
     // A non-unit direction is only a direction; the distance still counts in metres.
-    EXPECT_EQ(HitNames(Physics2D::RaycastAll({0, 0}, {10, 0}, 5.0f)), (std::vector<std::string>{"near", "mid"}));
+    EXPECT_EQ(HitNames(Physics2D::RaycastAll({0, 0}, {10, 0}, 5.0f)),
+              (std::vector<std::string>{"near", "mid"}));
     EXPECT_EQ(HitNames(Physics2D::RaycastAll({0, 0}, {1, 0}, kMaxRayDistance, ~(1u << 0))),
               std::vector<std::string>{});
 }
@@ -111,8 +112,10 @@ TEST_F(Physics_Overlap, ShapeQueriesFilterByLayer) {
     EXPECT_EQ(Names(Physics2D::OverlapCollider(*Named("back"), 1u << 8)), std::vector<std::string>{"front"});
     EXPECT_EQ(Names(Physics2D::OverlapCollider(*Named("far"))), std::vector<std::string>{});
     // Reaches the far box, the front circle and the back box, not the zone (2.75 m away).
-    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({3.25f, 0}, 2.4f)), (std::vector<std::string>{"far", "front", "back"}));
-    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({3.25f, 0}, 2.4f, 1u << 3)), std::vector<std::string>{"back"});
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({3.25f, 0}, 2.4f)),
+              (std::vector<std::string>{"far", "front", "back"}));
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({3.25f, 0}, 2.4f, 1u << 3)),
+              std::vector<std::string>{"back"});
 
     physics->SetQueriesHitTriggers(false);
     EXPECT_EQ(Names(Physics2D::OverlapCollider(*Named("back"))), std::vector<std::string>{"front"});
@@ -139,7 +142,8 @@ TEST_F(Physics_Overlap, DisabledInactiveAndMovedCollidersAreSeenAsTheyAreNow) {
 
     Named("front")->SetEnabled(true);
     engine.Find("zone")->SetActive(true);
-    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.4f, 0.3f})), (std::vector<std::string>{"far", "front", "zone", "back"}));
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.4f, 0.3f})),
+              (std::vector<std::string>{"far", "front", "zone", "back"}));
 }
 
 TEST_F(Physics_Overlap, WorldPickerListsEachObjectOnceTopmostFirst) {

@@ -35,7 +35,8 @@ TEST_F(Physics_Polygon, InvalidPathsAreRefusedWithALoggedReason) {
         {"infinite", {{0, 0}, {1, INFINITY}, {1, 0}}, "not a finite number"},
         {"concave", {{0, 0}, {2, 0}, {1, 0.5f}, {2, 2}, {0, 2}}, "not convex"},
         {"bow tie", {{0, 0}, {2, 2}, {2, 0}, {0, 1}}, "not convex"},
-        {"star drawn point to point", {Ring(5, 1)[0], Ring(5, 1)[2], Ring(5, 1)[4], Ring(5, 1)[1], Ring(5, 1)[3]},
+        {"star drawn point to point",
+         {Ring(5, 1)[0], Ring(5, 1)[2], Ring(5, 1)[4], Ring(5, 1)[1], Ring(5, 1)[3]},
          "crosses itself"},
         {"empty", {}, "at least 3 distinct points"},
     };
@@ -75,7 +76,8 @@ TEST_F(Physics_Polygon, ClockwiseAndLargePathsAreAccepted) {
     for (int i = 0; i < 12; ++i) {
         float a = 2 * kPi * (static_cast<float>(i) + 0.5f) / 12;
         EXPECT_TRUE(poly->OverlapPoint({5 + 0.9f * std::cos(a), 5 + 0.9f * std::sin(a)})) << "sector " << i;
-        EXPECT_FALSE(poly->OverlapPoint({5 + 1.05f * std::cos(a), 5 + 1.05f * std::sin(a)})) << "sector " << i;
+        EXPECT_FALSE(poly->OverlapPoint({5 + 1.05f * std::cos(a), 5 + 1.05f * std::sin(a)}))
+            << "sector " << i;
     }
     Bounds2D b = poly->bounds();
     EXPECT_NEAR(b.center.x, 5.0f, 1e-4f);

@@ -38,7 +38,8 @@ TEST_P(Render_CameraAtSize, ReferenceMappingDoesNotDependOnTheTarget) {
     // A sprite at a world point shows at the matching pixel of the target, scaled.
     GameObject* s = engine.CreateObject("s");
     s->transform().SetLocalPosition({3.5f, -1, 0});
-    s->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(Texture::Create(4, 4, Color(1, 1, 1)), 8);  // half a unit
+    s->AddComponent<SpriteRenderer>()->sprite =
+        Sprite::Create(Texture::Create(4, 4, Color(1, 1, 1)), 8);  // half a unit
     Vec3 sp = cam->WorldToScreenPoint({3.5f, -1, 0});
     auto frame = rs->CaptureFrame();
     ASSERT_EQ(frame->width(), cfg.width);

@@ -45,7 +45,7 @@ TEST_F(Render_Lines, TrailKeepsOnlyRecentPointsAndFades) {
     trail->endColor = Color(1, 1, 1, 0);
     trail->minVertexDistance = 0.01f;
     render->drawEveryFrame = false;  // only the last frame is looked at
-    for (int i = 0; i < 60; ++i) {  // one second at 3 units a second to the right
+    for (int i = 0; i < 60; ++i) {   // one second at 3 units a second to the right
         go->transform().SetLocalPosition({-1.5f + 3 * i / 60.0f, 0, 0});
         engine.Step(1 / 60.0f);
     }

@@ -18,7 +18,8 @@ class Render_Sampler : public HeadlessScene {
 protected:
     Render_Sampler() : HeadlessScene(1080, 1920) {}
 
-    GameObject* WorldShape(const std::string& name, ShapeDef def, Vec2 at, Vec2 size, const char* layer = "Default") {
+    GameObject* WorldShape(const std::string& name, ShapeDef def, Vec2 at, Vec2 size,
+                           const char* layer = "Default") {
         GameObject* go = engine.CreateObject(name);
         go->transform().SetLocalPosition({at.x, at.y, 0});
         auto* sr = go->AddComponent<SpriteRenderer>();
@@ -135,7 +136,8 @@ TEST_F(Render_Sampler, DrawsAPolishedSceneWithSoftShadows) {
 
     ShapeDef dial = ShapeDef::Circle(0, Color::Hex(0xff8c42));
     dial.bevelWidth = 10;
-    Image* timerBack = UiShape(root, "TimerBack", ShapeDef::Circle(0, Color(0, 0, 0, 0.18f)), {540, 965}, {170, 170});
+    Image* timerBack =
+        UiShape(root, "TimerBack", ShapeDef::Circle(0, Color(0, 0, 0, 0.18f)), {540, 965}, {170, 170});
     (void)timerBack;
     Image* timer = UiShape(root, "Timer", dial, {540, 965}, {170, 170});
     timer->type = ImageType::Filled;
@@ -152,7 +154,8 @@ TEST_F(Render_Sampler, DrawsAPolishedSceneWithSoftShadows) {
     line->endWidth = 0.08f;
     line->numCapVertices = 6;
     line->colorGradient = Gradient{};
-    line->colorGradient.keys = {{0, Color::Hex(0xff5a5f)}, {0.5f, Color::Hex(0xffd23f)}, {1, Color::Hex(0x2ec4b6)}};
+    line->colorGradient.keys = {
+        {0, Color::Hex(0xff5a5f)}, {0.5f, Color::Hex(0xffd23f)}, {1, Color::Hex(0x2ec4b6)}};
 
     // A burst of sparkles, caught mid-flight.
     GameObject* fx = engine.CreateObject("Sparkles");

@@ -23,12 +23,8 @@ TEST(Render_Shapes, EdgesArePartiallyCoveredAndCoverageFollowsTheEdge) {
         for (int x = -2; x < 66; ++x) {
             float dist = std::hypot(x + 0.5f - cx, y + 0.5f - cy) - 32;  // signed distance to the rim
             float a = Texel(*s, x, y).a;
-            if (dist < -1) {
-                EXPECT_FLOAT_EQ(a, 1) << x << "," << y;
-            }
-            if (dist > 1) {
-                EXPECT_FLOAT_EQ(a, 0) << x << "," << y;
-            }
+            if (dist < -1) { EXPECT_FLOAT_EQ(a, 1) << x << "," << y; }
+            if (dist > 1) { EXPECT_FLOAT_EQ(a, 0) << x << "," << y; }
             if (std::abs(dist) < 0.7f) {
                 EXPECT_NEAR(a, std::clamp(0.5f - dist, 0.0f, 1.0f), 0.02f) << x << "," << y;
                 if (a > 0.05f && a < 0.95f) ++partial;
@@ -78,7 +74,7 @@ TEST(Render_Shapes, SoftShadowFadesAwayBelowTheShape) {
     d.shadowOffset = {0, -8};
     d.shadowColor = {0, 0, 0, 0.3f};
     auto s = RasterizeShape(d);
-    ASSERT_GE(s->padding.bottom, 8 + 12 * 1.6f);  // room for the offset and the blur
+    ASSERT_GE(s->padding.bottom, 8 + 12 * 1.6f);   // room for the offset and the blur
     EXPECT_LT(s->padding.top, s->padding.bottom);  // the shadow falls down, so less room above
     // Below the bottom edge the shadow alone shows: dark, translucent, fading with distance.
     float prev = 1;
@@ -88,9 +84,7 @@ TEST(Render_Shapes, SoftShadowFadesAwayBelowTheShape) {
         Color c = Texel(*s, x, y);
         EXPECT_LE(c.a, prev + 1e-3f) << y;
         EXPECT_LE(c.a, 0.3f + 1e-3f);
-        if (c.a > 0.02f) {
-            EXPECT_LT(c.r, 0.05f);
-        }
+        if (c.a > 0.02f) { EXPECT_LT(c.r, 0.05f); }
         prev = c.a;
     }
     EXPECT_GT(Texel(*s, x, 64).a, 0.12f);  // soft, not cut off at the edge

@@ -129,14 +129,10 @@ TEST_F(Resources_Path, PathsMayNotLeaveTheirFolder) {
         const char* reason;
     };
     const std::vector<Case> refused = {
-        {"../secret.txt", "climb out"},
-        {"a/../../secret.txt", "climb out"},
-        {"sub/..", "climb out"},
-        {"..\\secret.txt", "climb out"},
-        {"/etc/passwd", "absolute"},
-        {"\\secret.txt", "absolute"},
-        {"C:/secret.txt", "absolute"},
-        {"", "empty"},
+        {"../secret.txt", "climb out"}, {"a/../../secret.txt", "climb out"},
+        {"sub/..", "climb out"},        {"..\\secret.txt", "climb out"},
+        {"/etc/passwd", "absolute"},    {"\\secret.txt", "absolute"},
+        {"C:/secret.txt", "absolute"},  {"", "empty"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.path);
@@ -156,7 +152,9 @@ TEST_F(Resources_Path, PathsMayNotLeaveTheirFolder) {
 }
 
 TEST_F(Resources_Json, MalformedAndDeepDocumentsAreRefused) {
-    auto nest = [](int depth) { return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']'); };
+    auto nest = [](int depth) {
+        return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+    };
     const std::vector<std::pair<std::string, const char*>> bad = {
         {"{", "parse error"},
         {"[1, 2", "parse error"},
@@ -192,8 +190,8 @@ TEST_F(Resources_Json, LookupsNeverThrowOrInsert) {
                                                          "s": "text", "b": true, "list": [10, 20]})");
     EXPECT_EQ(JsonValue(doc, "n", 0), 5);
     EXPECT_EQ(JsonValue(doc, "missing", 42), 42);
-    EXPECT_EQ(JsonValue(doc, "s", 0), 0);             // wrong type
-    EXPECT_EQ(JsonValue(doc, "f", 0), 0);             // a fraction is not an integer
+    EXPECT_EQ(JsonValue(doc, "s", 0), 0);               // wrong type
+    EXPECT_EQ(JsonValue(doc, "f", 0), 0);               // a fraction is not an integer
     EXPECT_EQ(JsonValue<int32_t>(doc, "big", -7), -7);  // out of range, not wrapped
     EXPECT_EQ(JsonValue<int64_t>(doc, "big", -7), 5000000000);
     EXPECT_EQ(JsonValue<uint32_t>(doc, "neg", 9u), 9u);
@@ -209,8 +207,8 @@ TEST_F(Resources_Json, LookupsNeverThrowOrInsert) {
     EXPECT_EQ(*JsonAt(*list, 1), 20);
     EXPECT_EQ(JsonAt(*list, 2), nullptr);
     EXPECT_EQ(JsonFind(*list, "n"), nullptr);  // not an object
-    EXPECT_EQ(JsonAt(doc, 0), nullptr);       // not an array
-    EXPECT_EQ(doc.size(), 7u);                // nothing was added by the misses
+    EXPECT_EQ(JsonAt(doc, 0), nullptr);        // not an array
+    EXPECT_EQ(doc.size(), 7u);                 // nothing was added by the misses
 }
 
 TEST_F(Resources_Persistent, OverrideHoldsTheFilesWrittenAtomically) {
@@ -246,8 +244,10 @@ TEST_F(Resources_Persistent, DefaultFollowsXdgThenHome) {
     EXPECT_EQ(Resources::DefaultPersistentDataPath(), "/home/player/.local/share/TorvixPuzzles");
 
     if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
-    if (oldHome) setenv("HOME", savedHome.c_str(), 1);
-    else unsetenv("HOME");
+    if (oldHome)
+        setenv("HOME", savedHome.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 TEST_F(Resources_Objects, TheLongestMatchingPrefixBuildsTheObject) {

@@ -9,10 +9,10 @@ using namespace eng;
 
 namespace {
 const std::vector<Ease> kAll = {
-    Ease::Linear,   Ease::InSine,   Ease::OutSine,   Ease::InOutSine,   Ease::InQuad,    Ease::OutQuad,
-    Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,  Ease::InOutCubic,  Ease::InExpo,    Ease::OutExpo,
-    Ease::InOutExpo, Ease::InBack,  Ease::OutBack,   Ease::InOutBack,   Ease::InBounce,  Ease::OutBounce,
-    Ease::InOutBounce, Ease::Spring,
+    Ease::Linear,    Ease::InSine,    Ease::OutSine,   Ease::InOutSine,   Ease::InQuad,
+    Ease::OutQuad,   Ease::InOutQuad, Ease::InCubic,   Ease::OutCubic,    Ease::InOutCubic,
+    Ease::InExpo,    Ease::OutExpo,   Ease::InOutExpo, Ease::InBack,      Ease::OutBack,
+    Ease::InOutBack, Ease::InBounce,  Ease::OutBounce, Ease::InOutBounce, Ease::Spring,
 };
 }  // namespace
 
@@ -40,12 +40,15 @@ TEST(Tween_Ease, InOutCurvesPassHalfWayAtHalfTimeAndOutMirrorsIn) {
         SCOPED_TRACE(std::string(EaseName(e)));
         EXPECT_NEAR(ApplyEase(e, 0.5f), 0.5f, 1e-5f);
     }
-    struct Pair { Ease in, out; };
+    struct Pair {
+        Ease in, out;
+    };
     for (Pair p : {Pair{Ease::InSine, Ease::OutSine}, Pair{Ease::InQuad, Ease::OutQuad},
                    Pair{Ease::InExpo, Ease::OutExpo}, Pair{Ease::InBack, Ease::OutBack},
                    Pair{Ease::InBounce, Ease::OutBounce}}) {
         SCOPED_TRACE(std::string(EaseName(p.in)));
-        for (float t : {0.1f, 0.35f, 0.8f}) EXPECT_NEAR(ApplyEase(p.out, t), 1 - ApplyEase(p.in, 1 - t), 1e-5f);
+        for (float t : {0.1f, 0.35f, 0.8f})
+            EXPECT_NEAR(ApplyEase(p.out, t), 1 - ApplyEase(p.in, 1 - t), 1e-5f);
     }
     EXPECT_NEAR(ApplyEase(Ease::OutQuad, 0.5f), 0.75f, 1e-6f);
     EXPECT_NEAR(ApplyEase(Ease::OutBounce, 1 / 2.75f), 1.0f, 1e-5f);  // the first bounce touches down

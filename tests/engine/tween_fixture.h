@@ -18,12 +18,30 @@ public:
     Color color = Color::White();
     float alpha = 1, fill = 1;
     int writes = 0;
-    bool GetTweenColor(Color& c) const override { c = color; return true; }
-    void SetTweenColor(const Color& c) override { color = c; ++writes; }
-    bool GetTweenAlpha(float& a) const override { a = alpha; return true; }
-    void SetTweenAlpha(float a) override { alpha = a; ++writes; }
-    bool GetTweenFill(float& f) const override { f = fill; return true; }
-    void SetTweenFill(float f) override { fill = f; ++writes; }
+    bool GetTweenColor(Color& c) const override {
+        c = color;
+        return true;
+    }
+    void SetTweenColor(const Color& c) override {
+        color = c;
+        ++writes;
+    }
+    bool GetTweenAlpha(float& a) const override {
+        a = alpha;
+        return true;
+    }
+    void SetTweenAlpha(float a) override {
+        alpha = a;
+        ++writes;
+    }
+    bool GetTweenFill(float& f) const override {
+        f = fill;
+        return true;
+    }
+    void SetTweenFill(float f) override {
+        fill = f;
+        ++writes;
+    }
 };
 
 // A component with no visual hooks, to sit in front of the one that answers.

@@ -48,11 +48,12 @@ TEST_F(Tween_Hash, RotateAddTurnsAboutTheNamedAxis) {
 TEST_F(Tween_Hash, ValueToHandsEveryStepToOnUpdate) {
     auto* go = Make();
     std::vector<float> values;
-    HashTween::ValueTo(go, Hash{{"from", 2.0f},
-                                {"to", 4.0f},
-                                {"time", 1.0f},
-                                {"easetype", "linear"},
-                                {"onupdate", std::function<void(float)>([&](float v) { values.push_back(v); })}});
+    HashTween::ValueTo(go,
+                       Hash{{"from", 2.0f},
+                            {"to", 4.0f},
+                            {"time", 1.0f},
+                            {"easetype", "linear"},
+                            {"onupdate", std::function<void(float)>([&](float v) { values.push_back(v); })}});
     Run(1.5f);
     ASSERT_EQ(values.size(), 4u);
     EXPECT_EQ(values.front(), 2.5f);
@@ -71,7 +72,8 @@ TEST_F(Tween_Hash, ScaleMoveAddPunchAndPingPong) {
     EXPECT_NEAR(go->transform().position().y, 2, 1e-5f);
 
     auto* bob = Make("bob");
-    auto loop = HashTween::MoveTo(bob, Hash{{"y", 1}, {"time", 0.5f}, {"looptype", "pingPong"}, {"easetype", "linear"}});
+    auto loop = HashTween::MoveTo(
+        bob, Hash{{"y", 1}, {"time", 0.5f}, {"looptype", "pingPong"}, {"easetype", "linear"}});
     Run(0.75f);
     EXPECT_NEAR(bob->transform().position().y, 0.5f, 1e-6f);  // on the way back down
     Run(10);
@@ -86,10 +88,12 @@ TEST_F(Tween_Hash, ScaleMoveAddPunchAndPingPong) {
 TEST_F(Tween_Hash, UnknownArgumentsAreLoggedAndIgnored) {
     auto* go = Make();
     Log::Clear();
-    auto t = HashTween::MoveTo(go, Hash{{"position", Vec3{1, 0, 0}}, {"tiem", 0.5f}, {"easetype", "easeWobbly"}});
+    auto t =
+        HashTween::MoveTo(go, Hash{{"position", Vec3{1, 0, 0}}, {"tiem", 0.5f}, {"easetype", "easeWobbly"}});
     auto lines = Log::Last(10);
     auto mentions = [&](const char* word) {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(word) != l.npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(word) != l.npos; });
     };
     EXPECT_TRUE(mentions("tiem"));
     EXPECT_TRUE(mentions("easeWobbly"));

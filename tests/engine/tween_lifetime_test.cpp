@@ -13,7 +13,9 @@ TEST_F(Tween_Lifetime, KillByTargetStopsOnlyThatObjectsTweens) {
     auto scale = Tweens::Scale(a, 2, 1).OnComplete([&] { ++doneA; });
     auto other = Tweens::LocalMove(b, {1, 0, 0}, 1).OnComplete([&] { ++doneB; });
     auto seq = Tweens::Sequence();
-    seq.Append(Tweens::LocalMoveY(b, 1, 0.5f)).Append(Tweens::ScaleX(a, 3, 0.5f)).OnComplete([&] { ++doneSeq; });
+    seq.Append(Tweens::LocalMoveY(b, 1, 0.5f)).Append(Tweens::ScaleX(a, 3, 0.5f)).OnComplete([&] {
+        ++doneSeq;
+    });
     engine.Step(0.25f);
     float at = X(a);
 

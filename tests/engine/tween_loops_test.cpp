@@ -6,7 +6,10 @@ using namespace tween_test;
 using Tween_Loops = TweenTest;
 
 TEST_F(Tween_Loops, EachLoopTypeAtEveryQuarter) {
-    struct Case { LoopType type; std::vector<float> xs; };
+    struct Case {
+        LoopType type;
+        std::vector<float> xs;
+    };
     // Three loops of 0.5 s from 0 to 1, linear, sampled every 0.25 s. A boundary shows the next
     // loop's start; the last one shows the end.
     const std::vector<Case> cases = {
@@ -18,9 +21,10 @@ TEST_F(Tween_Loops, EachLoopTypeAtEveryQuarter) {
         SCOPED_TRACE(static_cast<int>(c.type));
         auto* go = Make();
         int done = 0;
-        auto t = Tweens::LocalMove(go, {1, 0, 0}, 0.5f).SetEase(Ease::Linear).SetLoops(3, c.type).OnComplete([&] {
-            ++done;
-        });
+        auto t =
+            Tweens::LocalMove(go, {1, 0, 0}, 0.5f).SetEase(Ease::Linear).SetLoops(3, c.type).OnComplete([&] {
+                ++done;
+            });
         for (float expected : c.xs) {
             engine.Step(0.25f);
             EXPECT_NEAR(X(go), expected, 1e-6f);
@@ -44,9 +48,10 @@ TEST_F(Tween_Loops, YoyoPlaysTheEaseBackwards) {
 TEST_F(Tween_Loops, EndlessLoopsKeepRunning) {
     auto* go = Make();
     int done = 0;
-    auto t = Tweens::LocalMove(go, {1, 0, 0}, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete([&] {
-        ++done;
-    });
+    auto t = Tweens::LocalMove(go, {1, 0, 0}, 0.5f)
+                 .SetEase(Ease::Linear)
+                 .SetLoops(-1, LoopType::Yoyo)
+                 .OnComplete([&] { ++done; });
     Run(100.25f);  // 200 loops and a half
     EXPECT_TRUE(t.IsActive());
     EXPECT_EQ(done, 0);

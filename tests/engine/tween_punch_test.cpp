@@ -17,10 +17,17 @@ TEST_F(Tween_Punch, EveryKindPeaksWithinTheAmountAndReturnsExactlyToTheStart) {
         float (*read)(GameObject*);  // the punched component, relative to its start
     };
     const Case cases[] = {
-        {"position", &Tweens::PunchPosition, {0, 0.5f, 0},
+        {"position",
+         &Tweens::PunchPosition,
+         {0, 0.5f, 0},
          [](GameObject* g) { return g->transform().localPosition().y - 2; }},
-        {"scale", &Tweens::PunchScale, {0, 0.5f, 0}, [](GameObject* g) { return g->transform().localScale().y - 1; }},
-        {"rotation", &Tweens::PunchRotation, {0, 0, 45},
+        {"scale",
+         &Tweens::PunchScale,
+         {0, 0.5f, 0},
+         [](GameObject* g) { return g->transform().localScale().y - 1; }},
+        {"rotation",
+         &Tweens::PunchRotation,
+         {0, 0, 45},
          [](GameObject* g) { return g->transform().localAngle() - 30; }},
     };
     for (const auto& c : cases) {
@@ -72,8 +79,10 @@ TEST_F(Tween_Punch, SwingShapeFollowsVibratoAndElasticity) {
     for (int i = 1; i < 1000; ++i) {
         float u = i / 1000.0f, s = stiff.Swing(u);
         EXPECT_GE(s, 0.0f);
-        if (u < 0.1f) firstPeak = std::max(firstPeak, s);
-        else laterPeak = std::max(laterPeak, s);
+        if (u < 0.1f)
+            firstPeak = std::max(firstPeak, s);
+        else
+            laterPeak = std::max(laterPeak, s);
     }
     EXPECT_NEAR(firstPeak, 1.0f, 1e-3f);
     EXPECT_LT(laterPeak, firstPeak);  // the swings decay

@@ -62,7 +62,9 @@ TEST_F(Tween_Timing, TheFrameItIsMadeInAdvancesNothing) {
 TEST_F(Tween_Timing, DelayWaitsAndStartValuesAreReadWhenItEnds) {
     auto* go = Make();
     int started = 0;
-    Tweens::LocalMove(go, {1, 0, 0}, 1).SetEase(Ease::Linear).SetDelay(0.5f).SetRelative().OnStart([&] { ++started; });
+    Tweens::LocalMove(go, {1, 0, 0}, 1).SetEase(Ease::Linear).SetDelay(0.5f).SetRelative().OnStart([&] {
+        ++started;
+    });
     engine.Step(0.25f);
     go->transform().SetLocalPosition({2, 0, 0});  // moved during the delay
     engine.Step(0.125f);

@@ -49,7 +49,8 @@ TEST_F(UI_Canvas, OverlayCanvasesStackBySortOrderAboveTheWorld) {
     Canvas* top = AddCanvas("Top", 10);
     Canvas* below = AddCanvas("Below", 2);
     AddUi(&top->gameObject(), "Blue", {540, 960}, {100, 100})->AddComponent<Image>()->color = Color(0, 0, 1);
-    AddUi(&below->gameObject(), "Green", {540, 960}, {300, 300})->AddComponent<Image>()->color = Color(0, 1, 0);
+    AddUi(&below->gameObject(), "Green", {540, 960}, {300, 300})->AddComponent<Image>()->color =
+        Color(0, 1, 0);
     auto f = Frame();
     EXPECT_TRUE(Near(At(*f, {540, 960}), {0, 0, 255, 255}));
     EXPECT_TRUE(Near(At(*f, {540 + 120, 960}), {0, 255, 0, 255}));

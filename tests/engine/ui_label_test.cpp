@@ -34,10 +34,13 @@ TEST(UI_Text, SanitizeKeepsValidTextAndMarksInvalidBytes) {
     const std::pair<std::string, std::string> cases[] = {
         {"Level 12", "Level 12"},
         {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\x89", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\x89"},
-        {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
-        {"\xC3\x28", "\xEF\xBF\xBD("},             // a lead byte without its continuation
-        {"\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // cut short at the end
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // overlong
+        {"a\xFF"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"\xC3\x28", "\xEF\xBF\xBD("},                             // a lead byte without its continuation
+        {"\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // cut short at the end
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong
         {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
         {"tab\there\r\nnext\x01", "tab here\nnext"},
     };

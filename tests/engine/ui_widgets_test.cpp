@@ -16,9 +16,16 @@ namespace {
 
 TEST(UI_NumberFormat, N0GroupsThousands) {
     const std::pair<int64_t, const char*> ints[] = {
-        {0, "0"},           {7, "7"},           {999, "999"},         {1000, "1,000"},
-        {12345, "12,345"},  {1234567, "1,234,567"}, {-1, "-1"},       {-1000, "-1,000"},
-        {-987654321, "-987,654,321"}, {INT64_MIN, "-9,223,372,036,854,775,808"},
+        {0, "0"},
+        {7, "7"},
+        {999, "999"},
+        {1000, "1,000"},
+        {12345, "12,345"},
+        {1234567, "1,234,567"},
+        {-1, "-1"},
+        {-1000, "-1,000"},
+        {-987654321, "-987,654,321"},
+        {INT64_MIN, "-9,223,372,036,854,775,808"},
         {INT64_MAX, "9,223,372,036,854,775,807"},
     };
     for (auto& [v, s] : ints) EXPECT_EQ(FormatN0(v), s) << v;
@@ -125,7 +132,9 @@ protected:
         scroll->content = content;
         canvas->Layout();
     }
-    Vec2 ScreenOf(const std::string& name) { return *RenderSystem::ScreenPointOf(*engine.Find("Canvas/Levels/Content/" + name)); }
+    Vec2 ScreenOf(const std::string& name) {
+        return *RenderSystem::ScreenPointOf(*engine.Find("Canvas/Levels/Content/" + name));
+    }
 
     GameObject* view = nullptr;
     ScrollRect* scroll = nullptr;
@@ -182,8 +191,8 @@ TEST_F(UI_Scroll, PullingPastTheTopStretchesThenSpringsBack) {
         Frames();
     }
     float pulled = content->anchoredPosition().y;
-    EXPECT_LT(pulled, -50);    // it moved down past the start...
-    EXPECT_GT(pulled, -400);   // ...but less than the finger
+    EXPECT_LT(pulled, -50);   // it moved down past the start...
+    EXPECT_GT(pulled, -400);  // ...but less than the finger
     Release({start.x, start.y + 500});
     Frames(60);
     EXPECT_NEAR(content->anchoredPosition().y, 0, 1.0);

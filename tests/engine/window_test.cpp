@@ -139,9 +139,7 @@ struct Window_Events : ::testing::Test {
         window.reset();
         Log::SetEcho(true);
     }
-    void Send(const SDL_Event& e) {
-        window->Handle(e, engine);
-    }
+    void Send(const SDL_Event& e) { window->Handle(e, engine); }
     static SDL_Event Mouse(Uint32 type, int x, int y) {
         SDL_Event e{};
         e.type = type;

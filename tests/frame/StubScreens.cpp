@@ -38,10 +38,12 @@ public:
 
 protected:
     void OnEnable() override {
-        id_ = frame::LoadingScript::OnEscape.Add([this] {
-            ++presses;
-            if (label) label->text = screen + " back " + std::to_string(presses);
-        }, this);
+        id_ = frame::LoadingScript::OnEscape.Add(
+            [this] {
+                ++presses;
+                if (label) label->text = screen + " back " + std::to_string(presses);
+            },
+            this);
     }
     void OnDisable() override { frame::LoadingScript::OnEscape.Remove(id_); }
 
@@ -49,7 +51,8 @@ private:
     int id_ = 0;
 };
 
-void AddButton(Engine& e, GameObject* canvas, const std::string& name, Vec2 pos, std::function<void()> action) {
+void AddButton(Engine& e, GameObject* canvas, const std::string& name, Vec2 pos,
+               std::function<void()> action) {
     RectTransform* rt = ui::Rect(e, name, canvas, {0.5f, 0.5f}, pos, {300, 130});
     ShapeDef pill = ShapeDef::Pill(300, 130, Color::Hex(0x39d06a));
     pill.lipHeight = 10;
@@ -116,9 +119,12 @@ void BuildStub(Engine& e, const std::string& name) {
     ui::AddShape(&box->gameObject(), ui::PanelShape(900, 560));
     panel->gameObject().SetActive(false);
     GameObject* panelGo = &panel->gameObject();
-    AddButton(e, canvas, "OpenPanel", {340, 280}, [panelGo] { frame::Animations::instance->OpenPanel(panelGo, false); });
-    AddButton(e, canvas, "OpenPicker", {-340, 120}, [panelGo] { frame::Animations::instance->OpenPanel(panelGo, true); });
-    AddButton(e, canvas, "ClosePanel", {0, 120}, [panelGo] { frame::Animations::instance->ClosePanel(panelGo); });
+    AddButton(e, canvas, "OpenPanel", {340, 280},
+              [panelGo] { frame::Animations::instance->OpenPanel(panelGo, false); });
+    AddButton(e, canvas, "OpenPicker", {-340, 120},
+              [panelGo] { frame::Animations::instance->OpenPanel(panelGo, true); });
+    AddButton(e, canvas, "ClosePanel", {0, 120},
+              [panelGo] { frame::Animations::instance->ClosePanel(panelGo); });
 
     auto* icons = ui::Rect(e, "Icons", canvas, {0.5f, 0.5f}, {0, -60}, {1000, 120});
     for (int i = 0; i < 5; ++i) {
@@ -127,13 +133,15 @@ void BuildStub(Engine& e, const std::string& name) {
         ui::AddShape(&icon->gameObject(), ui::CoinShape(110));
     }
     GameObject* iconsGo = &icons->gameObject();
-    AddButton(e, canvas, "ShowIcons", {340, 120}, [iconsGo] { frame::Animations::instance->ShowIcons(iconsGo); });
+    AddButton(e, canvas, "ShowIcons", {340, 120},
+              [iconsGo] { frame::Animations::instance->ShowIcons(iconsGo); });
 
     auto* floater = ui::Rect(e, "Floater", canvas, {0.5f, 0.5f}, {-400, -880}, {80, 80});
     ui::AddShape(&floater->gameObject(), ui::CoinShape(80));
     floater->gameObject().AddComponent<frame::FloatingAnimation>();
     GameObject* floaterGo = &floater->gameObject();
-    AddButton(e, canvas, "ToggleFloater", {340, -880}, [floaterGo] { floaterGo->SetActive(!floaterGo->activeSelf()); });
+    AddButton(e, canvas, "ToggleFloater", {340, -880},
+              [floaterGo] { floaterGo->SetActive(!floaterGo->activeSelf()); });
 }
 }  // namespace
 

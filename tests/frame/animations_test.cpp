@@ -69,7 +69,7 @@ TEST_F(Frame_Animations, ShowIconsStartsEachIconPointThreeSecondsAfterThePreviou
     game.Ok("wait 0.27");  // 1.12 s
     EXPECT_GT(IconScale(3), 0.0);
     EXPECT_EQ(IconScale(4), 0.0);
-    game.Ok("wait 0.1");   // 1.22 s: the last one has started
+    game.Ok("wait 0.1");  // 1.22 s: the last one has started
     EXPECT_GT(IconScale(4), 0.0);
     game.Ok("wait 1");
     for (int i = 0; i < 5; ++i) EXPECT_NEAR(IconScale(i), 1.0, 1e-4) << i;
@@ -78,7 +78,9 @@ TEST_F(Frame_Animations, ShowIconsStartsEachIconPointThreeSecondsAfterThePreviou
 TEST_F(Frame_Animations, AFloatingDecorationHiddenMidAirComesBackFromItsStart) {
     double start = Node(game, "Canvas/Floater")["components"][0]["fields"]["anchoredPosition"][1];
     game.Ok("wait 1");
-    auto y = [&] { return Node(game, "Canvas/Floater")["components"][0]["fields"]["anchoredPosition"][1].get<double>(); };
+    auto y = [&] {
+        return Node(game, "Canvas/Floater")["components"][0]["fields"]["anchoredPosition"][1].get<double>();
+    };
     ASSERT_GT(y(), start + 10);
     game.Ok("click Canvas/ToggleFloater");  // hide mid-air
     EXPECT_NEAR(y(), start, 0.05);

@@ -63,8 +63,8 @@ TEST_F(Frame_Decorations, ScrollingBackgroundMovesItsTextureWindowAndWraps) {
     s->_x = 0.4f;
     s->_y = -0.1f;
     game.Ok("wait 3");
-    EXPECT_NEAR(raw->uvRect.x, 0.2, 0.02);   // 1.2 wrapped
-    EXPECT_NEAR(raw->uvRect.y, 0.7, 0.02);   // -0.3 wrapped
+    EXPECT_NEAR(raw->uvRect.x, 0.2, 0.02);  // 1.2 wrapped
+    EXPECT_NEAR(raw->uvRect.y, 0.7, 0.02);  // -0.3 wrapped
     EXPECT_FLOAT_EQ(raw->uvRect.w, 0.5f);
     EXPECT_FLOAT_EQ(raw->uvRect.h, 1.0f);
 }

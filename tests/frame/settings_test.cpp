@@ -23,7 +23,10 @@ TEST(Frame_Settings, AFreshInstallReadsTheDefaults) {
 
 TEST(Frame_Settings, BooleansAreStoredAsOneOrZeroAndOnlyOneReadsTrue) {
     testsupport::GameHarness game("Demo");
-    struct Case { const char* stored; bool reads; };
+    struct Case {
+        const char* stored;
+        bool reads;
+    };
     for (const Case& c : {Case{"1", true}, Case{"0", false}, Case{"2", false}, Case{"-1", false}}) {
         game.Ok(std::string("pref set isSoundOn int ") + c.stored);
         EXPECT_EQ(GlobalValues::isSoundOn(), c.reads) << c.stored;

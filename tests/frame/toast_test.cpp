@@ -43,8 +43,8 @@ TEST_P(Frame_Toast, SecondMessageOneSecondAfterTheFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Frame_Toast,
                          ::testing::Values(ToastCase{"scene", "ToastFirst", "ToastSecond", "toast", false},
-                                           ToastCase{"persistent", "PToastFirst", "PToastSecond", "toast persistent",
-                                                     true}),
+                                           ToastCase{"persistent", "PToastFirst", "PToastSecond",
+                                                     "toast persistent", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Frame_ToastScene, EachScreenHasItsOwnToastAndThePersistentOneStays) {

@@ -52,7 +52,10 @@ TEST_F(Frame_Analytics, AnUnknownResultLetterLogsNothing) {
 }
 
 TEST_F(Frame_Analytics, PictureEventsCarryTheirCounts) {
-    struct Case { void (frame::PlayerTracker::*op)(int, int, int); const char* event; };
+    struct Case {
+        void (frame::PlayerTracker::*op)(int, int, int);
+        const char* event;
+    };
     const Case cases[] = {{&frame::PlayerTracker::ImageStart, "Image_Start"},
                           {&frame::PlayerTracker::LockedImageStart, "LockedImage_start"},
                           {&frame::PlayerTracker::ImageCompleted, "Image_Completed"},
@@ -76,8 +79,11 @@ TEST_F(Frame_Analytics, TheFirstTrackerStaysTheInstance) {
 }
 
 TEST(Frame_TrackerFormat, TimeOfPlayDropsTheFractionAndPadsToTwoDigits) {
-    struct Case { float seconds; const char* text; };
-    const Case cases[] = {{95.7f, "01:35"}, {3725, "62:05"}, {59.99f, "00:59"}, {0, "00:00"},
+    struct Case {
+        float seconds;
+        const char* text;
+    };
+    const Case cases[] = {{95.7f, "01:35"}, {3725, "62:05"},  {59.99f, "00:59"}, {0, "00:00"},
                           {600, "10:00"},   {6000, "100:00"}, {0.4f, "00:00"}};
     for (const Case& c : cases) EXPECT_EQ(frame::FormatPlayTime(c.seconds), c.text) << c.seconds;
 }

@@ -27,7 +27,8 @@ protected:
 
     std::set<std::string> Names() const {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename().string());
         return names;
     }
     static std::string Contents(const fs::path& path) {
@@ -43,7 +44,8 @@ protected:
     fs::path folder;
 };
 
-const Level kLong{{{12, 13, 30, 31, 32, 33}, {40, 41}, {1, 2}}, {true, false, true},
+const Level kLong{{{12, 13, 30, 31, 32, 33}, {40, 41}, {1, 2}},
+                  {true, false, true},
                   {{255, 0, 0, 255}, {0, 255, 0, 128}, {9, 9, 9, 9}}};
 const Level kShort{{{5, 6}}, {false}, {{1, 2, 3, 4}}};
 

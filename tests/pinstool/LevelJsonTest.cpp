@@ -11,9 +11,8 @@ using namespace pinstool;
 
 namespace {
 
-const char kExample[] =
-    R"({"listLineNames":[[12,13,30],[40,41]],"listLinesDirection":[true,false],)"
-    R"("listColors":[{"r":255,"g":0,"b":0,"a":255},{"r":0,"g":255,"b":0,"a":128}]})";
+const char kExample[] = R"({"listLineNames":[[12,13,30],[40,41]],"listLinesDirection":[true,false],)"
+                        R"("listColors":[{"r":255,"g":0,"b":0,"a":255},{"r":0,"g":255,"b":0,"a":128}]})";
 
 Level ExampleLevel() {
     return Level{{{12, 13, 30}, {40, 41}}, {true, false}, {{255, 0, 0, 255}, {0, 255, 0, 128}}};
@@ -26,7 +25,8 @@ TEST(PinRules_Json, WritesAnEmptyLevelAsThreeEmptyLists) {
 }
 
 TEST(PinRules_Json, ReadsBackWhatItWrites) {
-    const Level edges{{{0, INT_MAX}, {}, {7}}, {false, true, false}, {{0, 0, 0, 0}, {255, 255, 255, 255}, {1, 2, 3, 4}}};
+    const Level edges{
+        {{0, INT_MAX}, {}, {7}}, {false, true, false}, {{0, 0, 0, 0}, {255, 255, 255, 255}, {1, 2, 3, 4}}};
     for (const Level& level : {ExampleLevel(), edges, Level{}}) {
         const ParsedLevel parsed = ParseLevelJson(LevelToJson(level));
         ASSERT_TRUE(parsed.Ok()) << parsed.error;
@@ -108,9 +108,15 @@ TEST(PinRules_Json, DamagedExampleTextsGiveAWholeLevelOrAReason) {
             const std::size_t at = random() % text.size();
             const char ch = alphabet[random() % alphabet.size()];
             switch (random() % 3) {
-                case 0: text[at] = ch; break;
-                case 1: text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), ch); break;
-                default: text.erase(at, 1 + random() % 3); break;
+                case 0:
+                    text[at] = ch;
+                    break;
+                case 1:
+                    text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), ch);
+                    break;
+                default:
+                    text.erase(at, 1 + random() % 3);
+                    break;
             }
         }
         const ParsedLevel parsed = ParseLevelJson(text);

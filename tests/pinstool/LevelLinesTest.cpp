@@ -9,7 +9,8 @@ using namespace pinstool;
 namespace {
 
 std::vector<Pin> SixPins() {
-    const Rgba8Picture picture = pinstool::testing::MakePicture(3, 2, RowOrder::TopFirst, pinstool::testing::WhereColour);
+    const Rgba8Picture picture =
+        pinstool::testing::MakePicture(3, 2, RowOrder::TopFirst, pinstool::testing::WhereColour);
     return ExtractPins(1, &picture).pins;
 }
 

@@ -25,7 +25,8 @@ TEST(PinScene_Creator, PinsOfAThreeByTwoPictureNumberColumnByColumnBottomUp) {
         const json& pin = pins[static_cast<size_t>(n)];
         EXPECT_EQ(pin["name"], std::to_string(n));
         const colour c = WhereColour(where[n][0], where[n][1]);
-        EXPECT_EQ(PinTool::Fields(pin, "PinButton")["colour"], (json{{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}}));
+        EXPECT_EQ(PinTool::Fields(pin, "PinButton")["colour"],
+                  (json{{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}}));
         EXPECT_NEAR(pin["position"][0].get<float>() - origin[0].get<float>(), 0.2f * where[n][0], 1e-4);
         EXPECT_NEAR(pin["position"][1].get<float>() - origin[1].get<float>(), 0.2f * where[n][1], 1e-4);
         EXPECT_EQ(pin["rotation"].get<float>(), 0.0f);
@@ -61,8 +62,9 @@ TEST(PinScene_Creator, LineThroughThreeFourFiveIsWrittenInTheColourOfPinFour) {
     tool.Click("Write");
 
     // Pin 4 is pixel (2, 0): r = 21, g = 1.
-    EXPECT_EQ(ReadWhole(tool.LevelFile(1)),
-              R"({"listLineNames":[[3,4,5]],"listLinesDirection":[false],"listColors":[{"r":21,"g":1,"b":7,"a":255}]})");
+    EXPECT_EQ(
+        ReadWhole(tool.LevelFile(1)),
+        R"({"listLineNames":[[3,4,5]],"listLinesDirection":[false],"listColors":[{"r":21,"g":1,"b":7,"a":255}]})");
     EXPECT_TRUE(tool.Logged("[info] pin clicked =  4"));
     EXPECT_TRUE(tool.Logged("[info] " + tool.LevelFile(1).string()));
     EXPECT_EQ(tool.Status(), "Wrote 1 line of picture 1 to " + tool.LevelFile(1).string());
@@ -125,8 +127,9 @@ TEST(PinScene_Creator, UndoAfterTwoLinesKeepsTheFirstOnBoardAndInTheFile) {
     game.Ok("frames 1");  // the undone line object goes at the end of the frame
     tool.Click("Write");
 
-    EXPECT_EQ(ReadWhole(tool.LevelFile(1)),
-              R"({"listLineNames":[[0,2,4]],"listLinesDirection":[true],"listColors":[{"r":11,"g":1,"b":7,"a":255}]})");
+    EXPECT_EQ(
+        ReadWhole(tool.LevelFile(1)),
+        R"({"listLineNames":[[0,2,4]],"listLinesDirection":[true],"listColors":[{"r":11,"g":1,"b":7,"a":255}]})");
     const json lines = tool.Node("Creator/Lines")["children"];
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(PinTool::Fields(lines[0], "PinLine")["positions"].size(), 3u);
@@ -150,11 +153,13 @@ TEST(PinScene_Creator, WritingPictureSevenTwiceLeavesOneFileWithTheSecondLevel) 
     tool.RecordLine(false, {5, 4, 3});
     tool.Click("Write");
 
-    EXPECT_EQ(ReadWhole(tool.LevelFile(7)),
-              R"({"listLineNames":[[5,4,3]],"listLinesDirection":[false],"listColors":[{"r":21,"g":1,"b":7,"a":255}]})");
+    EXPECT_EQ(
+        ReadWhole(tool.LevelFile(7)),
+        R"({"listLineNames":[[5,4,3]],"listLinesDirection":[false],"listColors":[{"r":21,"g":1,"b":7,"a":255}]})");
     std::vector<std::string> sevens;
     for (const auto& entry : fs::directory_iterator(game.dataDir()))
-        if (entry.path().filename().string().rfind("7", 0) == 0) sevens.push_back(entry.path().filename().string());
+        if (entry.path().filename().string().rfind("7", 0) == 0)
+            sevens.push_back(entry.path().filename().string());
     EXPECT_EQ(sevens, std::vector<std::string>{"7"});
 }
 

@@ -55,13 +55,17 @@ TEST_P(PinRules_Numbering, TransparentPixelsAreSkippedAndNumbersStayConsecutive)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRowOrders, PinRules_Numbering,
-                         ::testing::Values(RowOrder::TopFirst, RowOrder::BottomFirst),
-                         [](const auto& info) { return info.param == RowOrder::TopFirst ? "TopFirst" : "BottomFirst"; });
+                         ::testing::Values(RowOrder::TopFirst, RowOrder::BottomFirst), [](const auto& info) {
+                             return info.param == RowOrder::TopFirst ? "TopFirst" : "BottomFirst";
+                         });
 
 TEST(PinRules_FloatPicture, AlphaThousandthsRoundToTheByteThatDecides) {
     // One column: bottom pixel alpha 0.001 (byte 0, no pin), top pixel alpha 0.003 (byte 1, a pin).
-    const RgbaFloatPicture picture{1, 2, RowOrder::TopFirst, {0.2f, 0.4f, 0.6f, 0.003f,     //
-                                                              1.0f, 1.0f, 1.0f, 0.001f}};  //
+    const RgbaFloatPicture picture{1,
+                                   2,
+                                   RowOrder::TopFirst,
+                                   {0.2f, 0.4f, 0.6f, 0.003f,    //
+                                    1.0f, 1.0f, 1.0f, 0.001f}};  //
     const PinsResult result = ExtractPins(1, &picture);
     ASSERT_TRUE(result.Ok()) << result.error;
     ASSERT_EQ(result.pins.size(), 1u);
@@ -78,13 +82,21 @@ struct BadPicture {
 };
 
 TEST(PinRules_Picture, UnusablePicturesAreRefusedWithAReason) {
-    const Rgba8Picture clear = MakePicture(2, 2, RowOrder::TopFirst, [](int, int) { return colour{9, 9, 9, 0}; });
+    const Rgba8Picture clear = MakePicture(2, 2, RowOrder::TopFirst, [](int, int) {
+        return colour{9, 9, 9, 0};
+    });
     const BadPicture cases[] = {
         {"missing", true, {}, "was not found"},
         {"no pixels", false, {0, 0, RowOrder::TopFirst, {}}, "is empty"},
         {"negative width", false, {-3, 2, RowOrder::TopFirst, {}}, "is empty"},
-        {"short buffer", false, {3, 2, RowOrder::TopFirst, std::vector<std::uint8_t>(20, 255)}, "colour values"},
-        {"long buffer", false, {1, 1, RowOrder::TopFirst, std::vector<std::uint8_t>(8, 255)}, "colour values"},
+        {"short buffer",
+         false,
+         {3, 2, RowOrder::TopFirst, std::vector<std::uint8_t>(20, 255)},
+         "colour values"},
+        {"long buffer",
+         false,
+         {1, 1, RowOrder::TopFirst, std::vector<std::uint8_t>(8, 255)},
+         "colour values"},
         {"fully transparent", false, clear, "no opaque pixel"},
     };
     for (const BadPicture& c : cases) {

@@ -83,8 +83,11 @@ TEST(PinPics_Png, CommittedPicturesMatchTheGenerator) {
 TEST(PinPics_Png, DecoderUndoesEveryRowFilter) {
     const int width = 3, height = 4, stride = width * 4;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride * height));
-    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>((i * 97 + 13) % 251);
-    auto at = [&](int row, int i) -> int { return row < 0 || i < 0 ? 0 : pixels[static_cast<std::size_t>(row * stride + i)]; };
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<std::uint8_t>((i * 97 + 13) % 251);
+    auto at = [&](int row, int i) -> int {
+        return row < 0 || i < 0 ? 0 : pixels[static_cast<std::size_t>(row * stride + i)];
+    };
     std::vector<std::uint8_t> raw;
     for (int y = 0; y < height; ++y) {
         const int filter = y + 1;

@@ -105,9 +105,7 @@ TEST_P(PinScene_ReaderBadInput, SaysWhyAndDrawsNoLine) {
     EXPECT_EQ(tool.Node("Reader/Pins")["children"].empty(), !c.picturePins);
     // Reading never touches the file.
     EXPECT_EQ(fs::exists(tool.LevelFile(1)), hadFile);
-    if (hadFile) {
-        EXPECT_EQ(ReadWhole(tool.LevelFile(1)), fileBefore);
-    }
+    if (hadFile) { EXPECT_EQ(ReadWhole(tool.LevelFile(1)), fileBefore); }
 }
 
 const std::string kGoodLevel =
@@ -118,18 +116,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadReaderInput{"NoLevelFile", [](const PictureFolder&, const fs::path&) {},
                        "There is no level file for picture 1", true},
-        BadReaderInput{"FileIsNotJson", [](const PictureFolder&, const fs::path& f) { WriteWhole(f, "{\"listLineNames\":[[0,"); },
-                       "The level file ", true},
+        BadReaderInput{
+            "FileIsNotJson",
+            [](const PictureFolder&, const fs::path& f) { WriteWhole(f, "{\"listLineNames\":[[0,"); },
+            "The level file ", true},
         BadReaderInput{"FileListsDifferInLength",
                        [](const PictureFolder&, const fs::path& f) {
-                           WriteWhole(f, R"({"listLineNames":[[0,1]],"listLinesDirection":[],"listColors":[]})");
+                           WriteWhole(f,
+                                      R"({"listLineNames":[[0,1]],"listLinesDirection":[],"listColors":[]})");
                        },
                        "The level file ", true},
-        BadReaderInput{"FileNamesAPinThePictureLacks",
-                       [](const PictureFolder&, const fs::path& f) {
-                           WriteWhole(f, R"({"listLineNames":[[0,9]],"listLinesDirection":[true],"listColors":[{"r":1,"g":2,"b":3,"a":255}]})");
-                       },
-                       "The level file of picture 1 does not fit its pins.", true},
+        BadReaderInput{
+            "FileNamesAPinThePictureLacks",
+            [](const PictureFolder&, const fs::path& f) {
+                WriteWhole(
+                    f,
+                    R"({"listLineNames":[[0,9]],"listLinesDirection":[true],"listColors":[{"r":1,"g":2,"b":3,"a":255}]})");
+            },
+            "The level file of picture 1 does not fit its pins.", true},
         BadReaderInput{"PictureRemoved",
                        [](const PictureFolder& p, const fs::path& f) {
                            WriteWhole(f, kGoodLevel);

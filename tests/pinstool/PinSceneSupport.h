@@ -63,7 +63,8 @@ public:
             }
         }
         std::string error;
-        ASSERT_TRUE(eng::Texture::FromRGBA(width, height, std::move(rgba))->SavePNG(File(number).string(), &error))
+        ASSERT_TRUE(
+            eng::Texture::FromRGBA(width, height, std::move(rgba))->SavePNG(File(number).string(), &error))
             << error;
     }
     void AddBroken(int number) const { WriteWhole(File(number), "this is not a PNG file"); }
@@ -104,7 +105,8 @@ public:
     void Click(const std::string& button) { game_.Ok("click Canvas/" + button); }
     void TapPin(int number, const std::string& board = "Creator") {
         json pin = Node(board + "/Pins/" + std::to_string(number));
-        ASSERT_TRUE(pin.contains("screen") && pin["screen"].is_array()) << "pin " << number << " is not on screen";
+        ASSERT_TRUE(pin.contains("screen") && pin["screen"].is_array())
+            << "pin " << number << " is not on screen";
         game_.Ok("tap " + std::to_string(pin["screen"][0].get<float>()) + " " +
                  std::to_string(pin["screen"][1].get<float>()));
     }

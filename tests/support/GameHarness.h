@@ -21,11 +21,14 @@ namespace testsupport {
 class GameHarness {
 public:
     explicit GameHarness(const std::string& scene, uint64_t seed = 1,
-                         platform::Services services = platform::MakeTestServices(), std::string dataDir = {}) {
+                         platform::Services services = platform::MakeTestServices(),
+                         std::string dataDir = {}) {
         namespace fs = std::filesystem;
         if (dataDir.empty()) {
             std::random_device rd;
-            dataDir = (fs::temp_directory_path() / ("game-test-" + std::to_string(rd()) + std::to_string(rd()))).string();
+            dataDir =
+                (fs::temp_directory_path() / ("game-test-" + std::to_string(rd()) + std::to_string(rd())))
+                    .string();
             ownsDataDir_ = true;
         }
         fs::create_directories(dataDir);

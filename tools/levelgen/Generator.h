@@ -10,19 +10,19 @@
 namespace levelgen {
 
 struct LevelReport {
-  int number = 0;
-  int layers = 0, plates = 0, screws = 0, starScrews = 0, colors = 0, boxes = 0, waitingSlots = 0;
-  int blockedAtStart = 0;   // screws a higher plate covers when the level starts
-  int attempt = 0;          // which colour plan was kept
-  double casualWinRate = 0.0;
-  std::size_t solverNodes = 0;
-  std::vector<int> solution;  // a winning tap order (screw ids)
+    int number = 0;
+    int layers = 0, plates = 0, screws = 0, starScrews = 0, colors = 0, boxes = 0, waitingSlots = 0;
+    int blockedAtStart = 0;  // screws a higher plate covers when the level starts
+    int attempt = 0;         // which colour plan was kept
+    double casualWinRate = 0.0;
+    std::size_t solverNodes = 0;
+    std::vector<int> solution;  // a winning tap order (screw ids)
 };
 
 struct Generation {
-  std::vector<screwsort::LevelTemplate> levels;
-  std::vector<LevelReport> reports;
-  std::vector<std::string> errors;  // empty when every level was made
+    std::vector<screwsort::LevelTemplate> levels;
+    std::vector<LevelReport> reports;
+    std::vector<std::string> errors;  // empty when every level was made
 };
 
 // Geometry of a recipe as plates with holes (no screws yet); hole clashes across layers

@@ -12,14 +12,14 @@ using screwsort::geom::Polygon;
 using screwsort::geom::Vec2;
 
 struct Shape {
-  Polygon outline;             // CCW, simple
-  std::vector<Polygon> parts;  // convex, CCW, together exactly the outline
-  std::vector<Vec2> holes;     // screw positions
+    Polygon outline;             // CCW, simple
+    std::vector<Polygon> parts;  // convex, CCW, together exactly the outline
+    std::vector<Vec2> holes;     // screw positions
 };
 
 struct Corner {
-  Vec2 p;
-  double radius = 0.0;  // 0 = sharp
+    Vec2 p;
+    double radius = 0.0;  // 0 = sharp
 };
 
 // A CCW polygon whose convex corners with radius > 0 are replaced by arcs of `segments` steps.
@@ -46,9 +46,9 @@ Shape MirroredY(const Shape& s);  // y -> -y
 // Rounds every coordinate to 1/1000 unit, then splits parts into convex pieces of at most
 // eight points (Box2D's limit). Rounding first keeps pieces and outline on identical points.
 struct Finished {
-  Polygon outline;
-  std::vector<Polygon> pieces;
-  std::vector<Vec2> holes;
+    Polygon outline;
+    std::vector<Polygon> pieces;
+    std::vector<Vec2> holes;
 };
 Finished Finish(const Shape& s);
 

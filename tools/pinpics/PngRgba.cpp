@@ -54,12 +54,23 @@ bool Unfilter(std::vector<std::uint8_t>& raw, int width, int height, std::vector
             const int c = (up && i >= 4) ? up[i - 4] : 0;
             int predicted = 0;
             switch (filter) {
-                case 0: predicted = 0; break;
-                case 1: predicted = a; break;
-                case 2: predicted = b; break;
-                case 3: predicted = (a + b) / 2; break;
-                case 4: predicted = Paeth(a, b, c); break;
-                default: return false;
+                case 0:
+                    predicted = 0;
+                    break;
+                case 1:
+                    predicted = a;
+                    break;
+                case 2:
+                    predicted = b;
+                    break;
+                case 3:
+                    predicted = (a + b) / 2;
+                    break;
+                case 4:
+                    predicted = Paeth(a, b, c);
+                    break;
+                default:
+                    return false;
             }
             row[i] = static_cast<std::uint8_t>(in[i] + predicted);
         }
@@ -97,7 +108,8 @@ std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std
 
 DecodedPng DecodePng(const std::vector<std::uint8_t>& file) {
     DecodedPng result;
-    if (file.size() < kSignature.size() || std::memcmp(file.data(), kSignature.data(), kSignature.size()) != 0) {
+    if (file.size() < kSignature.size() ||
+        std::memcmp(file.data(), kSignature.data(), kSignature.size()) != 0) {
         result.error = "not a PNG file";
         return result;
     }

@@ -11,7 +11,9 @@ void AddFrameCommands(Driver& driver) {
     driver.AddCommand("toast", [](const Args& a) {
         if (a.empty()) {
             if (!frame::Toast::current) return Fail("no toast in this scene");
-            return json{{"ok", true}, {"text", frame::Toast::current->text()}, {"visible", frame::Toast::current->visible()}};
+            return json{{"ok", true},
+                        {"text", frame::Toast::current->text()},
+                        {"visible", frame::Toast::current->visible()}};
         }
         if (a.size() == 1 && a[0] == "persistent") {
             auto& t = ToastWrapper::Toast::_instance;

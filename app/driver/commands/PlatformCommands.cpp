@@ -14,7 +14,8 @@ json PrefValueJson(const std::optional<platform::PrefValue>& v) {
 }
 
 json Pref(platform::PreferenceStore& prefs, const Args& a) {
-    if (a.size() == 2 && a[0] == "get") return json{{"ok", true}, {"value", PrefValueJson(prefs.GetValue(a[1]))}};
+    if (a.size() == 2 && a[0] == "get")
+        return json{{"ok", true}, {"value", PrefValueJson(prefs.GetValue(a[1]))}};
     if (a.size() == 2 && a[0] == "delete") {
         prefs.DeleteKey(a[1]);
         return Ok();
@@ -24,7 +25,8 @@ json Pref(platform::PreferenceStore& prefs, const Args& a) {
         bool stored = false;
         if (type == "int") {
             long v = 0;
-            if (!ParseInt(value, v) || v < INT32_MIN || v > INT32_MAX) return Fail("not a 32-bit integer: " + value);
+            if (!ParseInt(value, v) || v < INT32_MIN || v > INT32_MAX)
+                return Fail("not a 32-bit integer: " + value);
             stored = prefs.SetInt(key, static_cast<int32_t>(v));
         } else if (type == "float") {
             float v = 0;
@@ -48,7 +50,8 @@ void AddPlatformCommands(Driver& driver, platform::Services& services) {
         return Pref(*services.prefs, a);
     });
     driver.AddCommand("ads", [&services](const Args& a) {
-        if (!services.scriptedAds) return Fail("adverts are not the scripted double in this run (use --headless)");
+        if (!services.scriptedAds)
+            return Fail("adverts are not the scripted double in this run (use --headless)");
         return services.scriptedAds->Command(a);
     });
     driver.AddCommand("analytics", [&services](const Args&) {

@@ -15,7 +15,9 @@ namespace eng {
 namespace {
 bool IsOgg(const std::vector<uint8_t>& b) { return b.size() >= 4 && std::memcmp(b.data(), "OggS", 4) == 0; }
 
-uint32_t Le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
+uint32_t Le32(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
 uint64_t Le64(const uint8_t* p) { return Le32(p) | (static_cast<uint64_t>(Le32(p + 4)) << 32); }
 
 Mix_Chunk* Decode(const std::vector<uint8_t>& bytes, std::string& error) {
@@ -43,7 +45,8 @@ bool ProbeWav(const std::vector<uint8_t>& bytes, ClipInfo& info, std::string& er
     }
     info.frequency = wavFormat.freq;
     info.channels = wavFormat.channels;
-    info.length = static_cast<float>(static_cast<double>(length) / (static_cast<double>(wavFormat.freq) * frameBytes));
+    info.length =
+        static_cast<float>(static_cast<double>(length) / (static_cast<double>(wavFormat.freq) * frameBytes));
     return true;
 }
 
@@ -98,7 +101,8 @@ void AudioClip::FreeChunk() {
     chunk_ = nullptr;
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromMemory(std::vector<uint8_t> bytes, std::string name, std::string* error) {
+std::shared_ptr<AudioClip> AudioClip::FromMemory(std::vector<uint8_t> bytes, std::string name,
+                                                 std::string* error) {
     std::string why;
     auto fail = [&](const std::string& reason) -> std::shared_ptr<AudioClip> {
         std::string text = Str("audio clip \"", name, "\": ", reason);

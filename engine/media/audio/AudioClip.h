@@ -37,7 +37,7 @@ private:
     float length_ = 0;
     std::vector<uint8_t> bytes_;  // kept until the mixer has its copy
     Mix_Chunk* chunk_ = nullptr;
-    uint64_t mixerSession_ = 0;   // the mixer opening the chunk belongs to
+    uint64_t mixerSession_ = 0;  // the mixer opening the chunk belongs to
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;

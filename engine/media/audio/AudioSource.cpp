@@ -16,7 +16,9 @@ uint64_t g_nextVoice = 0;
 
 double AudioSource::Now() const { return engine().time().unscaledTime; }
 
-float AudioSource::EffectiveVolume() const { return mute || !std::isfinite(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+float AudioSource::EffectiveVolume() const {
+    return mute || !std::isfinite(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 
 void AudioSource::Play() {
     if (!clip) {
@@ -25,7 +27,8 @@ void AudioSource::Play() {
     }
     Stop();
     if (!(clip->length() > 0)) {
-        Log::Warning(Str("AudioSource on \"", gameObject().Path(), "\": clip \"", clip->name(), "\" is empty"));
+        Log::Warning(
+            Str("AudioSource on \"", gameObject().Path(), "\": clip \"", clip->name(), "\" is empty"));
         return;
     }
     playing_ = true;

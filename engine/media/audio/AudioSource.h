@@ -19,8 +19,8 @@ public:
     AudioClipPtr clip;
     // Read at Play and followed while playing: turning it off lets the current pass finish.
     bool loop = false;
-    bool mute = false;         // keeps playing, unheard
-    float volume = 1;          // 0..1
+    bool mute = false;  // keeps playing, unheard
+    float volume = 1;   // 0..1
     // Starts by itself when the component first starts (and again when re-enabled).
     bool playOnAwake = true;
     // Plays on the reserved UI channel: never crowded out, and a new click cuts the last one.

@@ -30,7 +30,8 @@ AudioSystem::AudioSystem(Engine& engine, const AudioSettings& settings) : engine
     device.chunkSize = settings.chunkSize;
     std::string error;
     deviceOpen_ = mixer::Open(device, error);
-    if (!deviceOpen_) Log::Warning(Str("audio: cannot open the audio device (", error, "); the game runs silent"));
+    if (!deviceOpen_)
+        Log::Warning(Str("audio: cannot open the audio device (", error, "); the game runs silent"));
 }
 
 AudioSystem::~AudioSystem() {
@@ -46,7 +47,9 @@ void AudioSystem::SetPaused(bool paused) {
     if (deviceOpen_) mixer::PauseAll(paused);
 }
 
-void AudioSystem::SetMasterVolume(float v) { masterVolume_ = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f; }
+void AudioSystem::SetMasterVolume(float v) {
+    masterVolume_ = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
+}
 
 void AudioSystem::Track(AudioSource* s) {
     for (auto& ref : playing_)

@@ -23,9 +23,9 @@ enum class AudioBackend { Silent, Device };
 
 struct AudioSettings {
     AudioBackend backend = AudioBackend::Silent;
-    int frequency = 44100;   // Hz
-    int channels = 32;       // mixing channels, for overlapping sounds
-    int chunkSize = 1024;    // samples per device callback
+    int frequency = 44100;  // Hz
+    int channels = 32;      // mixing channels, for overlapping sounds
+    int chunkSize = 1024;   // samples per device callback
 };
 
 class AudioSystem : public EngineSystem {

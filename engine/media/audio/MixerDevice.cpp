@@ -118,8 +118,10 @@ std::vector<std::pair<int, uint64_t>> TakeFinished() {
 
 void PauseAll(bool paused) {
     if (!IsOpen()) return;
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 }  // namespace eng::mixer

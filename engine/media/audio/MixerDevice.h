@@ -14,9 +14,9 @@ inline constexpr int kMaxChannels = 64;
 
 struct DeviceSettings {
     int frequency = 44100;
-    int channels = 32;        // mixing channels: enough for overlapping effects
-    int reservedChannels = 1; // channel 0 is kept for UI clicks
-    int chunkSize = 1024;     // samples per callback; smaller is snappier, larger safer
+    int channels = 32;         // mixing channels: enough for overlapping effects
+    int reservedChannels = 1;  // channel 0 is kept for UI clicks
+    int chunkSize = 1024;      // samples per callback; smaller is snappier, larger safer
 };
 
 // Opens the device (or counts one more user). False with `error` when it cannot open.

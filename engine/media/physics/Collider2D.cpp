@@ -199,47 +199,47 @@ void Collider2D::Rebuild(b2Body* target, const Affine2& toBody) {
 
     for (const ShapePiece& p : pieces) {
         switch (p.kind) {
-        case ShapePiece::Polygon: {
-            ConvexPathResult clean = CleanConvexPath(p.points, kWeldDistance);
-            if (!clean.ok()) {
-                problem(p, clean.error);
+            case ShapePiece::Polygon: {
+                ConvexPathResult clean = CleanConvexPath(p.points, kWeldDistance);
+                if (!clean.ok()) {
+                    problem(p, clean.error);
+                    break;
+                }
+                for (auto& piece : SplitConvexFan(clean.points, b2_maxPolygonVertices)) {
+                    if (SignedArea2(piece) * 0.5f < kMinPieceArea) continue;
+                    b2Vec2 v[b2_maxPolygonVertices];
+                    for (size_t i = 0; i < piece.size(); ++i) v[i] = ToB2(piece[i]);
+                    b2PolygonShape shape;
+                    shape.Set(v, static_cast<int32>(piece.size()));
+                    add(shape);
+                }
                 break;
             }
-            for (auto& piece : SplitConvexFan(clean.points, b2_maxPolygonVertices)) {
-                if (SignedArea2(piece) * 0.5f < kMinPieceArea) continue;
-                b2Vec2 v[b2_maxPolygonVertices];
-                for (size_t i = 0; i < piece.size(); ++i) v[i] = ToB2(piece[i]);
-                b2PolygonShape shape;
-                shape.Set(v, static_cast<int32>(piece.size()));
+            case ShapePiece::Circle: {
+                if (!Finite(p.center) || !std::isfinite(p.radius) || p.radius <= 0) {
+                    problem(p, "the radius must be a positive finite number");
+                    break;
+                }
+                b2CircleShape shape;
+                shape.m_p = ToB2(p.center);
+                shape.m_radius = p.radius;
                 add(shape);
-            }
-            break;
-        }
-        case ShapePiece::Circle: {
-            if (!Finite(p.center) || !std::isfinite(p.radius) || p.radius <= 0) {
-                problem(p, "the radius must be a positive finite number");
                 break;
             }
-            b2CircleShape shape;
-            shape.m_p = ToB2(p.center);
-            shape.m_radius = p.radius;
-            add(shape);
-            break;
-        }
-        case ShapePiece::Edge: {
-            if (p.points.size() != 2 || !Finite(p.points[0]) || !Finite(p.points[1])) {
-                problem(p, "an edge needs two finite points");
+            case ShapePiece::Edge: {
+                if (p.points.size() != 2 || !Finite(p.points[0]) || !Finite(p.points[1])) {
+                    problem(p, "an edge needs two finite points");
+                    break;
+                }
+                if ((p.points[1] - p.points[0]).Length() <= kWeldDistance) {
+                    problem(p, "the segment is too short");
+                    break;
+                }
+                b2EdgeShape shape;
+                shape.SetTwoSided(ToB2(p.points[0]), ToB2(p.points[1]));
+                add(shape);
                 break;
             }
-            if ((p.points[1] - p.points[0]).Length() <= kWeldDistance) {
-                problem(p, "the segment is too short");
-                break;
-            }
-            b2EdgeShape shape;
-            shape.SetTwoSided(ToB2(p.points[0]), ToB2(p.points[1]));
-            add(shape);
-            break;
-        }
         }
     }
     if (problems.empty()) {

@@ -57,9 +57,9 @@ public:
     // Triggers report overlaps (OnTriggerEnter2D) but push nothing.
     bool isTrigger() const { return isTrigger_; }
     void SetTrigger(bool on);
-    float friction() const { return friction_; }        // 0..1, default 0.4
+    float friction() const { return friction_; }  // 0..1, default 0.4
     void SetFriction(float f);
-    float bounciness() const { return bounciness_; }    // 0 (dead) .. 1 (elastic), default 0
+    float bounciness() const { return bounciness_; }  // 0 (dead) .. 1 (elastic), default 0
     void SetBounciness(float b);
 
     // The enabled Rigidbody2D on this object or its nearest ancestor, or null (a static collider).
@@ -80,7 +80,8 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
     // The outline in body space. False with `error` when there is nothing valid to build.
-    virtual bool BuildPieces(const Affine2& toBody, std::vector<ShapePiece>& out, std::string& error) const = 0;
+    virtual bool BuildPieces(const Affine2& toBody, std::vector<ShapePiece>& out,
+                             std::string& error) const = 0;
     // Subclasses call this when their outline changes.
     void MarkShapeDirty() { shapeDirty_ = true; }
 

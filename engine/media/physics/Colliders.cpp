@@ -14,14 +14,16 @@ void BoxCollider2D::SetSize(Vec2 s) {
     MarkShapeDirty();
 }
 
-bool BoxCollider2D::BuildPieces(const Affine2& toBody, std::vector<ShapePiece>& out, std::string& error) const {
+bool BoxCollider2D::BuildPieces(const Affine2& toBody, std::vector<ShapePiece>& out,
+                                std::string& error) const {
     if (!std::isfinite(size_.x) || !std::isfinite(size_.y) || size_.x <= 0 || size_.y <= 0) {
         error = Str("size (", size_.x, ", ", size_.y, ") must be positive");
         return false;
     }
     float hx = size_.x * 0.5f, hy = size_.y * 0.5f;
     ShapePiece p;
-    for (Vec2 c : {Vec2{-hx, -hy}, Vec2{hx, -hy}, Vec2{hx, hy}, Vec2{-hx, hy}}) p.points.push_back(toBody.Apply(c));
+    for (Vec2 c : {Vec2{-hx, -hy}, Vec2{hx, -hy}, Vec2{hx, hy}, Vec2{-hx, hy}})
+        p.points.push_back(toBody.Apply(c));
     out.push_back(std::move(p));
     return true;
 }
@@ -98,7 +100,8 @@ void EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
     MarkShapeDirty();
 }
 
-bool EdgeCollider2D::BuildPieces(const Affine2& toBody, std::vector<ShapePiece>& out, std::string& error) const {
+bool EdgeCollider2D::BuildPieces(const Affine2& toBody, std::vector<ShapePiece>& out,
+                                 std::string& error) const {
     if (points_.size() < 2) {
         error = Str("needs at least 2 points, has ", points_.size());
         return false;

@@ -24,8 +24,8 @@ struct Collision2D {
     Collider2D* otherCollider = nullptr;  // this object's collider that was hit
     Rigidbody2D* rigidbody = nullptr;     // the incoming collider's body, null for a static one
     std::vector<ContactPoint2D> contacts;
-    Vec2 relativeVelocity;  // incoming body's velocity minus ours at first touch, m/s
-    GameObject* gameObject() const;       // the incoming collider's object
+    Vec2 relativeVelocity;           // incoming body's velocity minus ours at first touch, m/s
+    GameObject* gameObject() const;  // the incoming collider's object
 };
 
 class CollisionListener {

@@ -88,7 +88,8 @@ std::vector<std::vector<Vec2>> SplitConvexFan(const std::vector<Vec2>& ccw, int 
     for (size_t start = 1; start + 1 < n;) {
         size_t end = std::min(start + cap - 2, n - 1);
         std::vector<Vec2> piece{ccw[0]};
-        piece.insert(piece.end(), ccw.begin() + static_cast<long>(start), ccw.begin() + static_cast<long>(end) + 1);
+        piece.insert(piece.end(), ccw.begin() + static_cast<long>(start),
+                     ccw.begin() + static_cast<long>(end) + 1);
         pieces.push_back(std::move(piece));
         start = end;
     }

@@ -20,13 +20,17 @@ Vec2 gravity() {
 }
 
 void SetGravity(Vec2 g) {
-    if (auto* s = System()) s->SetGravity(g);
-    else Log::Error("Physics2D::SetGravity: no physics system installed");
+    if (auto* s = System())
+        s->SetGravity(g);
+    else
+        Log::Error("Physics2D::SetGravity: no physics system installed");
 }
 
 void IgnoreLayerCollision(int a, int b, bool ignore) {
-    if (auto* s = System()) s->IgnoreLayerCollision(a, b, ignore);
-    else Log::Error("Physics2D::IgnoreLayerCollision: no physics system installed");
+    if (auto* s = System())
+        s->IgnoreLayerCollision(a, b, ignore);
+    else
+        Log::Error("Physics2D::IgnoreLayerCollision: no physics system installed");
 }
 
 bool GetIgnoreLayerCollision(int a, int b) {

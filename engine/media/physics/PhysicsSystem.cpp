@@ -108,11 +108,15 @@ void PhysicsSystem::Refilter() {
 void PhysicsSystem::Register(Collider2D* c) {
     if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) colliders_.push_back(c);
 }
-void PhysicsSystem::Unregister(Collider2D* c) { colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end()); }
+void PhysicsSystem::Unregister(Collider2D* c) {
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+}
 void PhysicsSystem::Register(Rigidbody2D* rb) {
     if (std::find(bodies_.begin(), bodies_.end(), rb) == bodies_.end()) bodies_.push_back(rb);
 }
-void PhysicsSystem::Unregister(Rigidbody2D* rb) { bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end()); }
+void PhysicsSystem::Unregister(Rigidbody2D* rb) {
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
+}
 
 size_t PhysicsSystem::bodyCount() const { return static_cast<size_t>(impl_->world.GetBodyCount()); }
 
@@ -141,12 +145,13 @@ std::vector<Ref<Component>> ListenersFor(Collider2D& c) {
             if (dynamic_cast<CollisionListener*>(comp.get())) out.emplace_back(comp.get());
     };
     collect(c.gameObject());
-    if (Rigidbody2D* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &c.gameObject()) collect(rb->gameObject());
+    if (Rigidbody2D* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &c.gameObject())
+        collect(rb->gameObject());
     return out;
 }
 
-void DeliverCollision(Collider2D& self, Collider2D& other, Vec2 normalTowardSelf, const Vec2* points, int count,
-                      Vec2 relativeVelocity) {
+void DeliverCollision(Collider2D& self, Collider2D& other, Vec2 normalTowardSelf, const Vec2* points,
+                      int count, Vec2 relativeVelocity) {
     Collision2D col;
     col.collider = &other;
     col.otherCollider = &self;
@@ -176,16 +181,15 @@ void PhysicsSystem::DispatchContacts() {
     impl_->pending.clear();
     for (auto& p : pending) {
         // A listener earlier in the list may have switched either side off.
-        auto live = [&] {
-            return p.a && p.b && p.a->isActiveAndEnabled() && p.b->isActiveAndEnabled();
-        };
+        auto live = [&] { return p.a && p.b && p.a->isActiveAndEnabled() && p.b->isActiveAndEnabled(); };
         if (!live()) continue;
         if (p.sensor) {
             DeliverTrigger(*p.a, *p.b);
             if (live()) DeliverTrigger(*p.b, *p.a);
         } else {
             DeliverCollision(*p.a, *p.b, -p.normal, p.points, p.pointCount, p.velocityB - p.velocityA);
-            if (live()) DeliverCollision(*p.b, *p.a, p.normal, p.points, p.pointCount, p.velocityA - p.velocityB);
+            if (live())
+                DeliverCollision(*p.b, *p.a, p.normal, p.points, p.pointCount, p.velocityA - p.velocityB);
         }
     }
 }
@@ -227,7 +231,8 @@ bool PhysicsSystem::Accepts(const Collider2D* c, uint32_t layerMask) const {
     return layer >= 0 && layer < kLayerCount && ((layerMask >> layer) & 1u);
 }
 
-std::vector<RaycastHit2D> PhysicsSystem::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
+std::vector<RaycastHit2D> PhysicsSystem::RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                    uint32_t layerMask) {
     std::vector<RaycastHit2D> hits;
     float dirLen = direction.Length();
     if (!Finite(origin) || !Finite(direction) || dirLen < 1e-9f || std::isnan(distance)) {
@@ -283,7 +288,8 @@ std::vector<Collider2D*> PhysicsSystem::OverlapPointAll(Vec2 point, uint32_t lay
     impl_->world.QueryAABB(&q, BoxAround(point, 1e-4f));
     for (b2Fixture* f : q.found) {
         Collider2D* c = ColliderOf(f);
-        if (f->TestPoint(ToB2(point)) && Accepts(c, layerMask) && std::find(out.begin(), out.end(), c) == out.end())
+        if (f->TestPoint(ToB2(point)) && Accepts(c, layerMask) &&
+            std::find(out.begin(), out.end(), c) == out.end())
             out.push_back(c);
     }
     SortTopmost(out);
@@ -328,10 +334,12 @@ std::vector<Collider2D*> PhysicsSystem::OverlapCollider(const Collider2D& collid
             impl_->world.QueryAABB(&q, box);
             for (b2Fixture* f : q.found) {
                 Collider2D* c = ColliderOf(f);
-                if (c == &collider || !Accepts(c, layerMask) || std::find(out.begin(), out.end(), c) != out.end())
+                if (c == &collider || !Accepts(c, layerMask) ||
+                    std::find(out.begin(), out.end(), c) != out.end())
                     continue;
                 for (int cb = 0; cb < f->GetShape()->GetChildCount(); ++cb) {
-                    if (b2TestOverlap(mine->GetShape(), ca, f->GetShape(), cb, xfA, f->GetBody()->GetTransform())) {
+                    if (b2TestOverlap(mine->GetShape(), ca, f->GetShape(), cb, xfA,
+                                      f->GetBody()->GetTransform())) {
                         out.push_back(c);
                         break;
                     }

@@ -30,18 +30,18 @@ inline constexpr int kLayerCount = 32;
 inline constexpr float kMaxRayDistance = 100000.0f;
 
 struct PhysicsSettings {
-    Vec2 gravity{0, -9.81f};      // m/s^2
-    int velocityIterations = 8;   // Box2D solver passes per step
+    Vec2 gravity{0, -9.81f};     // m/s^2
+    int velocityIterations = 8;  // Box2D solver passes per step
     int positionIterations = 3;
     bool queriesHitTriggers = true;  // ray casts and overlaps report trigger colliders too
 };
 
 struct RaycastHit2D {
     Collider2D* collider = nullptr;
-    Vec2 point;           // world point where the ray enters the shape (the origin when it starts inside)
-    Vec2 normal;          // surface normal there (minus the direction when it starts inside)
-    float distance = 0;   // metres from the origin
-    float fraction = 0;   // distance / ray length
+    Vec2 point;          // world point where the ray enters the shape (the origin when it starts inside)
+    Vec2 normal;         // surface normal there (minus the direction when it starts inside)
+    float distance = 0;  // metres from the origin
+    float fraction = 0;  // distance / ray length
     GameObject* gameObject() const;
 };
 

@@ -11,16 +11,22 @@ namespace eng {
 namespace {
 b2BodyType ToB2(RigidbodyType2D t) {
     switch (t) {
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
-    default: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 const char* TypeName2D(RigidbodyType2D t) {
     switch (t) {
-    case RigidbodyType2D::Kinematic: return "Kinematic";
-    case RigidbodyType2D::Static: return "Static";
-    default: return "Dynamic";
+        case RigidbodyType2D::Kinematic:
+            return "Kinematic";
+        case RigidbodyType2D::Static:
+            return "Static";
+        default:
+            return "Dynamic";
     }
 }
 bool Valid(float v) { return std::isfinite(v) && v >= 0; }
@@ -80,7 +86,8 @@ void Rigidbody2D::SyncToBody() {
     float a = transform().angle();
     if (!Finite(p.xy()) || !std::isfinite(a)) {
         if (!poseErrorLogged_)
-            Log::Error(Str("Rigidbody2D on \"", gameObject().Path(), "\": transform is not finite; body left where it was"));
+            Log::Error(Str("Rigidbody2D on \"", gameObject().Path(),
+                           "\": transform is not finite; body left where it was"));
         poseErrorLogged_ = true;
         return;
     }
@@ -230,7 +237,9 @@ void Rigidbody2D::SetAngularVelocity(float dps) {
     }
 }
 
-Vec2 Rigidbody2D::position() const { return body_ ? FromB2(body_->GetPosition()) : transform().position().xy(); }
+Vec2 Rigidbody2D::position() const {
+    return body_ ? FromB2(body_->GetPosition()) : transform().position().xy();
+}
 float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRad2Deg : transform().angle(); }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
@@ -239,14 +248,18 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
         return;
     }
     if (!body_ || type_ != RigidbodyType2D::Dynamic) return;
-    if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter(eng::ToB2(force), true);
-    else body_->ApplyForceToCenter(eng::ToB2(force), true);
+    if (mode == ForceMode2D::Impulse)
+        body_->ApplyLinearImpulseToCenter(eng::ToB2(force), true);
+    else
+        body_->ApplyForceToCenter(eng::ToB2(force), true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (!std::isfinite(torque) || !body_ || type_ != RigidbodyType2D::Dynamic) return;
-    if (mode == ForceMode2D::Impulse) body_->ApplyAngularImpulse(torque, true);
-    else body_->ApplyTorque(torque, true);
+    if (mode == ForceMode2D::Impulse)
+        body_->ApplyAngularImpulse(torque, true);
+    else
+        body_->ApplyTorque(torque, true);
 }
 
 void Rigidbody2D::MovePosition(Vec2 p) {

@@ -28,7 +28,7 @@ public:
 
     RigidbodyType2D bodyType() const { return type_; }
     void SetBodyType(RigidbodyType2D type);
-    float mass() const { return mass_; }            // kg, default 1; spread over the colliders by area
+    float mass() const { return mass_; }  // kg, default 1; spread over the colliders by area
     void SetMass(float kg);
     float linearDrag() const { return linearDrag_; }  // 1/s, default 0
     void SetLinearDrag(float d);
@@ -69,9 +69,9 @@ protected:
 private:
     friend class PhysicsSystem;
     friend class Collider2D;
-    void SyncToBody();         // create the body, or teleport it if the transform moved
+    void SyncToBody();           // create the body, or teleport it if the transform moved
     void PrepareStep(float dt);  // MovePosition / MoveRotation targets become velocities
-    void WriteBack();          // after a step
+    void WriteBack();            // after a step
     void ApplyMass();
     void Release();
     void CreateBody(Vec2 pos, float angleDeg);
@@ -83,12 +83,12 @@ private:
     float gravityScale_ = 1;
     bool simulated_ = true;
     bool freezeRotation_ = false;
-    Vec2 velocity_;            // kept while there is no body yet
+    Vec2 velocity_;  // kept while there is no body yet
     float angularVelocity_ = 0;
 
     PhysicsSystem* system_ = nullptr;
     b2Body* body_ = nullptr;
-    Vec2 lastPos_;             // transform pose last pushed or written, to spot hand moves
+    Vec2 lastPos_;  // transform pose last pushed or written, to spot hand moves
     float lastAngle_ = 0;
     bool massDirty_ = true;
     bool poseErrorLogged_ = false;

@@ -24,8 +24,10 @@ Vec3 CameraView::Project(Vec3 world) const {
 
 Vec3 CameraView::Unproject(Vec2 screen, float depth) const {
     Vec3 v;
-    if (orthographic) v = {(screen.x - center.x) / scale, (center.y - screen.y) / scale, depth};
-    else v = {(screen.x - center.x) / scale * depth, (center.y - screen.y) / scale * depth, depth};
+    if (orthographic)
+        v = {(screen.x - center.x) / scale, (center.y - screen.y) / scale, depth};
+    else
+        v = {(screen.x - center.x) / scale * depth, (center.y - screen.y) / scale * depth, depth};
     return inverseRotation.Inverse().Rotate(v) + position;
 }
 
@@ -89,8 +91,10 @@ CameraView Camera::View() const {
     v.orthographic = orthographic;
     v.pixelRect = pixelRect();
     v.center = v.pixelRect.Center();
-    if (orthographic) v.scale = pixelsPerUnit();
-    else v.scale = v.pixelRect.h / 2 / std::tan(std::clamp(fieldOfView, 1.0f, 179.0f) * kDeg2Rad / 2);
+    if (orthographic)
+        v.scale = pixelsPerUnit();
+    else
+        v.scale = v.pixelRect.h / 2 / std::tan(std::clamp(fieldOfView, 1.0f, 179.0f) * kDeg2Rad / 2);
     v.nearClip = nearClipPlane;
     v.farClip = farClipPlane;
     return v;
@@ -98,7 +102,9 @@ CameraView Camera::View() const {
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return View().Project(world); }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return View().Unproject({screen.x, screen.y}, screen.z); }
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    return View().Unproject({screen.x, screen.y}, screen.z);
+}
 
 Vec3 Camera::ScreenToViewportPoint(Vec3 s) const {
     Rect r = pixelRect();
@@ -110,8 +116,12 @@ Vec3 Camera::ViewportToScreenPoint(Vec3 v) const {
     return {r.x + v.x * r.w, r.y + (1 - v.y) * r.h, v.z};
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 world) const { return ScreenToViewportPoint(WorldToScreenPoint(world)); }
-Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const { return ScreenToWorldPoint(ViewportToScreenPoint(viewport)); }
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+    return ScreenToViewportPoint(WorldToScreenPoint(world));
+}
+Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
+    return ScreenToWorldPoint(ViewportToScreenPoint(viewport));
+}
 
 void Camera::Inspect(Inspector& in) const {
     in.Field("orthographic", orthographic);

@@ -19,8 +19,8 @@ struct CameraView {
     Vec3 position;
     Quat inverseRotation;
     bool orthographic = true;
-    float scale = 192;      // orthographic: reference pixels per world unit; perspective: focal length in pixels
-    Vec2 center{540, 960};  // reference pixel the view axis passes through
+    float scale = 192;  // orthographic: reference pixels per world unit; perspective: focal length in pixels
+    Vec2 center{540, 960};             // reference pixel the view axis passes through
     Rect pixelRect{0, 0, 1080, 1920};  // top-left corner, reference pixels
     float nearClip = 0.3f, farClip = 1000;
 
@@ -32,7 +32,8 @@ struct CameraView {
     // Orthographic cameras draw everything within the far distance on either side of their
     // plane (2D scenes rarely mind where the camera sits in z); perspective ones need near..far.
     bool DepthVisible(float depth) const {
-        return orthographic ? (depth >= -farClip && depth <= farClip) : (depth >= nearClip && depth <= farClip);
+        return orthographic ? (depth >= -farClip && depth <= farClip)
+                            : (depth >= nearClip && depth <= farClip);
     }
 };
 
@@ -41,14 +42,14 @@ public:
     ~Camera() override;
 
     bool orthographic = true;
-    float orthographicSize = 5;     // half the view height, world units
-    float fieldOfView = 60;         // perspective: vertical angle, degrees
-    float nearClipPlane = 0.3f;     // world units, perspective only
-    float farClipPlane = 1000;      // world units
+    float orthographicSize = 5;  // half the view height, world units
+    float fieldOfView = 60;      // perspective: vertical angle, degrees
+    float nearClipPlane = 0.3f;  // world units, perspective only
+    float farClipPlane = 1000;   // world units
     Color backgroundColor = Color::Hex(0x2b2350);
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
-    Rect rect{0, 0, 1, 1};          // viewport, fractions of the screen, (0, 0) bottom left
-    float depth = 0;                // cameras draw in increasing depth
+    Rect rect{0, 0, 1, 1};               // viewport, fractions of the screen, (0, 0) bottom left
+    float depth = 0;                     // cameras draw in increasing depth
     uint32_t cullingMask = 0xFFFFFFFFu;  // bit per GameObject layer
 
     // The enabled camera tagged "MainCamera", else the first enabled camera; nullptr if none.
@@ -68,7 +69,9 @@ public:
     // `screen.z` is the depth in front of the camera; orthographic cameras place a zero depth on
     // their own plane. For 2D use, the z of the result is the camera's z plus that depth.
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
-    Vec2 ScreenToWorldPoint(Vec2 screen) const { return ScreenToWorldPoint(Vec3{screen.x, screen.y, 0}).xy(); }
+    Vec2 ScreenToWorldPoint(Vec2 screen) const {
+        return ScreenToWorldPoint(Vec3{screen.x, screen.y, 0}).xy();
+    }
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
     Vec3 ScreenToViewportPoint(Vec3 screen) const;

@@ -31,8 +31,9 @@ std::vector<UiRaycaster*> UiRaycaster::All(const Engine* engine) {
     for (UiRaycaster* r : Raycasters())
         if (r->raycastEngine() == engine && r->raycastEnabled()) out.push_back(r);
     // Highest priority first; equal priorities keep registration order reversed (later on top).
-    std::stable_sort(out.begin(), out.end(),
-                     [](UiRaycaster* a, UiRaycaster* b) { return a->raycastPriority() > b->raycastPriority(); });
+    std::stable_sort(out.begin(), out.end(), [](UiRaycaster* a, UiRaycaster* b) {
+        return a->raycastPriority() > b->raycastPriority();
+    });
     return out;
 }
 
@@ -97,7 +98,8 @@ void EventSystem::Send(GameObject* go, void (Component::*fn)(const PointerEvent&
     // Callbacks may add or remove components; walk a snapshot of live handles.
     std::vector<Ref<Component>> targets;
     for (auto& c : go->components())
-        if (!c->pendingDestroy() && c->isActiveAndEnabled() && c->WantsPointerEvents()) targets.emplace_back(c.get());
+        if (!c->pendingDestroy() && c->isActiveAndEnabled() && c->WantsPointerEvents())
+            targets.emplace_back(c.get());
     for (auto& r : targets)
         if (Component* c = r.Get(); c && c->isActiveAndEnabled()) (c->*fn)(e);
 }
@@ -105,7 +107,8 @@ void EventSystem::Send(GameObject* go, void (Component::*fn)(const PointerEvent&
 Component* EventSystem::FindDragHandler(GameObject* from) const {
     for (GameObject* g = from; g; g = g->parent())
         for (auto& c : g->components())
-            if (!c->pendingDestroy() && c->isActiveAndEnabled() && dynamic_cast<DragHandler*>(c.get())) return c.get();
+            if (!c->pendingDestroy() && c->isActiveAndEnabled() && dynamic_cast<DragHandler*>(c.get()))
+                return c.get();
     return nullptr;
 }
 

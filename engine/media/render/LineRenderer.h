@@ -9,17 +9,17 @@ namespace eng {
 
 class LineRenderer : public Drawable {
 public:
-    std::vector<Vec3> positions;   // world points, or local ones when useWorldSpace is false
+    std::vector<Vec3> positions;  // world points, or local ones when useWorldSpace is false
     bool useWorldSpace = true;
     bool loop = false;
-    float startWidth = 0.1f;       // world units
+    float startWidth = 0.1f;  // world units
     float endWidth = 0.1f;
-    Curve widthCurve;              // multiplies the width along the line (empty: 1)
+    Curve widthCurve;  // multiplies the width along the line (empty: 1)
     float widthMultiplier = 1;
     Color startColor = Color::White();
     Color endColor = Color::White();
-    Gradient colorGradient;        // when set, replaces start/end colour
-    int numCapVertices = 0;        // 0: square ends; more: rounder caps
+    Gradient colorGradient;  // when set, replaces start/end colour
+    int numCapVertices = 0;  // 0: square ends; more: rounder caps
 
     int positionCount() const { return int(positions.size()); }
     void SetPosition(int index, Vec3 p);
@@ -33,9 +33,15 @@ public:
     void Draw(DrawContext& ctx) override;
     Vec3 cullPosition() const override;
 
-    bool GetTweenColor(Color& c) const override { c = startColor; return true; }
+    bool GetTweenColor(Color& c) const override {
+        c = startColor;
+        return true;
+    }
     void SetTweenColor(const Color& c) override { startColor = endColor = c; }
-    bool GetTweenAlpha(float& a) const override { a = startColor.a; return true; }
+    bool GetTweenAlpha(float& a) const override {
+        a = startColor.a;
+        return true;
+    }
     void SetTweenAlpha(float a) override { startColor.a = endColor.a = a; }
     void Inspect(Inspector& in) const override;
 };

@@ -24,12 +24,18 @@ public:
     std::shared_ptr<Mesh2D> mesh;
     std::shared_ptr<Texture> texture;  // optional; multiplied by the vertex colours
     Color color = Color::White();
-    bool antialias = true;             // fade the outline over a pixel
+    bool antialias = true;  // fade the outline over a pixel
 
     void Draw(DrawContext& ctx) override;
-    bool GetTweenColor(Color& c) const override { c = color; return true; }
+    bool GetTweenColor(Color& c) const override {
+        c = color;
+        return true;
+    }
     void SetTweenColor(const Color& c) override { color = c; }
-    bool GetTweenAlpha(float& a) const override { a = color.a; return true; }
+    bool GetTweenAlpha(float& a) const override {
+        a = color.a;
+        return true;
+    }
     void SetTweenAlpha(float a) override { color.a = a; }
     void Inspect(Inspector& in) const override;
 

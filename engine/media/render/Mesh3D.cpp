@@ -165,7 +165,8 @@ void MeshRenderer3D::Draw(DrawContext& ctx) {
         nrm = m.normals;
         for (size_t k = 0; morphed && k < m.blendShapes.size() && k < weights_.size(); ++k)
             if (weights_[k] != 0 && m.blendShapes[k].deltaNormals.size() == n)
-                for (size_t i = 0; i < n; ++i) nrm[i] += m.blendShapes[k].deltaNormals[i] * (weights_[k] / 100);
+                for (size_t i = 0; i < n; ++i)
+                    nrm[i] += m.blendShapes[k].deltaNormals[i] * (weights_[k] / 100);
     } else {
         Mesh3D tmp;
         tmp.vertices = pos;
@@ -204,7 +205,8 @@ void MeshRenderer3D::Draw(DrawContext& ctx) {
             int a = ix[t], b = ix[t + 1], c = ix[t + 2];
             if (size_t(std::max({a, b, c})) >= n || std::min({a, b, c}) < 0) continue;
             const Vec3 &pa = screen[a], &pb = screen[b], &pc = screen[c];
-            if (!view.orthographic && (pa.z < view.nearClip || pb.z < view.nearClip || pc.z < view.nearClip)) continue;
+            if (!view.orthographic && (pa.z < view.nearClip || pb.z < view.nearClip || pc.z < view.nearClip))
+                continue;
             if (pa.z > view.farClip && pb.z > view.farClip && pc.z > view.farClip) continue;
             // Clockwise on screen (y down) is a positive signed area: the side facing us.
             float area = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
@@ -230,9 +232,11 @@ void MeshRenderer3D::Draw(DrawContext& ctx) {
         float diffuse = std::max(0.0f, Dot(N, toLight)) * intensity;
         float k = mat.ambient + (1 - mat.ambient) * diffuse;
         Vec3 H = Normalized(toLight + Normalized(eye - world[i]));
-        float highlight = mat.specular > 0 ? mat.specular * std::pow(std::max(0.0f, Dot(N, H)), mat.shininess) * intensity : 0;
-        return Color{base.r * k * lightColor.r + highlight, base.g * k * lightColor.g + highlight, base.b * k * lightColor.b + highlight,
-                     base.a};
+        float highlight = mat.specular > 0
+                              ? mat.specular * std::pow(std::max(0.0f, Dot(N, H)), mat.shininess) * intensity
+                              : 0;
+        return Color{base.r * k * lightColor.r + highlight, base.g * k * lightColor.g + highlight,
+                     base.b * k * lightColor.b + highlight, base.a};
     };
 
     // Shaded corners of every drawn triangle, in drawing order.
@@ -241,7 +245,8 @@ void MeshRenderer3D::Draw(DrawContext& ctx) {
     for (const Tri& t : tris) {
         const Material& mat = materialOf(t.sub);
         for (int i : {t.a, t.b, t.c}) {
-            Vec2 uv = size_t(i) < m.uvs.size() ? Vec2{m.uvs[size_t(i)].x, 1 - m.uvs[size_t(i)].y} : Vec2{0, 0};
+            Vec2 uv =
+                size_t(i) < m.uvs.size() ? Vec2{m.uvs[size_t(i)].x, 1 - m.uvs[size_t(i)].y} : Vec2{0, 0};
             corners.push_back({{screen[i].x, screen[i].y}, Rgba8::From(shade(mat, i)), uv});
         }
     }

@@ -22,10 +22,10 @@ struct BlendShape {
 
 struct Mesh3D {
     std::vector<Vec3> vertices;
-    std::vector<Vec3> normals;                 // optional, per vertex
-    std::vector<Vec2> uvs;                     // optional, v up
-    std::vector<Color> colors;                 // optional, per vertex
-    std::vector<std::vector<int>> submeshes;   // triangle lists, one material each
+    std::vector<Vec3> normals;                // optional, per vertex
+    std::vector<Vec2> uvs;                    // optional, v up
+    std::vector<Color> colors;                // optional, per vertex
+    std::vector<std::vector<int>> submeshes;  // triangle lists, one material each
     std::vector<BlendShape> blendShapes;
 
     int BlendShapeIndex(const std::string& name) const;

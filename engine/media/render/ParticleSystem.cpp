@@ -76,7 +76,8 @@ void ParticleSystem::Spawn(int count) {
         p.size = Pick(rnd, def.startSize);
         p.rotation = Pick(rnd, def.startRotation);
         p.angularVelocity = Pick(rnd, def.angularVelocity);
-        p.color = def.startColor == def.startColor2 ? def.startColor : Lerp(def.startColor, def.startColor2, rnd.Value());
+        p.color = def.startColor == def.startColor2 ? def.startColor
+                                                    : Lerp(def.startColor, def.startColor2, rnd.Value());
         p.id = emitted_++;
         particles_.push_back(p);
     }

@@ -32,20 +32,20 @@ struct ParticleBurst {
 };
 
 struct ParticleDef {
-    float duration = 1;              // seconds of one emission cycle
+    float duration = 1;  // seconds of one emission cycle
     bool looping = false;
     bool playOnAwake = true;
     int maxParticles = 1000;
-    MinMax startLifetime{1};         // seconds
-    MinMax startSpeed{3};            // world units per second
-    MinMax startSize{0.25f};         // world units
-    MinMax startRotation{0};         // degrees
-    MinMax angularVelocity{0};       // degrees per second
+    MinMax startLifetime{1};    // seconds
+    MinMax startSpeed{3};       // world units per second
+    MinMax startSize{0.25f};    // world units
+    MinMax startRotation{0};    // degrees
+    MinMax angularVelocity{0};  // degrees per second
     Color startColor = Color::White();
     Color startColor2 = Color::White();  // when different, each particle picks between the two
-    float gravity = 0;               // world units per second squared, pulling down
-    float drag = 0;                  // fraction of speed lost per second
-    float rateOverTime = 0;          // particles per second while emitting
+    float gravity = 0;                   // world units per second squared, pulling down
+    float drag = 0;                      // fraction of speed lost per second
+    float rateOverTime = 0;              // particles per second while emitting
     std::vector<ParticleBurst> bursts;
     float emitRadius = 0;            // particles start within this distance of the emitter
     float direction = 90;            // degrees, counter-clockwise from +x: the middle of the spray
@@ -72,11 +72,11 @@ struct Particle {
 
 struct ParticleAttraction {
     bool enabled = false;
-    Ref<GameObject> target;          // followed each frame; a UI object counts where it shows on screen
-    Vec3 point;                      // the target when `target` is empty
-    float delay = 0.3f;              // seconds of free flight before the pull
-    float duration = 0.6f;           // seconds from the start of the pull to arrival, at most
-    float arriveDistance = 0.05f;    // world units: closer than this counts as arrived
+    Ref<GameObject> target;        // followed each frame; a UI object counts where it shows on screen
+    Vec3 point;                    // the target when `target` is empty
+    float delay = 0.3f;            // seconds of free flight before the pull
+    float duration = 0.6f;         // seconds from the start of the pull to arrival, at most
+    float arriveDistance = 0.05f;  // world units: closer than this counts as arrived
     std::function<void(const Particle&)> onArrive;
 };
 
@@ -102,7 +102,10 @@ public:
     void Simulate(float dt);
 
     void Draw(DrawContext& ctx) override;
-    bool GetTweenColor(Color& c) const override { c = def.startColor; return true; }
+    bool GetTweenColor(Color& c) const override {
+        c = def.startColor;
+        return true;
+    }
     void SetTweenColor(const Color& c) override { def.startColor = def.startColor2 = c; }
     void Inspect(Inspector& in) const override;
 

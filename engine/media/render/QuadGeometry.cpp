@@ -12,7 +12,8 @@ void LocalMesh::AddQuad(const Rect& r, float u0, float v0, float u1, float v1) {
     for (int i : {0, 1, 2, 0, 2, 3}) idx.push_back(b + i);
 }
 
-void LocalMesh::AddSliced(const Rect& r, const Border& lb, float u0, float v0, float u1, float v1, const Border& tb) {
+void LocalMesh::AddSliced(const Rect& r, const Border& lb, float u0, float v0, float u1, float v1,
+                          const Border& tb) {
     // Borders wider than the rectangle shrink together so the corners never overlap.
     float sx = lb.left + lb.right > r.w && lb.left + lb.right > 0 ? r.w / (lb.left + lb.right) : 1;
     float sy = lb.bottom + lb.top > r.h && lb.bottom + lb.top > 0 ? r.h / (lb.bottom + lb.top) : 1;
@@ -62,17 +63,21 @@ LocalVertex LerpV(const LocalVertex& a, const LocalVertex& b, float t) {
 void LocalMesh::ClipX(float cut, bool keepRight) {
     ClipMesh(
         *this, [&](Vec2 p) { return keepRight ? p.x >= cut : p.x <= cut; },
-        [&](const LocalVertex& a, const LocalVertex& b) { return LerpV(a, b, (cut - a.p.x) / (b.p.x - a.p.x)); });
+        [&](const LocalVertex& a, const LocalVertex& b) {
+            return LerpV(a, b, (cut - a.p.x) / (b.p.x - a.p.x));
+        });
 }
 
 void LocalMesh::ClipY(float cut, bool keepTop) {
     ClipMesh(
         *this, [&](Vec2 p) { return keepTop ? p.y >= cut : p.y <= cut; },
-        [&](const LocalVertex& a, const LocalVertex& b) { return LerpV(a, b, (cut - a.p.y) / (b.p.y - a.p.y)); });
+        [&](const LocalVertex& a, const LocalVertex& b) {
+            return LerpV(a, b, (cut - a.p.y) / (b.p.y - a.p.y));
+        });
 }
 
-void LocalMesh::Submit(Renderer& r, Texture* tex, const Color& tint, const std::function<Vec2(Vec2)>& toScreen,
-                       BlendMode blend) const {
+void LocalMesh::Submit(Renderer& r, Texture* tex, const Color& tint,
+                       const std::function<Vec2(Vec2)>& toScreen, BlendMode blend) const {
     if (idx.empty()) return;
     Rgba8 c = Rgba8::From(tint);
     if (c.a == 0) return;
@@ -91,7 +96,8 @@ Rect PaddedRect(const Sprite& s, const Rect& content) {
     Vec2 cs = s.contentSize();
     float kx = cs.x > 0 ? content.w / cs.x : 0, ky = cs.y > 0 ? content.h / cs.y : 0;
     return {content.x - s.padding.left * kx, content.y - s.padding.bottom * ky,
-            content.w + (s.padding.left + s.padding.right) * kx, content.h + (s.padding.bottom + s.padding.top) * ky};
+            content.w + (s.padding.left + s.padding.right) * kx,
+            content.h + (s.padding.bottom + s.padding.top) * ky};
 }
 
 }  // namespace eng

@@ -18,7 +18,10 @@ struct LocalVertex {
 struct LocalMesh {
     std::vector<LocalVertex> v;
     std::vector<int> idx;
-    void Clear() { v.clear(); idx.clear(); }
+    void Clear() {
+        v.clear();
+        idx.clear();
+    }
     // A quad over `r` (local, y up) showing texture area u0..u1, v0 (top) .. v1 (bottom).
     void AddQuad(const Rect& r, float u0, float v0, float u1, float v1);
     // Nine-slice: `r` with local borders `lb`; the texture area with texture-space borders `tb`.

@@ -42,7 +42,8 @@ void RenderSystem::DrawFrame() {
     for (Camera* cam : Camera::allCameras(&engine_)) {
         CameraView view = cam->View();
         // Full-screen cameras need no clip (a scaled clip rectangle can lose its last pixel row).
-        bool full = view.pixelRect.x <= 0 && view.pixelRect.y <= 0 && view.pixelRect.w >= 1080 && view.pixelRect.h >= 1920;
+        bool full = view.pixelRect.x <= 0 && view.pixelRect.y <= 0 && view.pixelRect.w >= 1080 &&
+                    view.pixelRect.h >= 1920;
         r.SetClip(full ? std::nullopt : std::optional<Rect>(view.pixelRect));
         if (cam->clearFlags == CameraClearFlags::SolidColor) {
             // One pixel wider than the viewport: scaled rectangles round down and would leave a seam.

@@ -19,7 +19,8 @@ namespace eng {
 class RenderSystem : public EngineSystem {
 public:
     // nullptr (and `error`) when no renderer can be made.
-    static RenderSystem* Install(Engine& engine, const RendererConfig& config = {}, std::string* error = nullptr);
+    static RenderSystem* Install(Engine& engine, const RendererConfig& config = {},
+                                 std::string* error = nullptr);
 
     RenderSystem(Engine& engine, std::unique_ptr<Renderer> renderer);
 

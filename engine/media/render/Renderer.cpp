@@ -39,7 +39,8 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererConfig& config, std::st
     } else {
         if (config.width <= 0 || config.height <= 0)
             return fail(Str("bad offscreen size ", config.width, "x", config.height));
-        r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        r->surface_ =
+            SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!r->surface_) return fail(Str("cannot create the offscreen surface: ", SDL_GetError()));
         r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
         if (!r->renderer_) return fail(Str("cannot create the software renderer: ", SDL_GetError()));
@@ -99,8 +100,8 @@ void Renderer::SetClip(const std::optional<Rect>& clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void Renderer::Draw(Texture* texture, const Vertex* v, size_t vertexCount, const int* indices, size_t indexCount,
-                    BlendMode blend) {
+void Renderer::Draw(Texture* texture, const Vertex* v, size_t vertexCount, const int* indices,
+                    size_t indexCount, BlendMode blend) {
     if (vertexCount == 0 || indexCount == 0) return;
     SDL_Texture* sdlTex = nullptr;
     if (texture) {
@@ -133,8 +134,10 @@ void Renderer::DrawQuad(Texture* texture, const Vec2 corners[4], Vec2 uvMin, Vec
 void Renderer::Flush() {
     if (indices_.empty()) return;
     SDL_BlendMode mode = batchBlend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (batchSdlTexture_) SDL_SetTextureBlendMode(batchSdlTexture_, mode);
-    else SDL_SetRenderDrawBlendMode(renderer_, mode);
+    if (batchSdlTexture_)
+        SDL_SetTextureBlendMode(batchSdlTexture_, mode);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_RenderGeometry(renderer_, batchSdlTexture_, reinterpret_cast<const SDL_Vertex*>(verts_.data()),
                        static_cast<int>(verts_.size()), indices_.data(), static_cast<int>(indices_.size()));
     stats_.geometryCalls++;
@@ -145,8 +148,10 @@ void Renderer::Flush() {
 
 void Renderer::Present() {
     Flush();
-    if (window_) SDL_RenderPresent(renderer_);
-    else SDL_RenderFlush(renderer_);
+    if (window_)
+        SDL_RenderPresent(renderer_);
+    else
+        SDL_RenderFlush(renderer_);
 }
 
 std::shared_ptr<Texture> Renderer::Capture() {

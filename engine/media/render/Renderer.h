@@ -25,7 +25,7 @@ struct RendererConfig {
     SDL_Window* window = nullptr;  // nullptr: headless, an offscreen surface of width x height
     int width = 1080;              // headless surface size in pixels (smaller is faster)
     int height = 1920;
-    int logicalWidth = 1080;       // the reference resolution everything is laid out in
+    int logicalWidth = 1080;  // the reference resolution everything is laid out in
     int logicalHeight = 1920;
     bool vsync = true;             // windowed only
     bool presentEachFrame = true;  // windowed: present at the end of every rendered frame
@@ -42,7 +42,7 @@ struct Rgba8 {
 struct Vertex {
     Vec2 position;  // reference pixels
     Rgba8 color;
-    Vec2 uv;        // [0, 1]
+    Vec2 uv;  // [0, 1]
 };
 
 struct RenderStats {

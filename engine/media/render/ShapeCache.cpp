@@ -41,7 +41,8 @@ void Trim(Cache& c) {
     while (c.bytes > c.budget) {
         auto victim = c.map.end();
         for (auto it = c.map.begin(); it != c.map.end(); ++it)
-            if (it->second.sprite.use_count() == 1 && (victim == c.map.end() || it->second.lastUse < victim->second.lastUse))
+            if (it->second.sprite.use_count() == 1 &&
+                (victim == c.map.end() || it->second.lastUse < victim->second.lastUse))
                 victim = it;
         if (victim == c.map.end()) return;
         c.bytes -= victim->second.bytes;
@@ -58,9 +59,10 @@ std::string ShapeKey(const ShapeDef& d) {
     Put(k, &kind, sizeof kind);
     Put(k, &fill, sizeof fill);
     Put(k, &d.sides, sizeof d.sides);
-    for (float f : {std::round(d.width), std::round(d.height), d.cornerRadius, d.ringWidth, d.innerRatio, d.rotation,
-                    d.gradientCenter.x, d.gradientCenter.y, d.outlineWidth, d.bevelWidth, d.bevelLight, d.bevelShade,
-                    d.gloss, d.lipHeight, d.shadowBlur, d.shadowOffset.x, d.shadowOffset.y, d.edgeSoftness})
+    for (float f :
+         {std::round(d.width), std::round(d.height), d.cornerRadius, d.ringWidth, d.innerRatio, d.rotation,
+          d.gradientCenter.x, d.gradientCenter.y, d.outlineWidth, d.bevelWidth, d.bevelLight, d.bevelShade,
+          d.gloss, d.lipHeight, d.shadowBlur, d.shadowOffset.x, d.shadowOffset.y, d.edgeSoftness})
         PutF(k, f);
     for (const Color* c : {&d.color, &d.color2, &d.outlineColor, &d.lipColor, &d.shadowColor}) PutC(k, *c);
     for (Vec2 p : d.points) {

@@ -31,37 +31,37 @@ enum class ShapeFill {
 };
 
 struct ShapeDef {
-    std::string name;                    // shown in dumps; does not change the look
+    std::string name;  // shown in dumps; does not change the look
     ShapeKind kind = ShapeKind::RoundedRect;
-    float width = 128, height = 128;     // the box, texels
-    float cornerRadius = 0;              // texels (negative: half the shorter side, a pill); also rounds stars, polygons
-    float ringWidth = 16;                // Ring band thickness, texels
-    int sides = 5;                       // Star points, RegularPolygon corners
-    float innerRatio = 0.45f;            // Star inner / outer radius
-    float rotation = 0;                  // degrees counter-clockwise (Star, RegularPolygon, Polygon)
-    std::vector<Vec2> points;            // Polygon corners, texels from the box centre, y up
+    float width = 128, height = 128;  // the box, texels
+    float cornerRadius = 0;  // texels (negative: half the shorter side, a pill); also rounds stars, polygons
+    float ringWidth = 16;    // Ring band thickness, texels
+    int sides = 5;           // Star points, RegularPolygon corners
+    float innerRatio = 0.45f;  // Star inner / outer radius
+    float rotation = 0;        // degrees counter-clockwise (Star, RegularPolygon, Polygon)
+    std::vector<Vec2> points;  // Polygon corners, texels from the box centre, y up
 
     ShapeFill fill = ShapeFill::Solid;
     Color color = Color::White();
     Color color2 = Color::White();
-    Vec2 gradientCenter{0, 0};           // RadialGradient centre, fractions of the half box
+    Vec2 gradientCenter{0, 0};  // RadialGradient centre, fractions of the half box
 
-    float outlineWidth = 0;              // texels, inside the edge
+    float outlineWidth = 0;  // texels, inside the edge
     Color outlineColor{0, 0, 0, 0.35f};
 
-    float bevelWidth = 0;                // texels: an edge band lit from above (0: none)
-    float bevelLight = 0.35f;            // 0..1 towards white along the top edge
-    float bevelShade = 0.30f;            // 0..1 towards black along the bottom edge
-    float gloss = 0;                     // 0..1 strength of a soft sheen over the upper part
+    float bevelWidth = 0;      // texels: an edge band lit from above (0: none)
+    float bevelLight = 0.35f;  // 0..1 towards white along the top edge
+    float bevelShade = 0.30f;  // 0..1 towards black along the bottom edge
+    float gloss = 0;           // 0..1 strength of a soft sheen over the upper part
 
-    float lipHeight = 0;                 // texels: a darker copy of the shape showing under it
-    Color lipColor = Color::Clear();     // clear: the fill (or `color2`) darkened by a third
+    float lipHeight = 0;              // texels: a darker copy of the shape showing under it
+    Color lipColor = Color::Clear();  // clear: the fill (or `color2`) darkened by a third
 
-    float shadowBlur = 0;                // texels of softness (0: no shadow)
-    Vec2 shadowOffset{0, -8};            // texels, y up: a negative y drops the shadow down
+    float shadowBlur = 0;      // texels of softness (0: no shadow)
+    Vec2 shadowOffset{0, -8};  // texels, y up: a negative y drops the shadow down
     Color shadowColor{0, 0, 0, 0.3f};
 
-    float edgeSoftness = 1;              // anti-aliasing ramp width, texels
+    float edgeSoftness = 1;  // anti-aliasing ramp width, texels
 
     bool operator==(const ShapeDef&) const = default;
 

@@ -45,7 +45,7 @@ float SdPolygon(Vec2 p, const std::vector<Vec2>& v) {
         float t = ee > 0 ? Clamp01((w.x * e.x + w.y * e.y) / ee) : 0;
         Vec2 b = w - e * t;
         d = std::min(d, b.x * b.x + b.y * b.y);
-        bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
@@ -58,13 +58,16 @@ struct FaceSdf {
 
     float operator()(Vec2 p) const {
         switch (kind) {
-        case ShapeKind::RoundedRect: return SdRoundRect(p, hw, hh, radius);
-        case ShapeKind::Circle: return SdEllipse(p, hw, hh);
-        case ShapeKind::Ring: {
-            float r = std::min(hw, hh), band = std::clamp(ringWidth, 0.5f, r);
-            return std::abs(p.Length() - (r - band / 2)) - band / 2;
-        }
-        default: return SdPolygon(p, poly) - radius;
+            case ShapeKind::RoundedRect:
+                return SdRoundRect(p, hw, hh, radius);
+            case ShapeKind::Circle:
+                return SdEllipse(p, hw, hh);
+            case ShapeKind::Ring: {
+                float r = std::min(hw, hh), band = std::clamp(ringWidth, 0.5f, r);
+                return std::abs(p.Length() - (r - band / 2)) - band / 2;
+            }
+            default:
+                return SdPolygon(p, poly) - radius;
         }
     }
 };
@@ -121,7 +124,9 @@ std::shared_ptr<Sprite> RasterizeShape(const ShapeDef& def, float pixelsPerUnit)
     // 3.2 sigma, where it is below 0.2 %); transparent margins still cost fill rate when drawn.
     const int rim = int(std::ceil(soft + 1));
     const float spread = shadow ? def.shadowBlur * 1.6f : 0;
-    auto side = [&](float offsetTowards) { return rim + (shadow ? int(std::ceil(std::max(0.0f, spread + offsetTowards))) : 0); };
+    auto side = [&](float offsetTowards) {
+        return rim + (shadow ? int(std::ceil(std::max(0.0f, spread + offsetTowards))) : 0);
+    };
     const int padL = side(-def.shadowOffset.x), padR = side(def.shadowOffset.x);
     const int padT = side(def.shadowOffset.y), padB = side(-def.shadowOffset.y);
     const int W = int(w) + padL + padR, H = int(h) + padT + padB;
@@ -131,17 +136,20 @@ std::shared_ptr<Sprite> RasterizeShape(const ShapeDef& def, float pixelsPerUnit)
     const FaceSdf sd = MakeFace(def, hw, hh);
     const float ow = std::max(0.0f, def.outlineWidth);
     const Vec2 light = Vec2{-0.3f, 1.0f} / Vec2{-0.3f, 1.0f}.Length();
-    const Color lipBase = def.lipColor.a > 0 ? def.lipColor
-                          : Darker(def.fill == ShapeFill::VerticalGradient ? def.color2 : def.color, 0.33f);
+    const Color lipBase =
+        def.lipColor.a > 0 ? def.lipColor
+                           : Darker(def.fill == ShapeFill::VerticalGradient ? def.color2 : def.color, 0.33f);
 
     auto fillAt = [&](Vec2 p) -> Color {
         switch (def.fill) {
-        case ShapeFill::VerticalGradient: return Lerp(def.color, def.color2, Clamp01((hh - p.y) / (2 * hh)));
-        case ShapeFill::RadialGradient: {
-            Vec2 c{def.gradientCenter.x * hw, def.gradientCenter.y * hh};
-            return Lerp(def.color, def.color2, Clamp01((p - c).Length() / std::max(hw, hh)));
-        }
-        default: return def.color;
+            case ShapeFill::VerticalGradient:
+                return Lerp(def.color, def.color2, Clamp01((hh - p.y) / (2 * hh)));
+            case ShapeFill::RadialGradient: {
+                Vec2 c{def.gradientCenter.x * hw, def.gradientCenter.y * hh};
+                return Lerp(def.color, def.color2, Clamp01((p - c).Length() / std::max(hw, hh)));
+            }
+            default:
+                return def.color;
         }
     };
     // Outline band over a fill colour, by the distance to the outer edge.
@@ -177,12 +185,15 @@ std::shared_ptr<Sprite> RasterizeShape(const ShapeDef& def, float pixelsPerUnit)
                     float k = std::pow(1 - Clamp01(depth / def.bevelWidth), 1.6f);
                     if (k > 0) {
                         const float e = 0.5f;
-                        Vec2 n{sd(pf + Vec2{e, 0}) - sd(pf - Vec2{e, 0}), sd(pf + Vec2{0, e}) - sd(pf - Vec2{0, e})};
+                        Vec2 n{sd(pf + Vec2{e, 0}) - sd(pf - Vec2{e, 0}),
+                               sd(pf + Vec2{0, e}) - sd(pf - Vec2{0, e})};
                         float len = n.Length();
                         if (len > 1e-6f) {
                             float lit = (n.x * light.x + n.y * light.y) / len;
-                            if (lit > 0) c = Lerp(c, Color{1, 1, 1, c.a}, def.bevelLight * k * lit);
-                            else c = Lerp(c, Color{0, 0, 0, c.a}, def.bevelShade * k * -lit);
+                            if (lit > 0)
+                                c = Lerp(c, Color{1, 1, 1, c.a}, def.bevelLight * k * lit);
+                            else
+                                c = Lerp(c, Color{0, 0, 0, c.a}, def.bevelShade * k * -lit);
                         }
                     }
                 }

@@ -21,7 +21,8 @@ int SortingLayers::IndexOf(const std::string& name) {
     auto it = std::find(l.begin(), l.end(), name);
     if (it != l.end()) return int(it - l.begin());
     static std::set<std::string> warned;
-    if (warned.insert(name).second) Log::Warning(Str("unknown sorting layer \"", name, "\"; drawing it as \"Default\""));
+    if (warned.insert(name).second)
+        Log::Warning(Str("unknown sorting layer \"", name, "\"; drawing it as \"Default\""));
     return int(std::find(l.begin(), l.end(), "Default") - l.begin());
 }
 

@@ -9,7 +9,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, float p
     return Create(std::move(texture), r, pixelsPerUnit, pivot);
 }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect texels, float pixelsPerUnit, Vec2 pivot) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect texels, float pixelsPerUnit,
+                                       Vec2 pivot) {
     if (!texture) return nullptr;
     auto s = std::make_shared<Sprite>();
     s->name = texture->name;

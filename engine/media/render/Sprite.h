@@ -18,11 +18,11 @@ struct Border {
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
-    Rect rect;                     // texels in the texture, (x, y) its top-left corner
-    Vec2 pivot{0.5f, 0.5f};        // fraction of the content box, (0, 0) bottom-left
-    float pixelsPerUnit = 100;     // texels per world unit
-    Border border;                 // texels kept unstretched in sliced drawing
-    Border padding;                // texels of `rect` outside the content box (soft shadows)
+    Rect rect;                  // texels in the texture, (x, y) its top-left corner
+    Vec2 pivot{0.5f, 0.5f};     // fraction of the content box, (0, 0) bottom-left
+    float pixelsPerUnit = 100;  // texels per world unit
+    Border border;              // texels kept unstretched in sliced drawing
+    Border padding;             // texels of `rect` outside the content box (soft shadows)
 
     // The box the sprite stands for, without padding, in texels.
     Vec2 contentSize() const {
@@ -33,8 +33,8 @@ struct Sprite {
     // The whole texture as a sprite.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100,
                                           Vec2 pivot = {0.5f, 0.5f});
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect texels, float pixelsPerUnit = 100,
-                                          Vec2 pivot = {0.5f, 0.5f});
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect texels,
+                                          float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

@@ -30,9 +30,15 @@ public:
 
     void Draw(DrawContext& ctx) override;
 
-    bool GetTweenColor(Color& c) const override { c = color; return true; }
+    bool GetTweenColor(Color& c) const override {
+        c = color;
+        return true;
+    }
     void SetTweenColor(const Color& c) override { color = c; }
-    bool GetTweenAlpha(float& a) const override { a = color.a; return true; }
+    bool GetTweenAlpha(float& a) const override {
+        a = color.a;
+        return true;
+    }
     void SetTweenAlpha(float a) override { color.a = a; }
     void Inspect(Inspector& in) const override;
 

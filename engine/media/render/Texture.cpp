@@ -119,7 +119,8 @@ SDL_Texture* Texture::Upload(Renderer& renderer) {
             SDL_DestroyTexture(gpu_);
         }
         // ARGB8888 matches the offscreen surface, which lets SDL use its fast blending blitters.
-        gpu_ = SDL_CreateTexture(renderer.sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        gpu_ = SDL_CreateTexture(renderer.sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_,
+                                 height_);
         if (!gpu_) {
             gpuOwner_ = nullptr;
             Log::Error(Str("cannot create a ", width_, "x", height_, " texture: ", SDL_GetError()));
@@ -128,18 +129,20 @@ SDL_Texture* Texture::Upload(Renderer& renderer) {
         gpuOwner_ = &renderer;
         renderer.Track(this);
         SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
-        uploadedFilter_ = filterMode == FilterMode::Point ? FilterMode::Bilinear : FilterMode::Point;  // force set
+        uploadedFilter_ =
+            filterMode == FilterMode::Point ? FilterMode::Bilinear : FilterMode::Point;  // force set
         dirty_ = true;
     }
     if (uploadedFilter_ != filterMode) {
-        SDL_SetTextureScaleMode(gpu_, filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(gpu_,
+                                filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         uploadedFilter_ = filterMode;
     }
     if (dirty_) {
         static thread_local std::vector<uint8_t> argb;
         argb.resize(rgba_.size());
-        SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGBA32, rgba_.data(), width_ * 4, SDL_PIXELFORMAT_ARGB8888,
-                          argb.data(), width_ * 4);
+        SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGBA32, rgba_.data(), width_ * 4,
+                          SDL_PIXELFORMAT_ARGB8888, argb.data(), width_ * 4);
         SDL_UpdateTexture(gpu_, nullptr, argb.data(), width_ * 4);
         dirty_ = false;
     }
@@ -155,8 +158,8 @@ std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* surface) {
     std::vector<uint8_t> rgba(size_t(conv->w) * conv->h * 4);
     SDL_LockSurface(conv);
     for (int y = 0; y < conv->h; ++y)
-        std::memcpy(&rgba[size_t(y) * conv->w * 4], static_cast<uint8_t*>(conv->pixels) + size_t(y) * conv->pitch,
-                    size_t(conv->w) * 4);
+        std::memcpy(&rgba[size_t(y) * conv->w * 4],
+                    static_cast<uint8_t*>(conv->pixels) + size_t(y) * conv->pitch, size_t(conv->w) * 4);
     SDL_UnlockSurface(conv);
     int w = conv->w, h = conv->h;
     SDL_FreeSurface(conv);
@@ -168,8 +171,8 @@ bool SaveRGBAAsPNG(const uint8_t* rgba, int width, int height, const std::string
         if (error) *error = "empty image";
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32, width * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32,
+                                                        width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         if (error) *error = SDL_GetError();
         return false;

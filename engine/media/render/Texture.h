@@ -41,14 +41,17 @@ public:
     void SetPixel(int x, int y, Color c);  // outside the image: ignored
     // Bilinear read at normalised coordinates (u right, v up), clamped to the edges.
     Color GetPixelBilinear(float u, float v) const;
-    std::vector<Color> GetPixels() const;  // bottom row first, like GetPixel
+    std::vector<Color> GetPixels() const;              // bottom row first, like GetPixel
     void SetPixels(const std::vector<Color>& colors);  // bottom row first; size must match
     void Fill(Color c);
     // Writes made through SetPixel reach the screen after Apply (or at the next draw anyway).
     void Apply() { dirty_ = true; }
 
     const std::vector<uint8_t>& pixels() const { return rgba_; }
-    std::vector<uint8_t>& mutablePixels() { dirty_ = true; return rgba_; }
+    std::vector<uint8_t>& mutablePixels() {
+        dirty_ = true;
+        return rgba_;
+    }
 
     bool SavePNG(const std::string& path, std::string* error = nullptr) const;
 
@@ -57,7 +60,10 @@ public:
 
 private:
     friend class Renderer;
-    void ForgetGpu() { gpu_ = nullptr; gpuOwner_ = nullptr; }
+    void ForgetGpu() {
+        gpu_ = nullptr;
+        gpuOwner_ = nullptr;
+    }
     int width_, height_;
     std::vector<uint8_t> rgba_;
     bool dirty_ = true;

@@ -17,7 +17,8 @@ void TrailRenderer::LateUpdate() {
     while (!points_.empty() && now - points_.front().time > time) points_.pop_front();
     if (!emitting) return;
     Vec3 here = transform().position();
-    if (points_.empty() || (here - points_.back().position).Length() >= minVertexDistance) points_.push_back({here, now});
+    if (points_.empty() || (here - points_.back().position).Length() >= minVertexDistance)
+        points_.push_back({here, now});
 }
 
 void TrailRenderer::Draw(DrawContext& ctx) {
@@ -30,7 +31,8 @@ void TrailRenderer::Draw(DrawContext& ctx) {
         float age = time > 0 ? float(std::clamp((now - t) / time, 0.0, 1.0)) : 1;
         world.push_back(p);
         widths.push_back(Lerp(startWidth, endWidth, age));
-        colors.push_back(colorGradient.empty() ? Lerp(startColor, endColor, age) : colorGradient.Evaluate(age));
+        colors.push_back(colorGradient.empty() ? Lerp(startColor, endColor, age)
+                                               : colorGradient.Evaluate(age));
     };
     for (auto it = points_.rbegin(); it != points_.rend(); ++it) add(it->position, it->time);
     // The head follows the object between recorded points.

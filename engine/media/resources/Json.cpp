@@ -25,9 +25,7 @@ JsonParseResult ParseJson(std::string_view text, std::string_view source, int ma
         } else {
             r.value = std::move(j);
         }
-    } catch (const nlohmann::json::exception& e) {
-        r.error = Str("JSON \"", source, "\": ", e.what());
-    }
+    } catch (const nlohmann::json::exception& e) { r.error = Str("JSON \"", source, "\": ", e.what()); }
     if (!r.error.empty()) Log::Error(r.error);
     return r;
 }

@@ -43,7 +43,8 @@ std::optional<T> JsonGet(const nlohmann::json& j, std::string_view key) {
         if (!v->is_number_integer()) return std::nullopt;
         auto i = v->get<int64_t>();
         if (i < static_cast<int64_t>(std::numeric_limits<T>::min())) return std::nullopt;
-        if (i > 0 && static_cast<uint64_t>(i) > static_cast<uint64_t>(std::numeric_limits<T>::max())) return std::nullopt;
+        if (i > 0 && static_cast<uint64_t>(i) > static_cast<uint64_t>(std::numeric_limits<T>::max()))
+            return std::nullopt;
         return static_cast<T>(i);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!v->is_number()) return std::nullopt;
@@ -52,9 +53,7 @@ std::optional<T> JsonGet(const nlohmann::json& j, std::string_view key) {
     }
     try {
         return v->get<T>();
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
-    }
+    } catch (const nlohmann::json::exception&) { return std::nullopt; }
 }
 
 // The member converted to T, or `fallback`.

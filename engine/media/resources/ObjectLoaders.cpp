@@ -27,7 +27,9 @@ const ObjectLoader* Match(std::string_view path) {
 }
 }  // namespace
 
-void RegisterObjectLoader(std::string pathPrefix, ObjectLoader loader) { Loaders()[std::move(pathPrefix)] = std::move(loader); }
+void RegisterObjectLoader(std::string pathPrefix, ObjectLoader loader) {
+    Loaders()[std::move(pathPrefix)] = std::move(loader);
+}
 void UnregisterObjectLoader(const std::string& pathPrefix) { Loaders().erase(pathPrefix); }
 bool HasObjectLoader(std::string_view path) { return Match(path) != nullptr; }
 

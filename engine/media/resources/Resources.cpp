@@ -30,10 +30,13 @@ Folders& F() {
     return f;
 }
 
-void Fail(std::string_view path, const std::string& why) { Log::Error(Str("resource \"", path, "\": ", why)); }
+void Fail(std::string_view path, const std::string& why) {
+    Log::Error(Str("resource \"", path, "\": ", why));
+}
 
 // The file for `rel` under `root`, trying the extensions when the name alone is not a file.
-std::optional<fs::path> Locate(const std::string& root, std::string_view rel, std::initializer_list<const char*> exts) {
+std::optional<fs::path> Locate(const std::string& root, std::string_view rel,
+                               std::initializer_list<const char*> exts) {
     std::string why;
     if (!IsSafeRelativePath(rel, &why)) {
         Fail(rel, why);
@@ -79,14 +82,20 @@ std::string AsText(std::vector<uint8_t>&& bytes) { return std::string(bytes.begi
 void SetAssetRoot(std::string dir) { F().assets = std::move(dir); }
 const std::string& assetRoot() { return F().assets; }
 void SetStreamingAssetsPath(std::string dir) {
-    if (dir.empty()) F().streaming.reset();
-    else F().streaming = std::move(dir);
+    if (dir.empty())
+        F().streaming.reset();
+    else
+        F().streaming = std::move(dir);
 }
-std::string streamingAssetsPath() { return F().streaming ? *F().streaming : (fs::path(F().assets) / "streaming").string(); }
+std::string streamingAssetsPath() {
+    return F().streaming ? *F().streaming : (fs::path(F().assets) / "streaming").string();
+}
 
 void SetPersistentDataPath(std::string dir) {
-    if (dir.empty()) F().persistent.reset();
-    else F().persistent = std::move(dir);
+    if (dir.empty())
+        F().persistent.reset();
+    else
+        F().persistent = std::move(dir);
     F().persistentReady = false;
 }
 
@@ -95,7 +104,8 @@ std::string DefaultPersistentDataPath() {
     if (const char* internal = SDL_AndroidGetInternalStoragePath()) return internal;
 #endif
     // XDG: only an absolute XDG_DATA_HOME counts; otherwise its default under HOME.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return (fs::path(xdg) / kAppName).string();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        return (fs::path(xdg) / kAppName).string();
     if (const char* home = std::getenv("HOME"); home && home[0])
         return (fs::path(home) / ".local" / "share" / kAppName).string();
     Log::Warning("neither XDG_DATA_HOME nor HOME is set; keeping player data in ./TorvixPuzzles-data");
@@ -108,7 +118,8 @@ const std::string& persistentDataPath() {
     if (!f.persistentReady) {
         std::error_code ec;
         fs::create_directories(*f.persistent, ec);
-        if (ec) Log::Error(Str("persistent data folder \"", *f.persistent, "\" cannot be made: ", ec.message()));
+        if (ec)
+            Log::Error(Str("persistent data folder \"", *f.persistent, "\" cannot be made: ", ec.message()));
         f.persistentReady = true;  // say it once; writes report their own failures
     }
     return *f.persistent;
@@ -128,7 +139,8 @@ bool IsSafeRelativePath(std::string_view path, std::string* why) {
     while (start <= path.size()) {
         size_t end = path.find_first_of("/\\", start);
         if (end == std::string_view::npos) end = path.size();
-        if (path.substr(start, end - start) == "..") return no("the path may not climb out of its folder (\"..\")");
+        if (path.substr(start, end - start) == "..")
+            return no("the path may not climb out of its folder (\"..\")");
         start = end + 1;
     }
     return true;

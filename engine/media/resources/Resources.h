@@ -50,10 +50,10 @@ bool IsSafeRelativePath(std::string_view path, std::string* why = nullptr);
 // ---- Assets ----
 bool Exists(std::string_view path);
 std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
-std::optional<std::string> LoadText(std::string_view path);               // also tries .txt, .json
+std::optional<std::string> LoadText(std::string_view path);  // also tries .txt, .json
 std::optional<nlohmann::json> LoadJson(std::string_view path, int maxDepth = kMaxJsonDepth);  // .json
-std::shared_ptr<Texture> LoadTexture(std::string_view path);              // .png; null on failure
-std::shared_ptr<AudioClip> LoadClip(std::string_view path);               // .wav, .ogg; null on failure
+std::shared_ptr<Texture> LoadTexture(std::string_view path);  // .png; null on failure
+std::shared_ptr<AudioClip> LoadClip(std::string_view path);   // .wav, .ogg; null on failure
 // File names (with extension) directly inside an asset folder, sorted; optionally one extension.
 std::vector<std::string> List(std::string_view folder, std::string_view extension = "");
 

@@ -28,7 +28,8 @@ Affine2D LocalAffine(const GameObject& g) {
 void RunLayoutControllers(GameObject* go) {
     if (!go->activeSelf()) return;
     for (auto& c : go->components())
-        if (auto* lc = dynamic_cast<LayoutController*>(c.get()); lc && c->isActiveAndEnabled()) lc->ApplyLayout();
+        if (auto* lc = dynamic_cast<LayoutController*>(c.get()); lc && c->isActiveAndEnabled())
+            lc->ApplyLayout();
     for (auto& ch : go->children()) RunLayoutControllers(ch.get());
 }
 }  // namespace
@@ -92,8 +93,8 @@ const std::vector<UiItem>& Canvas::Collect(const CameraView* view) {
     return items_;
 }
 
-void Canvas::CollectFrom(GameObject* go, const Affine2D& parent, float alpha, std::optional<Rect> clip, bool blocks,
-                         bool interactable, bool isRoot) {
+void Canvas::CollectFrom(GameObject* go, const Affine2D& parent, float alpha, std::optional<Rect> clip,
+                         bool blocks, bool interactable, bool isRoot) {
     if (!go->activeSelf()) return;
     Affine2D m = isRoot ? parent : parent * LocalAffine(*go);
     if (auto* sel = go->GetComponent<Selectable>(); sel && sel->isActiveAndEnabled()) {
@@ -201,7 +202,8 @@ bool Canvas::LocateScreenPoint(const GameObject& go, Vec2& screen) const {
 bool Canvas::ScreenToLocal(const GameObject& go, Vec2 screen, Vec2& local) {
     const Canvas* canvas = nullptr;
     for (const GameObject* g = &go; g; g = g->parent())
-        if (auto* c = g->GetComponent<Canvas>(); c && c->isActiveAndEnabled() && c->isRootCanvas()) canvas = c;
+        if (auto* c = g->GetComponent<Canvas>(); c && c->isActiveAndEnabled() && c->isRootCanvas())
+            canvas = c;
     if (!canvas) return false;
     CanvasSpace space = canvas->Space(nullptr);
     Vec2 rootPoint;
@@ -210,7 +212,8 @@ bool Canvas::ScreenToLocal(const GameObject& go, Vec2 screen, Vec2& local) {
     } else {
         // Where the ray through the screen point meets the canvas plane (z = 0 in canvas space).
         Affine3D toCanvas = space.canvasToWorld.Inverse();
-        Vec3 a = toCanvas.Point(space.view.Unproject(screen, 1)), b = toCanvas.Point(space.view.Unproject(screen, 2));
+        Vec3 a = toCanvas.Point(space.view.Unproject(screen, 1)),
+             b = toCanvas.Point(space.view.Unproject(screen, 2));
         if (std::abs(a.z - b.z) < 1e-9f) return false;
         float t = a.z / (a.z - b.z);
         rootPoint = (a + (b - a) * t).xy();

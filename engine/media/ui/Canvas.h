@@ -58,8 +58,8 @@ protected:
 private:
     CameraView RaycastView() const;
     Affine2D ChainTo(const GameObject& go) const;
-    void CollectFrom(GameObject* go, const Affine2D& parent, float alpha, std::optional<Rect> clip, bool blocks,
-                     bool interactable, bool isRoot);
+    void CollectFrom(GameObject* go, const Affine2D& parent, float alpha, std::optional<Rect> clip,
+                     bool blocks, bool interactable, bool isRoot);
     Vec2 worldSize_{1080, 1920};
     CanvasSpace space_;
     std::vector<UiItem> items_;

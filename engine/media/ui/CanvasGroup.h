@@ -6,12 +6,15 @@ namespace eng {
 
 class CanvasGroup : public Component {
 public:
-    float alpha = 1;              // multiplies the opacity of everything below
-    bool interactable = true;     // false: elements below still block touches but take no events
-    bool blocksRaycasts = true;   // false: touches pass through everything below
+    float alpha = 1;             // multiplies the opacity of everything below
+    bool interactable = true;    // false: elements below still block touches but take no events
+    bool blocksRaycasts = true;  // false: touches pass through everything below
     bool ignoreParentGroups = false;
 
-    bool GetTweenAlpha(float& a) const override { a = alpha; return true; }
+    bool GetTweenAlpha(float& a) const override {
+        a = alpha;
+        return true;
+    }
     void SetTweenAlpha(float a) override { alpha = a; }
     void Inspect(Inspector& in) const override {
         in.Field("alpha", alpha);

@@ -11,7 +11,7 @@ namespace eng {
 struct CanvasSpace {
     bool overlay = true;
     Rect rootRect{-540, -960, 1080, 1920};  // the root's rectangle in its own space
-    Affine3D canvasToWorld;                  // world-space canvases
+    Affine3D canvasToWorld;                 // world-space canvases
     CameraView view;                        // world-space canvases
 
     Vec2 ToScreen(Vec2 p) const {

@@ -30,8 +30,10 @@ bool Graphic::HitTest(Vec2 p, const UiItem& item) const {
         float cr = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
         if (std::abs(cr) < 1e-6f) continue;
         int s = cr > 0 ? 1 : -1;
-        if (sign == 0) sign = s;
-        else if (s != sign) return false;
+        if (sign == 0)
+            sign = s;
+        else if (s != sign)
+            return false;
     }
     return sign != 0;
 }

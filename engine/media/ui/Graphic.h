@@ -16,8 +16,8 @@ class Graphic;
 struct UiItem {
     Graphic* graphic = nullptr;
     UiXform xf;
-    float alpha = 1;            // product of the canvas groups above
-    std::optional<Rect> clip;   // screen rectangle from masks above
+    float alpha = 1;           // product of the canvas groups above
+    std::optional<Rect> clip;  // screen rectangle from masks above
     bool blocksRaycasts = true;
     bool interactable = true;
 };
@@ -47,9 +47,15 @@ public:
         return c;
     }
 
-    bool GetTweenColor(Color& c) const override { c = color; return true; }
+    bool GetTweenColor(Color& c) const override {
+        c = color;
+        return true;
+    }
     void SetTweenColor(const Color& c) override { color = c; }
-    bool GetTweenAlpha(float& a) const override { a = color.a; return true; }
+    bool GetTweenAlpha(float& a) const override {
+        a = color.a;
+        return true;
+    }
     void SetTweenAlpha(float a) override { color.a = a; }
 
 protected:

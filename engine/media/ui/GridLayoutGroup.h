@@ -9,12 +9,12 @@ enum class GridAlignment { UpperLeft, UpperCenter, UpperRight };
 
 class GridLayoutGroup : public Component, public LayoutController {
 public:
-    Vec2 cellSize{200, 200};   // canvas units
+    Vec2 cellSize{200, 200};  // canvas units
     Vec2 spacing{20, 20};
     float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
-    int columns = 0;           // 0: as many as fit the width
+    int columns = 0;  // 0: as many as fit the width
     GridAlignment alignment = GridAlignment::UpperCenter;
-    bool fitHeight = false;    // set this rectangle's height to what the rows need (scroll content)
+    bool fitHeight = false;  // set this rectangle's height to what the rows need (scroll content)
 
     int columnCount() const;
     int rowCount() const;

@@ -38,7 +38,9 @@ void Image::BuildRadial(LocalMesh& mesh, const Rect& full, const Rect& content, 
     float dir = sweep < 0 ? -1.0f : 1.0f, span = std::abs(sweep);
     // Ray angles: the two ends plus every corner in between, so each fan triangle spans one edge.
     std::vector<float> steps{0, span};
-    Vec2 corners[4] = {{full.x, full.y}, {full.x + full.w, full.y}, {full.x + full.w, full.y + full.h},
+    Vec2 corners[4] = {{full.x, full.y},
+                       {full.x + full.w, full.y},
+                       {full.x + full.w, full.y + full.h},
                        {full.x, full.y + full.h}};
     for (Vec2 k : corners) {
         float a = std::atan2(k.y - c.y, k.x - c.x) * kRad2Deg;
@@ -117,11 +119,15 @@ void Image::DrawUi(UiDrawContext& ctx, const UiItem& item) {
         if (type == ImageType::Filled && fillAmount < 1) {
             float f = Clamp01(fillAmount);
             if (fillMethod == FillMethod::Horizontal) {
-                if (fillOrigin == 1) mesh.ClipX(content.x + content.w * (1 - f), true);
-                else mesh.ClipX(content.x + content.w * f, false);
+                if (fillOrigin == 1)
+                    mesh.ClipX(content.x + content.w * (1 - f), true);
+                else
+                    mesh.ClipX(content.x + content.w * f, false);
             } else {
-                if (fillOrigin == 1) mesh.ClipY(content.y + content.h * (1 - f), true);
-                else mesh.ClipY(content.y + content.h * f, false);
+                if (fillOrigin == 1)
+                    mesh.ClipY(content.y + content.h * (1 - f), true);
+                else
+                    mesh.ClipY(content.y + content.h * f, false);
             }
         }
     }

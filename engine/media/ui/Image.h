@@ -36,7 +36,10 @@ public:
 
     void DrawUi(UiDrawContext& ctx, const UiItem& item) override;
 
-    bool GetTweenFill(float& f) const override { f = fillAmount; return true; }
+    bool GetTweenFill(float& f) const override {
+        f = fillAmount;
+        return true;
+    }
     void SetTweenFill(float f) override { fillAmount = f; }
     void Inspect(Inspector& in) const override;
 

@@ -13,7 +13,8 @@ namespace {
 // Past the end the content follows the finger less and less (a rubber band).
 float RubberDelta(float overStretch, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::abs(overStretch) * 0.55f / viewSize + 1)) * viewSize * (overStretch < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::abs(overStretch) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretch < 0 ? -1.0f : 1.0f);
 }
 
 // Critically damped spring towards `target` (the usual smooth-damp step).
@@ -61,13 +62,17 @@ Vec2 ScrollRect::Offset(Vec2 delta) const {
     cb.y += delta.y;
     if (horizontal) {
         float minOff = vb.x - cb.x, maxOff = (vb.x + vb.w) - (cb.x + cb.w);
-        if (minOff < -0.001f) off.x = minOff;
-        else if (maxOff > 0.001f) off.x = maxOff;
+        if (minOff < -0.001f)
+            off.x = minOff;
+        else if (maxOff > 0.001f)
+            off.x = maxOff;
     }
     if (vertical) {
         float minOff = vb.y - cb.y, maxOff = (vb.y + vb.h) - (cb.y + cb.h);
-        if (maxOff > 0.001f) off.y = maxOff;
-        else if (minOff < -0.001f) off.y = minOff;
+        if (maxOff > 0.001f)
+            off.y = maxOff;
+        else if (minOff < -0.001f)
+            off.y = minOff;
     }
     return off;
 }

@@ -9,12 +9,12 @@ namespace eng {
 class Selectable : public Component {
 public:
     bool interactable = true;
-    Ref<Graphic> targetGraphic;                  // tinted; default: the graphic on this object
+    Ref<Graphic> targetGraphic;  // tinted; default: the graphic on this object
     Color normalColor = Color::White();
     Color pressedColor{0.84f, 0.84f, 0.84f, 1};  // multiplies the graphic's colour while pressed
     Color disabledColor{0.75f, 0.75f, 0.75f, 0.55f};
-    float pressedScale = 1;                      // visual scale while pressed (about the pivot)
-    Vec2 pressedOffset{0, 0};                    // canvas units the element moves while pressed
+    float pressedScale = 1;    // visual scale while pressed (about the pivot)
+    Vec2 pressedOffset{0, 0};  // canvas units the element moves while pressed
 
     // Held down with the pointer still over it.
     bool pressed() const { return down_ && inside_ && interactable; }
@@ -26,8 +26,14 @@ public:
     bool WantsPointerEvents() const override { return true; }
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override;
-    void OnPointerEnter(const PointerEvent&) override { inside_ = true; ApplyState(); }
-    void OnPointerExit(const PointerEvent&) override { inside_ = false; ApplyState(); }
+    void OnPointerEnter(const PointerEvent&) override {
+        inside_ = true;
+        ApplyState();
+    }
+    void OnPointerExit(const PointerEvent&) override {
+        inside_ = false;
+        ApplyState();
+    }
 
 protected:
     void OnEnable() override { ApplyState(); }

@@ -34,10 +34,18 @@ void Slider::FollowPointer(Vec2 screen) {
     Rect r = rt->rect();
     float t = 0;
     switch (direction) {
-        case SliderDirection::LeftToRight: t = (local.x - r.x) / r.w; break;
-        case SliderDirection::RightToLeft: t = 1 - (local.x - r.x) / r.w; break;
-        case SliderDirection::BottomToTop: t = (local.y - r.y) / r.h; break;
-        case SliderDirection::TopToBottom: t = 1 - (local.y - r.y) / r.h; break;
+        case SliderDirection::LeftToRight:
+            t = (local.x - r.x) / r.w;
+            break;
+        case SliderDirection::RightToLeft:
+            t = 1 - (local.x - r.x) / r.w;
+            break;
+        case SliderDirection::BottomToTop:
+            t = (local.y - r.y) / r.h;
+            break;
+        case SliderDirection::TopToBottom:
+            t = 1 - (local.y - r.y) / r.h;
+            break;
     }
     SetNormalizedValue(Clamp01(t));
 }

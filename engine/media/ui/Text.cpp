@@ -33,7 +33,9 @@ TextRasterDef Text::RasterDef(float scale, float rectWidth, int pixelSize) const
     d.wrapWidth = wrap ? std::max(1.0f, std::round(rectWidth * scale)) : 0;
     d.lineSpacing = lineSpacing;
     d.tabularDigits = tabularDigits;
-    d.align = Column(alignment) == 0 ? TextAlign::Left : Column(alignment) == 2 ? TextAlign::Right : TextAlign::Center;
+    d.align = Column(alignment) == 0   ? TextAlign::Left
+              : Column(alignment) == 2 ? TextAlign::Right
+                                       : TextAlign::Center;
     return d;
 }
 
@@ -58,8 +60,8 @@ void Text::DrawUi(UiDrawContext& ctx, const UiItem& item) {
 
     std::string key = text;
     key += '\x1f';
-    key += Str(def.font, '|', px, '|', def.outline, '|', def.wrapWidth, '|', int(def.align), '|', def.lineSpacing, '|',
-               bestFit, '|', minFontSize, '|', rect.h, '|', tabularDigits);
+    key += Str(def.font, '|', px, '|', def.outline, '|', def.wrapWidth, '|', int(def.align), '|',
+               def.lineSpacing, '|', bestFit, '|', minFontSize, '|', rect.h, '|', tabularDigits);
     if (key != key_) {
         key_ = std::move(key);
         if (bestFit) {
@@ -75,8 +77,10 @@ void Text::DrawUi(UiDrawContext& ctx, const UiItem& item) {
             if (!fits(hi)) {
                 while (lo < hi) {
                     int mid = (lo + hi + 1) / 2;
-                    if (fits(mid)) lo = mid;
-                    else hi = mid - 1;
+                    if (fits(mid))
+                        lo = mid;
+                    else
+                        hi = mid - 1;
                 }
                 def.pixelSize = lo;
             }
@@ -91,10 +95,12 @@ void Text::DrawUi(UiDrawContext& ctx, const UiItem& item) {
 
     float w = raster_.width / rasterScale_, h = raster_.height / rasterScale_;
     float o = std::lround(std::max(0.0f, outlineWidth) * rasterScale_) / rasterScale_;
-    float x = Column(alignment) == 0 ? rect.x - o : Column(alignment) == 2 ? rect.x + rect.w - w + o
-                                                                            : rect.x + (rect.w - w) / 2;
-    float top = Row(alignment) == 0 ? rect.y + rect.h + o : Row(alignment) == 2 ? rect.y - o + h
-                                                                                : rect.y + (rect.h + h) / 2;
+    float x = Column(alignment) == 0   ? rect.x - o
+              : Column(alignment) == 2 ? rect.x + rect.w - w + o
+                                       : rect.x + (rect.w - w) / 2;
+    float top = Row(alignment) == 0   ? rect.y + rect.h + o
+                : Row(alignment) == 2 ? rect.y - o + h
+                                      : rect.y + (rect.h + h) / 2;
     // Whole screen pixels keep glyphs sharp on screen-space canvases.
     if (ctx.space.overlay && item.xf.toRoot.b == 0 && item.xf.toRoot.c == 0 && item.xf.toRoot.a == 1 &&
         item.xf.toRoot.d == 1) {
@@ -142,8 +148,9 @@ void Text::Inspect(Inspector& in) const {
     in.Field("text", text);
     in.Field("fontSize", fontSize);
     in.Field("color", color);
-    static const char* kAnchors[] = {"UpperLeft",  "UpperCenter",  "UpperRight", "MiddleLeft", "MiddleCenter",
-                                     "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+    static const char* kAnchors[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                     "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                     "LowerLeft",  "LowerCenter",  "LowerRight"};
     in.Enum("alignment", kAnchors[int(alignment)]);
     if (outlineWidth > 0) in.Field("outlineWidth", outlineWidth);
 }

@@ -10,24 +10,30 @@
 namespace eng {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // A label's look in one place, for styles shared by many labels.
 struct TextDef {
-    std::string font;                          // font file; empty: Comfortaa Bold (DejaVu Sans Bold if missing)
-    float fontSize = 40;                       // canvas units
+    std::string font;     // font file; empty: Comfortaa Bold (DejaVu Sans Bold if missing)
+    float fontSize = 40;  // canvas units
     Color color = Color::White();
     TextAnchor alignment = TextAnchor::MiddleCenter;
-    bool wrap = true;                          // break lines at the rectangle's width
-    float lineSpacing = 1;                     // multiple of the font's line height
-    float outlineWidth = 0;                    // canvas units (0: none)
+    bool wrap = true;        // break lines at the rectangle's width
+    float lineSpacing = 1;   // multiple of the font's line height
+    float outlineWidth = 0;  // canvas units (0: none)
     Color outlineColor = Color::Hex(0x2a1f4a, 0.9f);
-    bool bestFit = false;                      // shrink, down to minFontSize, until it fits the rectangle
+    bool bestFit = false;  // shrink, down to minFontSize, until it fits the rectangle
     float minFontSize = 14;
-    bool tabularDigits = true;                 // digits share one width, so changing numbers do not jitter
+    bool tabularDigits = true;  // digits share one width, so changing numbers do not jitter
 };
 
 class Text : public Graphic {

@@ -38,8 +38,8 @@ public:
         }
         TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), size);
         if (!f) {
-            LogOnce(Str("cannot open font \"", path, "\": ", path.empty() ? "no font installed" : TTF_GetError(),
-                        "; its labels draw nothing"));
+            LogOnce(Str("cannot open font \"", path, "\": ",
+                        path.empty() ? "no font installed" : TTF_GetError(), "; its labels draw nothing"));
         } else {
             TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
             if (outline > 0) TTF_SetFontOutline(f, outline);
@@ -98,8 +98,10 @@ std::vector<Piece> Pieces(const std::string& line, bool tabular) {
     std::vector<Piece> out;
     for (char ch : line) {
         bool d = tabular && ch >= '0' && ch <= '9';
-        if (d || out.empty() || out.back().digit) out.push_back({std::string(1, ch), d});
-        else out.back().text += ch;
+        if (d || out.empty() || out.back().digit)
+            out.push_back({std::string(1, ch), d});
+        else
+            out.back().text += ch;
     }
     return out;
 }
@@ -124,7 +126,8 @@ struct Lines {
     int maxWidth = 0;
 };
 
-Lines BreakLines(TTF_Font* f, const std::string& text, float wrap, size_t maxLines, int maxWidth, bool tabular) {
+Lines BreakLines(TTF_Font* f, const std::string& text, float wrap, size_t maxLines, int maxWidth,
+                 bool tabular) {
     Lines out;
     auto push = [&](std::string line) {
         if (out.lines.size() >= maxLines) return;
@@ -177,9 +180,7 @@ Lines BreakLines(TTF_Font* f, const std::string& text, float wrap, size_t maxLin
     return out;
 }
 
-bool IsBlank(const std::string& s) {
-    return s.find_first_not_of(" \n") == std::string::npos;
-}
+bool IsBlank(const std::string& s) { return s.find_first_not_of(" \n") == std::string::npos; }
 
 // Copies the coverage of a rendered line into a white RGBA buffer (keeping the larger alpha).
 void BlitAlpha(SDL_Surface* src, std::vector<uint8_t>& dst, int dstW, int dstH, int x, int y) {
@@ -214,9 +215,12 @@ std::string SanitizeUtf8(const std::string& in) {
     while (i < n) {
         unsigned char c = static_cast<unsigned char>(in[i]);
         if (c < 0x80) {
-            if (c == '\n') out += '\n';
-            else if (c == '\t') out += ' ';
-            else if (c >= 0x20 && c != 0x7F) out += char(c);
+            if (c == '\n')
+                out += '\n';
+            else if (c == '\t')
+                out += ' ';
+            else if (c >= 0x20 && c != 0x7F)
+                out += char(c);
             ++i;
             continue;
         }
@@ -232,7 +236,8 @@ std::string SanitizeUtf8(const std::string& in) {
         } else if (c >= 0xF0 && c <= 0xF4) {
             len = 4;
             unsigned char c1 = i + 1 < n ? static_cast<unsigned char>(in[i + 1]) : 0;
-            ok = cont(i + 1) && cont(i + 2) && cont(i + 3) && !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 > 0x8F);
+            ok = cont(i + 1) && cont(i + 2) && cont(i + 3) && !(c == 0xF0 && c1 < 0x90) &&
+                 !(c == 0xF4 && c1 > 0x8F);
         }
         if (ok) {
             out.append(in, i, len);
@@ -259,7 +264,8 @@ const std::string& DefaultFontPath() {
 
 bool MeasureText(const std::string& raw, const TextRasterDef& def, float& width, float& height) {
     width = height = 0;
-    TTF_Font* f = Fonts().Get(def.font.empty() ? DefaultFontPath() : def.font, std::clamp(def.pixelSize, 1, 1024), 0);
+    TTF_Font* f =
+        Fonts().Get(def.font.empty() ? DefaultFontPath() : def.font, std::clamp(def.pixelSize, 1, 1024), 0);
     if (!f) return false;
     std::string text = SanitizeUtf8(raw);
     if (IsBlank(text)) return true;
@@ -297,8 +303,9 @@ TextRaster RasterizeText(const std::string& raw, const TextRasterDef& def) {
         const std::string& line = lines.lines[li];
         if (IsBlank(line)) continue;
         int lw = TextWidth(f, line, def.tabularDigits);
-        int x = def.align == TextAlign::Left ? 0 : def.align == TextAlign::Right ? lines.maxWidth - lw
-                                                                                  : (lines.maxWidth - lw) / 2;
+        int x = def.align == TextAlign::Left    ? 0
+                : def.align == TextAlign::Right ? lines.maxWidth - lw
+                                                : (lines.maxWidth - lw) / 2;
         int y = int(li) * step;
         bool tabular = def.tabularDigits && line.find_first_of("0123456789") != std::string::npos;
         std::vector<Piece> pieces = tabular ? Pieces(line, true) : std::vector<Piece>{{line, false}};

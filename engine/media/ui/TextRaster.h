@@ -13,11 +13,11 @@ enum class TextAlign { Left, Center, Right };
 
 // One rasterisation request, in pixels.
 struct TextRasterDef {
-    std::string font;         // path; empty: the default font
+    std::string font;  // path; empty: the default font
     int pixelSize = 40;
-    int outline = 0;          // outline thickness in pixels (0: none)
-    float wrapWidth = 0;      // pixels; 0: no wrapping
-    float lineSpacing = 1;    // multiple of the font's line height
+    int outline = 0;        // outline thickness in pixels (0: none)
+    float wrapWidth = 0;    // pixels; 0: no wrapping
+    float lineSpacing = 1;  // multiple of the font's line height
     TextAlign align = TextAlign::Center;
     bool tabularDigits = true;  // every digit gets the widest digit's cell, so counters never jitter
 };

@@ -11,7 +11,7 @@ public:
     UiEvent<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
-    void SetIsOn(bool on);                 // notifies listeners when it changes
+    void SetIsOn(bool on);  // notifies listeners when it changes
     void SetIsOnWithoutNotify(bool on);
 
     void OnPointerClick(const PointerEvent&) override;

@@ -17,7 +17,10 @@ public:
     }
     void RemoveListener(int id) {
         for (auto it = listeners_.begin(); it != listeners_.end(); ++it)
-            if (it->first == id) { listeners_.erase(it); return; }
+            if (it->first == id) {
+                listeners_.erase(it);
+                return;
+            }
     }
     void RemoveAllListeners() { listeners_.clear(); }
     size_t listenerCount() const { return listeners_.size(); }

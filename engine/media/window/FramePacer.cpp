@@ -24,7 +24,8 @@ FramePacer::Sleeper FramePacer::ThreadSleep() {
 }
 
 float FramePacer::DefaultFrame() const {
-    return time_.targetFrameRate > 0 ? 1.0f / static_cast<float>(time_.targetFrameRate) : time_.fixedDeltaTime;
+    return time_.targetFrameRate > 0 ? 1.0f / static_cast<float>(time_.targetFrameRate)
+                                     : time_.fixedDeltaTime;
 }
 
 float FramePacer::Tick() {

@@ -9,7 +9,7 @@ namespace eng {
 
 class FramePacer {
 public:
-    using Clock = std::function<double()>;             // monotonic seconds
+    using Clock = std::function<double()>;  // monotonic seconds
     using Sleeper = std::function<void(double seconds)>;
 
     // Reads targetFrameRate and maximumDeltaTime from `time` on every call, so changes apply at once.

@@ -20,7 +20,8 @@ std::unique_ptr<Window> Window::Open(const WindowDef& def, std::string* error) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     auto w = std::unique_ptr<Window>(new Window(def));
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(Str("cannot start SDL video: ", SDL_GetError()));
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            return fail(Str("cannot start SDL video: ", SDL_GetError()));
         w->startedVideo_ = true;
     }
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (def.resizable ? SDL_WINDOW_RESIZABLE : 0);
@@ -41,7 +42,9 @@ Letterbox Window::letterbox() const {
     return {{static_cast<float>(w), static_cast<float>(h)}, def_.reference};
 }
 
-void Window::AddPauseListener(std::function<void(bool)> listener) { pauseListeners_.push_back(std::move(listener)); }
+void Window::AddPauseListener(std::function<void(bool)> listener) {
+    pauseListeners_.push_back(std::move(listener));
+}
 
 void Window::UpdatePause(Engine& engine, bool background, bool minimised) {
     bool was = paused();
@@ -73,62 +76,66 @@ int Window::FingerSlot(long long sdlFinger, bool allocate) {
 
 void Window::Handle(const SDL_Event& e, Engine& engine) {
     switch (e.type) {
-    case SDL_QUIT:
-    case SDL_APP_TERMINATING:
-        quit_ = true;
-        break;
-    case SDL_APP_WILLENTERBACKGROUND:
-        UpdatePause(engine, true, minimised_);
-        break;
-    case SDL_APP_DIDENTERFOREGROUND:
-        UpdatePause(engine, false, minimised_);
-        break;
-    case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) UpdatePause(engine, background_, true);
-        else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
-            UpdatePause(engine, background_, false);
-        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
-            // A press must not stay stuck down when the window loses the mouse mid-drag.
-            mouseDown_ = false;
-            Pointer(engine, RawInput::Up, 0, lastMouse_);
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            quit_ = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            UpdatePause(engine, true, minimised_);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            UpdatePause(engine, false, minimised_);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                UpdatePause(engine, background_, true);
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                     e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                UpdatePause(engine, background_, false);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
+                // A press must not stay stuck down when the window loses the mouse mid-drag.
+                mouseDown_ = false;
+                Pointer(engine, RawInput::Up, 0, lastMouse_);
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+                RawInput in;
+                in.type = RawInput::KeyDown;
+                in.key = Key::Back;
+                engine.input().Queue(in);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches also arrive as synthetic mouse events; the finger events below carry them.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            lastMouse_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+            mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
+            Pointer(engine, mouseDown_ ? RawInput::Down : RawInput::Up, 0, lastMouse_);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            lastMouse_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+            Pointer(engine, RawInput::Move, 0, lastMouse_);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int slot = FingerSlot(static_cast<long long>(e.tfinger.fingerId), e.type == SDL_FINGERDOWN);
+            if (slot < 0) break;
+            // Finger positions are 0..1 across the window.
+            Vec2 size = letterbox().window;
+            Vec2 at{e.tfinger.x * size.x, e.tfinger.y * size.y};
+            int type = e.type == SDL_FINGERDOWN ? RawInput::Down
+                       : e.type == SDL_FINGERUP ? RawInput::Up
+                                                : RawInput::Move;
+            Pointer(engine, type, slot, at);
+            if (e.type == SDL_FINGERUP) fingers_.erase(static_cast<long long>(e.tfinger.fingerId));
+            break;
         }
-        break;
-    case SDL_KEYDOWN:
-        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
-            RawInput in;
-            in.type = RawInput::KeyDown;
-            in.key = Key::Back;
-            engine.input().Queue(in);
-        }
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        // Touches also arrive as synthetic mouse events; the finger events below carry them.
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        lastMouse_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
-        mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
-        Pointer(engine, mouseDown_ ? RawInput::Down : RawInput::Up, 0, lastMouse_);
-        break;
-    case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        lastMouse_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
-        Pointer(engine, RawInput::Move, 0, lastMouse_);
-        break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        int slot = FingerSlot(static_cast<long long>(e.tfinger.fingerId), e.type == SDL_FINGERDOWN);
-        if (slot < 0) break;
-        // Finger positions are 0..1 across the window.
-        Vec2 size = letterbox().window;
-        Vec2 at{e.tfinger.x * size.x, e.tfinger.y * size.y};
-        int type = e.type == SDL_FINGERDOWN ? RawInput::Down : e.type == SDL_FINGERUP ? RawInput::Up : RawInput::Move;
-        Pointer(engine, type, slot, at);
-        if (e.type == SDL_FINGERUP) fingers_.erase(static_cast<long long>(e.tfinger.fingerId));
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
 }
 

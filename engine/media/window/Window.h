@@ -27,7 +27,7 @@ class Engine;
 
 struct WindowDef {
     std::string title = "TorvixPuzzles";
-    int width = 540;   // points; portrait like the phone
+    int width = 540;  // points; portrait like the phone
     int height = 960;
     bool resizable = true;
     Vec2 reference{1080, 1920};  // canvas that pointer positions are reported in

@@ -28,34 +28,34 @@
 namespace platform {
 
 struct AnalyticsParam {
-  std::string name;
-  std::variant<std::int64_t, std::string> value;
+    std::string name;
+    std::variant<std::int64_t, std::string> value;
 
-  // Any integer type is sent as a 64-bit integer.
-  template <std::integral T>
-  AnalyticsParam(std::string n, T v) : name(std::move(n)), value(static_cast<std::int64_t>(v)) {}
-  AnalyticsParam(std::string n, std::string v) : name(std::move(n)), value(std::move(v)) {}
-  AnalyticsParam(std::string n, std::string_view v) : name(std::move(n)), value(std::string(v)) {}
-  AnalyticsParam(std::string n, const char* v) : name(std::move(n)), value(std::string(v)) {}
+    // Any integer type is sent as a 64-bit integer.
+    template <std::integral T>
+    AnalyticsParam(std::string n, T v) : name(std::move(n)), value(static_cast<std::int64_t>(v)) {}
+    AnalyticsParam(std::string n, std::string v) : name(std::move(n)), value(std::move(v)) {}
+    AnalyticsParam(std::string n, std::string_view v) : name(std::move(n)), value(std::string(v)) {}
+    AnalyticsParam(std::string n, const char* v) : name(std::move(n)), value(std::string(v)) {}
 };
 
 // Whether the service can collect at all (the start-up's dependency check).
 struct AnalyticsDependencies {
-  bool available = true;
-  std::string status;  // "available" or why not
+    bool available = true;
+    std::string status;  // "available" or why not
 };
 
 class Analytics {
- public:
-  virtual ~Analytics() = default;
-  virtual AnalyticsDependencies CheckDependencies() = 0;
-  virtual void SetCollectionEnabled(bool enabled) = 0;
-  virtual bool CollectionEnabled() const = 0;
-  virtual void LogEvent(std::string_view name, const std::vector<AnalyticsParam>& params) = 0;
-  // The events collected in this run, in order:
-  // [{"event":name,"params":[[k,v],...]}, ...] (no time stamps, so dumps compare).
-  virtual nlohmann::json Events() const = 0;
-  virtual std::size_t DroppedCount() const = 0;
+public:
+    virtual ~Analytics() = default;
+    virtual AnalyticsDependencies CheckDependencies() = 0;
+    virtual void SetCollectionEnabled(bool enabled) = 0;
+    virtual bool CollectionEnabled() const = 0;
+    virtual void LogEvent(std::string_view name, const std::vector<AnalyticsParam>& params) = 0;
+    // The events collected in this run, in order:
+    // [{"event":name,"params":[[k,v],...]}, ...] (no time stamps, so dumps compare).
+    virtual nlohmann::json Events() const = 0;
+    virtual std::size_t DroppedCount() const = 0;
 };
 
 // The event as it is listed (and, with a "time" field added, written).
@@ -63,67 +63,70 @@ nlohmann::json AnalyticsEventJson(std::string_view name, const std::vector<Analy
 
 // Desktop: appends to <dataDir>/analytics.jsonl, flushed per event.
 class FileAnalytics final : public Analytics {
- public:
-  explicit FileAnalytics(std::string dataDir, std::string fileName = "analytics.jsonl");
-  ~FileAnalytics() override;
-  FileAnalytics(const FileAnalytics&) = delete;
-  FileAnalytics& operator=(const FileAnalytics&) = delete;
+public:
+    explicit FileAnalytics(std::string dataDir, std::string fileName = "analytics.jsonl");
+    ~FileAnalytics() override;
+    FileAnalytics(const FileAnalytics&) = delete;
+    FileAnalytics& operator=(const FileAnalytics&) = delete;
 
-  AnalyticsDependencies CheckDependencies() override;
-  void SetCollectionEnabled(bool enabled) override;
-  bool CollectionEnabled() const override { return enabled_; }
-  void LogEvent(std::string_view name, const std::vector<AnalyticsParam>& params) override;
-  nlohmann::json Events() const override { return events_; }
-  std::size_t DroppedCount() const override { return dropped_; }
-  const std::string& path() const { return path_; }
+    AnalyticsDependencies CheckDependencies() override;
+    void SetCollectionEnabled(bool enabled) override;
+    bool CollectionEnabled() const override { return enabled_; }
+    void LogEvent(std::string_view name, const std::vector<AnalyticsParam>& params) override;
+    nlohmann::json Events() const override { return events_; }
+    std::size_t DroppedCount() const override { return dropped_; }
+    const std::string& path() const { return path_; }
 
- private:
-  bool OpenFile();
-  std::string dataDir_;
-  std::string path_;
-  std::FILE* file_ = nullptr;
-  bool openFailed_ = false;
-  bool enabled_ = false;
-  std::size_t dropped_ = 0;
-  nlohmann::json events_ = nlohmann::json::array();
+private:
+    bool OpenFile();
+    std::string dataDir_;
+    std::string path_;
+    std::FILE* file_ = nullptr;
+    bool openFailed_ = false;
+    bool enabled_ = false;
+    std::size_t dropped_ = 0;
+    nlohmann::json events_ = nlohmann::json::array();
 };
 
 // The double: the same listing, in memory only; the dependency answer can be set.
 class MemoryAnalytics final : public Analytics {
- public:
-  AnalyticsDependencies CheckDependencies() override { return dependencies_; }
-  void SetCollectionEnabled(bool enabled) override { enabled_ = enabled; }
-  bool CollectionEnabled() const override { return enabled_; }
-  void LogEvent(std::string_view name, const std::vector<AnalyticsParam>& params) override;
-  nlohmann::json Events() const override { return events_; }
-  std::size_t DroppedCount() const override { return dropped_; }
+public:
+    AnalyticsDependencies CheckDependencies() override { return dependencies_; }
+    void SetCollectionEnabled(bool enabled) override { enabled_ = enabled; }
+    bool CollectionEnabled() const override { return enabled_; }
+    void LogEvent(std::string_view name, const std::vector<AnalyticsParam>& params) override;
+    nlohmann::json Events() const override { return events_; }
+    std::size_t DroppedCount() const override { return dropped_; }
 
-  void SetDependencies(AnalyticsDependencies d) { dependencies_ = std::move(d); }
-  void Clear() { events_ = nlohmann::json::array(); dropped_ = 0; }
+    void SetDependencies(AnalyticsDependencies d) { dependencies_ = std::move(d); }
+    void Clear() {
+        events_ = nlohmann::json::array();
+        dropped_ = 0;
+    }
 
- private:
-  AnalyticsDependencies dependencies_{true, "available"};
-  bool enabled_ = false;
-  std::size_t dropped_ = 0;
-  nlohmann::json events_ = nlohmann::json::array();
+private:
+    AnalyticsDependencies dependencies_{true, "available"};
+    bool enabled_ = false;
+    std::size_t dropped_ = 0;
+    nlohmann::json events_ = nlohmann::json::array();
 };
 
 // ---------------------------------------------------------------- crash reports
 
 struct CrashReport {
-  std::string path;   // where the report now lies (renamed)
-  std::string text;   // its contents (at most 64 KiB)
+    std::string path;  // where the report now lies (renamed)
+    std::string text;  // its contents (at most 64 KiB)
 };
 
 class CrashReporter {
- public:
-  virtual ~CrashReporter() = default;
-  // Looks for a report left by the previous run (logs and renames it), then
-  // installs the handlers. Safe to call twice.
-  virtual void Start() = 0;
-  virtual bool IsStarted() const = 0;
-  // The previous run's report, found by Start().
-  virtual std::optional<CrashReport> PreviousReport() const = 0;
+public:
+    virtual ~CrashReporter() = default;
+    // Looks for a report left by the previous run (logs and renames it), then
+    // installs the handlers. Safe to call twice.
+    virtual void Start() = 0;
+    virtual bool IsStarted() const = 0;
+    // The previous run's report, found by Start().
+    virtual std::optional<CrashReport> PreviousReport() const = 0;
 };
 
 // Desktop: handlers for SIGSEGV, SIGABRT, SIGFPE, SIGILL and SIGBUS (on an
@@ -134,19 +137,19 @@ class CrashReporter {
 // backtrace_symbols_fd, sigaction and raise. One process has one set of
 // handlers: the last SignalCrashReporter started owns them.
 class SignalCrashReporter final : public CrashReporter {
- public:
-  explicit SignalCrashReporter(std::string dataDir, std::string appName = "Torvix Puzzles");
-  void Start() override;
-  bool IsStarted() const override { return started_; }
-  std::optional<CrashReport> PreviousReport() const override { return previous_; }
+public:
+    explicit SignalCrashReporter(std::string dataDir, std::string appName = "Torvix Puzzles");
+    void Start() override;
+    bool IsStarted() const override { return started_; }
+    std::optional<CrashReport> PreviousReport() const override { return previous_; }
 
-  static constexpr const char* kReportName = "crash-report.txt";
+    static constexpr const char* kReportName = "crash-report.txt";
 
- private:
-  std::string dataDir_;
-  std::string appName_;
-  bool started_ = false;
-  std::optional<CrashReport> previous_;
+private:
+    std::string dataDir_;
+    std::string appName_;
+    bool started_ = false;
+    std::optional<CrashReport> previous_;
 };
 
 // Looks for <dataDir>/crash-report.txt; when there is one, logs it, renames it
@@ -155,15 +158,15 @@ std::optional<CrashReport> CollectPreviousCrashReport(const std::string& dataDir
 
 // The double: installs nothing; the previous report can be set.
 class ScriptedCrashReporter final : public CrashReporter {
- public:
-  void Start() override { started_ = true; }
-  bool IsStarted() const override { return started_; }
-  std::optional<CrashReport> PreviousReport() const override { return previous_; }
-  void SetPreviousReport(std::optional<CrashReport> r) { previous_ = std::move(r); }
+public:
+    void Start() override { started_ = true; }
+    bool IsStarted() const override { return started_; }
+    std::optional<CrashReport> PreviousReport() const override { return previous_; }
+    void SetPreviousReport(std::optional<CrashReport> r) { previous_ = std::move(r); }
 
- private:
-  bool started_ = false;
-  std::optional<CrashReport> previous_;
+private:
+    bool started_ = false;
+    std::optional<CrashReport> previous_;
 };
 
 }  // namespace platform

@@ -27,60 +27,60 @@ namespace platform {
 std::string CheckLinkAddress(std::string_view address);
 
 struct ShareResult {
-  bool ok = false;
-  std::string path;  // the image file handed to the share
+    bool ok = false;
+    std::string path;  // the image file handed to the share
 };
 
 struct GalleryResult {
-  bool granted = false;  // the permission answer (toast "Saved to Gallery" on true)
-  bool saved = false;    // the file was written
-  std::string path;
+    bool granted = false;  // the permission answer (toast "Saved to Gallery" on true)
+    bool saved = false;    // the file was written
+    std::string path;
 };
 
 class Device {
- public:
-  virtual ~Device() = default;
+public:
+    virtual ~Device() = default;
 
-  // False when the address is refused or the opener cannot be started (logged).
-  virtual bool OpenLink(const std::string& address) = 0;
+    // False when the address is refused or the opener cannot be started (logged).
+    virtual bool OpenLink(const std::string& address) = 0;
 
-  // Writes the PNG bytes to <data folder>/<fileName> (replacing an older file)
-  // and hands path, subject and text to the system's share.
-  virtual ShareResult ShareImage(const std::vector<std::uint8_t>& png, const std::string& fileName,
-                                 const std::string& subject, const std::string& text) = 0;
+    // Writes the PNG bytes to <data folder>/<fileName> (replacing an older file)
+    // and hands path, subject and text to the system's share.
+    virtual ShareResult ShareImage(const std::vector<std::uint8_t>& png, const std::string& fileName,
+                                   const std::string& subject, const std::string& text) = 0;
 
-  // Writes the PNG into the pictures folder, album sub-folder, file name.
-  virtual GalleryResult SaveToGallery(const std::vector<std::uint8_t>& png, const std::string& album,
-                                      const std::string& fileName) = 0;
+    // Writes the PNG into the pictures folder, album sub-folder, file name.
+    virtual GalleryResult SaveToGallery(const std::vector<std::uint8_t>& png, const std::string& album,
+                                        const std::string& fileName) = 0;
 
-  virtual std::vector<std::string> InstalledPackages() const = 0;
-  bool IsInstalled(std::string_view package) const;
+    virtual std::vector<std::string> InstalledPackages() const = 0;
+    bool IsInstalled(std::string_view package) const;
 
-  // Links, shares and gallery saves in order, for the driver's `links` command:
-  // [{"type":"link","address":...,"opened":bool[,"refused":why]},
-  //  {"type":"share","path":...,"subject":...,"text":...,"bytes":n},
-  //  {"type":"gallery","album":...,"path":...,"granted":bool,"saved":bool}, ...]
-  virtual nlohmann::json Recorded() const = 0;
+    // Links, shares and gallery saves in order, for the driver's `links` command:
+    // [{"type":"link","address":...,"opened":bool[,"refused":why]},
+    //  {"type":"share","path":...,"subject":...,"text":...,"bytes":n},
+    //  {"type":"gallery","album":...,"path":...,"granted":bool,"saved":bool}, ...]
+    virtual nlohmann::json Recorded() const = 0;
 };
 
 // A thread-safe list of the requests a Device received.
 class Recorder {
- public:
-  void Add(nlohmann::json entry);
-  nlohmann::json Json() const;
-  void Clear();
+public:
+    void Add(nlohmann::json entry);
+    nlohmann::json Json() const;
+    void Clear();
 
- private:
-  mutable std::mutex mu_;
-  nlohmann::json entries_ = nlohmann::json::array();
+private:
+    mutable std::mutex mu_;
+    nlohmann::json entries_ = nlohmann::json::array();
 };
 
 struct DesktopDeviceConfig {
-  std::string dataDir;             // where shared images are written
-  bool headless = false;           // record only: no opener, gallery under dataDir
-  std::string picturesDir;         // empty: the XDG pictures folder, else ~/Pictures
-  std::string opener = "xdg-open"; // looked up on PATH
-  std::vector<std::string> installedPackages;  // a setting on desktop
+    std::string dataDir;                         // where shared images are written
+    bool headless = false;                       // record only: no opener, gallery under dataDir
+    std::string picturesDir;                     // empty: the XDG pictures folder, else ~/Pictures
+    std::string opener = "xdg-open";             // looked up on PATH
+    std::vector<std::string> installedPackages;  // a setting on desktop
 };
 
 // Desktop: real files; links and the shared file's folder go to the opener.
@@ -88,49 +88,49 @@ struct DesktopDeviceConfig {
 // <dataDir>/gallery/<album>/ instead of the user's pictures), the opener is
 // never started, and everything is recorded.
 class DesktopDevice final : public Device {
- public:
-  explicit DesktopDevice(DesktopDeviceConfig config);
+public:
+    explicit DesktopDevice(DesktopDeviceConfig config);
 
-  bool OpenLink(const std::string& address) override;
-  ShareResult ShareImage(const std::vector<std::uint8_t>& png, const std::string& fileName,
-                         const std::string& subject, const std::string& text) override;
-  GalleryResult SaveToGallery(const std::vector<std::uint8_t>& png, const std::string& album,
-                              const std::string& fileName) override;
-  std::vector<std::string> InstalledPackages() const override { return config_.installedPackages; }
-  nlohmann::json Recorded() const override { return recorder_.Json(); }
+    bool OpenLink(const std::string& address) override;
+    ShareResult ShareImage(const std::vector<std::uint8_t>& png, const std::string& fileName,
+                           const std::string& subject, const std::string& text) override;
+    GalleryResult SaveToGallery(const std::vector<std::uint8_t>& png, const std::string& album,
+                                const std::string& fileName) override;
+    std::vector<std::string> InstalledPackages() const override { return config_.installedPackages; }
+    nlohmann::json Recorded() const override { return recorder_.Json(); }
 
-  // The folder gallery saves go to (before the album).
-  std::string GalleryRoot() const;
+    // The folder gallery saves go to (before the album).
+    std::string GalleryRoot() const;
 
- private:
-  bool Spawn(const std::string& argument);
-  DesktopDeviceConfig config_;
-  Recorder recorder_;
+private:
+    bool Spawn(const std::string& argument);
+    DesktopDeviceConfig config_;
+    Recorder recorder_;
 };
 
 // The double: nothing leaves memory; the installed packages and the gallery
 // permission answer are set by the test.
 class ScriptedDevice final : public Device {
- public:
-  bool OpenLink(const std::string& address) override;
-  ShareResult ShareImage(const std::vector<std::uint8_t>& png, const std::string& fileName,
-                         const std::string& subject, const std::string& text) override;
-  GalleryResult SaveToGallery(const std::vector<std::uint8_t>& png, const std::string& album,
-                              const std::string& fileName) override;
-  std::vector<std::string> InstalledPackages() const override { return installed_; }
-  nlohmann::json Recorded() const override { return recorder_.Json(); }
+public:
+    bool OpenLink(const std::string& address) override;
+    ShareResult ShareImage(const std::vector<std::uint8_t>& png, const std::string& fileName,
+                           const std::string& subject, const std::string& text) override;
+    GalleryResult SaveToGallery(const std::vector<std::uint8_t>& png, const std::string& album,
+                                const std::string& fileName) override;
+    std::vector<std::string> InstalledPackages() const override { return installed_; }
+    nlohmann::json Recorded() const override { return recorder_.Json(); }
 
-  void SetInstalledPackages(std::vector<std::string> packages) { installed_ = std::move(packages); }
-  void SetGalleryPermission(bool granted) { galleryGranted_ = granted; }
-  // The last image shared or saved.
-  const std::vector<std::uint8_t>& LastImage() const { return lastImage_; }
-  void ClearRecorded() { recorder_.Clear(); }
+    void SetInstalledPackages(std::vector<std::string> packages) { installed_ = std::move(packages); }
+    void SetGalleryPermission(bool granted) { galleryGranted_ = granted; }
+    // The last image shared or saved.
+    const std::vector<std::uint8_t>& LastImage() const { return lastImage_; }
+    void ClearRecorded() { recorder_.Clear(); }
 
- private:
-  Recorder recorder_;
-  std::vector<std::string> installed_;
-  bool galleryGranted_ = true;
-  std::vector<std::uint8_t> lastImage_;
+private:
+    Recorder recorder_;
+    std::vector<std::string> installed_;
+    bool galleryGranted_ = true;
+    std::vector<std::uint8_t> lastImage_;
 };
 
 // The XDG pictures folder: XDG_PICTURES_DIR from $XDG_CONFIG_HOME/user-dirs.dirs

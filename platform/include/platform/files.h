@@ -27,8 +27,7 @@ std::string LocalTimeText(const char* format);
 // Writes bytes to path through a temporary file in the same folder, fsyncs
 // and renames it over path, so a reader never sees half a file. Creates
 // missing folders. Returns false (and sets *error) on failure.
-bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
-                         std::string* error);
+bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error);
 
 // Creates dir and its parents; false with *error when it cannot be made or is
 // not a folder.

@@ -27,79 +27,79 @@ using PrefValue = std::variant<std::int32_t, float, std::string>;
 // What the UI may show about the store: whether values survive this run and,
 // when something went wrong at open, a sentence for the player.
 struct PreferenceStatus {
-  bool persistent = true;       // false: values live in memory for this run only
-  std::string warning;          // empty when all is well
-  std::string movedAsidePath;   // a damaged file that was renamed at open, if any
+    bool persistent = true;      // false: values live in memory for this run only
+    std::string warning;         // empty when all is well
+    std::string movedAsidePath;  // a damaged file that was renamed at open, if any
 };
 
 class PreferenceStore {
- public:
-  virtual ~PreferenceStore() = default;
+public:
+    virtual ~PreferenceStore() = default;
 
-  virtual std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) = 0;
-  virtual float GetFloat(std::string_view key, float defaultValue) = 0;
-  virtual std::string GetString(std::string_view key, std::string_view defaultValue) = 0;
-  // The stored value whatever its type (for the driver's dumps).
-  virtual std::optional<PrefValue> GetValue(std::string_view key) = 0;
+    virtual std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) = 0;
+    virtual float GetFloat(std::string_view key, float defaultValue) = 0;
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue) = 0;
+    // The stored value whatever its type (for the driver's dumps).
+    virtual std::optional<PrefValue> GetValue(std::string_view key) = 0;
 
-  // Each returns true when the value is stored as the status promises
-  // (on disk for a persistent store). On false the failure was logged.
-  virtual bool SetInt(std::string_view key, std::int32_t value) = 0;
-  virtual bool SetFloat(std::string_view key, float value) = 0;
-  virtual bool SetString(std::string_view key, std::string_view value) = 0;
+    // Each returns true when the value is stored as the status promises
+    // (on disk for a persistent store). On false the failure was logged.
+    virtual bool SetInt(std::string_view key, std::int32_t value) = 0;
+    virtual bool SetFloat(std::string_view key, float value) = 0;
+    virtual bool SetString(std::string_view key, std::string_view value) = 0;
 
-  virtual bool HasKey(std::string_view key) = 0;
-  virtual void DeleteKey(std::string_view key) = 0;
-  virtual void DeleteAll() = 0;
-  // Every Set is already durable, so there is nothing to flush; kept for
-  // callers written against stores that batch. Returns Status().persistent:
-  // false when values live in memory only.
-  virtual bool Save() = 0;
+    virtual bool HasKey(std::string_view key) = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+    // Every Set is already durable, so there is nothing to flush; kept for
+    // callers written against stores that batch. Returns Status().persistent:
+    // false when values live in memory only.
+    virtual bool Save() = 0;
 
-  virtual std::vector<std::string> Keys() = 0;
-  virtual PreferenceStatus Status() const = 0;
+    virtual std::vector<std::string> Keys() = 0;
+    virtual PreferenceStatus Status() const = 0;
 };
 
 // The test double, and the fallback of the SQLite store: a map in memory.
 class MemoryPreferenceStore final : public PreferenceStore {
- public:
-  MemoryPreferenceStore() = default;
-  // A fallback store carries the reason it is not persistent.
-  explicit MemoryPreferenceStore(PreferenceStatus status) : status_(std::move(status)) {}
+public:
+    MemoryPreferenceStore() = default;
+    // A fallback store carries the reason it is not persistent.
+    explicit MemoryPreferenceStore(PreferenceStatus status) : status_(std::move(status)) {}
 
-  std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) override;
-  float GetFloat(std::string_view key, float defaultValue) override;
-  std::string GetString(std::string_view key, std::string_view defaultValue) override;
-  std::optional<PrefValue> GetValue(std::string_view key) override;
-  bool SetInt(std::string_view key, std::int32_t value) override;
-  bool SetFloat(std::string_view key, float value) override;
-  bool SetString(std::string_view key, std::string_view value) override;
-  bool HasKey(std::string_view key) override;
-  void DeleteKey(std::string_view key) override;
-  void DeleteAll() override;
-  bool Save() override { return status_.persistent; }
-  std::vector<std::string> Keys() override;
-  PreferenceStatus Status() const override { return status_; }
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) override;
+    float GetFloat(std::string_view key, float defaultValue) override;
+    std::string GetString(std::string_view key, std::string_view defaultValue) override;
+    std::optional<PrefValue> GetValue(std::string_view key) override;
+    bool SetInt(std::string_view key, std::int32_t value) override;
+    bool SetFloat(std::string_view key, float value) override;
+    bool SetString(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    bool Save() override { return status_.persistent; }
+    std::vector<std::string> Keys() override;
+    PreferenceStatus Status() const override { return status_; }
 
-  void SetStatus(PreferenceStatus status) { status_ = std::move(status); }
+    void SetStatus(PreferenceStatus status) { status_ = std::move(status); }
 
- private:
-  std::optional<PrefValue> Find(std::string_view key) const;
-  PreferenceStatus status_{true, "", ""};
-  std::map<std::string, PrefValue, std::less<>> values_;
-  std::set<std::string, std::less<>> wrongTypeLogged_;
+private:
+    std::optional<PrefValue> Find(std::string_view key) const;
+    PreferenceStatus status_{true, "", ""};
+    std::map<std::string, PrefValue, std::less<>> values_;
+    std::set<std::string, std::less<>> wrongTypeLogged_;
 };
 
 struct SqliteStoreOptions {
-  // File name inside the data folder.
-  std::string fileName = "preferences.sqlite3";
-  // true: fsync the WAL on every commit (survives power loss, a few ms per set);
-  // false: the commit reaches the OS before Set returns (survives the process
-  // being killed, not a power cut). The desktop app keeps true.
-  bool syncEveryWrite = true;
-  // The file may not grow past this (a runaway loop of new keys cannot fill
-  // the disk); a set beyond it fails and the store goes on in memory.
-  std::int64_t maxBytes = 64ll * 1024 * 1024;
+    // File name inside the data folder.
+    std::string fileName = "preferences.sqlite3";
+    // true: fsync the WAL on every commit (survives power loss, a few ms per set);
+    // false: the commit reaches the OS before Set returns (survives the process
+    // being killed, not a power cut). The desktop app keeps true.
+    bool syncEveryWrite = true;
+    // The file may not grow past this (a runaway loop of new keys cannot fill
+    // the disk); a set beyond it fails and the store goes on in memory.
+    std::int64_t maxBytes = 64ll * 1024 * 1024;
 };
 
 // Opens (or creates) the store in dataDir. Never fails: a damaged file is moved

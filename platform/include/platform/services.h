@@ -21,31 +21,31 @@
 namespace platform {
 
 struct Services {
-  std::unique_ptr<PreferenceStore> prefs;
-  std::unique_ptr<AdService> ads;
-  std::unique_ptr<Analytics> analytics;
-  std::unique_ptr<CrashReporter> crashes;
-  std::unique_ptr<Device> device;
-  std::unique_ptr<HttpClient> http;
+    std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<AdService> ads;
+    std::unique_ptr<Analytics> analytics;
+    std::unique_ptr<CrashReporter> crashes;
+    std::unique_ptr<Device> device;
+    std::unique_ptr<HttpClient> http;
 
-  ScriptedAdService* scriptedAds = nullptr;  // set when ads is the scripted double
-  HouseAdService* houseAds = nullptr;        // set when ads is the house-ad model
+    ScriptedAdService* scriptedAds = nullptr;  // set when ads is the scripted double
+    HouseAdService* houseAds = nullptr;        // set when ads is the house-ad model
 };
 
 enum class AdsChoice {
-  kAuto,      // headless: scripted, else house adverts
-  kHouse,
-  kScripted,
+    kAuto,  // headless: scripted, else house adverts
+    kHouse,
+    kScripted,
 };
 
 struct DesktopServicesConfig {
-  std::string dataDir;          // required; created when missing
-  bool headless = false;        // record links/shares instead of handing them to the system
-  AdsChoice ads = AdsChoice::kAuto;
-  HouseAdSettings houseAds;
-  std::vector<std::string> installedPackages;
-  std::string picturesDir;      // empty: XDG pictures folder
-  SqliteStoreOptions prefs;
+    std::string dataDir;    // required; created when missing
+    bool headless = false;  // record links/shares instead of handing them to the system
+    AdsChoice ads = AdsChoice::kAuto;
+    HouseAdSettings houseAds;
+    std::vector<std::string> installedPackages;
+    std::string picturesDir;  // empty: XDG pictures folder
+    SqliteStoreOptions prefs;
 };
 
 // Crash reporting is created, not started: the game starts it (Start()) in

@@ -17,15 +17,16 @@ double rmsBetween(const sfx::Sound& sound, double from, double to) {
     part.sampleRate = sound.sampleRate;
     const auto begin = static_cast<long>(from * sound.sampleRate);
     const auto end = static_cast<long>(to * sound.sampleRate);
-    for (const auto& channel : sound.channels) part.channels.emplace_back(channel.begin() + begin, channel.begin() + end);
+    for (const auto& channel : sound.channels)
+        part.channels.emplace_back(channel.begin() + begin, channel.begin() + end);
     return sfx::rms(part);
 }
 
 struct TailCase {
     const char* name;
     sfx::Instrument instrument;
-    double beat;         // where the only note starts; the loop is 8 beats (4 s)
-    double reverbSend;   // 0: only the note itself can reach the start
+    double beat;        // where the only note starts; the loop is 8 beats (4 s)
+    double reverbSend;  // 0: only the note itself can reach the start
 };
 
 void PrintTo(const TailCase& tail, std::ostream* out) { *out << tail.name; }

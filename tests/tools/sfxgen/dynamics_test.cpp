@@ -18,7 +18,8 @@ sfx::Sound quietSineWithBurst() {
     sfx::Samples samples(rate);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double burst = (i >= 20000 && i < 22000) ? 4.0 : 0.3;
-        samples[i] = static_cast<float>(burst * std::sin(sfx::kTwoPi * 440.0 * static_cast<double>(i) / rate));
+        samples[i] =
+            static_cast<float>(burst * std::sin(sfx::kTwoPi * 440.0 * static_cast<double>(i) / rate));
     }
     return sfx::Sound::mono(rate, samples);
 }
@@ -64,10 +65,12 @@ TEST(Sfx_Loop, ReverbTailOfTheEndIsHeardAtTheStart) {
     sfx::applyAsLoop(loop, [](sfx::Sound& sound) {
         sfx::Reverb room(sfx::RoomSettings{}, sound.sampleRate);
         for (std::size_t i = 0; i < sound.frames(); ++i)
-            room.process(sound.channels[0][i], sound.channels[1][i], sound.channels[0][i], sound.channels[1][i]);
+            room.process(sound.channels[0][i], sound.channels[1][i], sound.channels[0][i],
+                         sound.channels[1][i]);
     });
     float startEnergy = 0.0f;
-    for (std::size_t i = 0; i < 4410; ++i) startEnergy = std::max(startEnergy, std::fabs(loop.channels[0][i]));
+    for (std::size_t i = 0; i < 4410; ++i)
+        startEnergy = std::max(startEnergy, std::fabs(loop.channels[0][i]));
     EXPECT_GT(startEnergy, 1e-3f);
 }
 

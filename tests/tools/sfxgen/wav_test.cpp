@@ -11,7 +11,8 @@
 namespace {
 
 std::uint32_t u32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-    return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
+    return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) |
+           (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
 }
 std::uint16_t u16(const std::vector<std::uint8_t>& bytes, std::size_t at) {
     return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
@@ -25,7 +26,8 @@ sfx::Sound ramp(int channels, int rate, std::size_t frames) {
     sound.sampleRate = rate;
     for (int c = 0; c < channels; ++c) {
         sfx::Samples samples(frames);
-        for (std::size_t i = 0; i < frames; ++i) samples[i] = (c == 0 ? 1.0f : -1.0f) * static_cast<float>(i % 100) / 100.0f;
+        for (std::size_t i = 0; i < frames; ++i)
+            samples[i] = (c == 0 ? 1.0f : -1.0f) * static_cast<float>(i % 100) / 100.0f;
         sound.channels.push_back(samples);
     }
     return sound;
@@ -73,7 +75,8 @@ TEST_P(Sfx_WavFormat, RoundTripKeepsEverySample) {
     ASSERT_EQ(decoded->frames(), format.frames);
     for (int c = 0; c < format.channels; ++c)
         for (std::size_t i = 0; i < format.frames; ++i)
-            ASSERT_NEAR(decoded->channels[c][i], original.channels[c][i], 1.0 / 32767.0) << "channel " << c << " frame " << i;
+            ASSERT_NEAR(decoded->channels[c][i], original.channels[c][i], 1.0 / 32767.0)
+                << "channel " << c << " frame " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, Sfx_WavFormat,

@@ -21,7 +21,8 @@ std::vector<ClipRecipe> musicClips() {
         {"music_hard.wav", "`ScrewSoundManager.hardLevel` on `backgroundSource`: every fifth (hard) level",
          ClipKind::Music, [] { return renderSong(atMusicRate(hardSong())); }},
         {"music_menu.wav",
-         "`SoundType.Background` on `backgroundAS`: the shell's music (home, list, colouring, pop-it; also fits the "
+         "`SoundType.Background` on `backgroundAS`: the shell's music (home, list, colouring, pop-it; also "
+         "fits the "
          "nut puzzle)",
          ClipKind::Music, [] { return renderSong(atMusicRate(menuSong())); }},
     };

@@ -98,7 +98,8 @@ Sound completionClap() {
         double at = random.uniform(0.0, 0.12);
         while (at < 1.15) {
             const double swell = at < 0.15 ? 0.6 + at / 0.375 : (at > 0.8 ? 1.0 - (at - 0.8) / 0.45 : 1.0);
-            const std::uint64_t seed = mixSeed(static_cast<std::uint64_t>(clapper), static_cast<std::uint64_t>(at * 1000.0));
+            const std::uint64_t seed =
+                mixSeed(static_cast<std::uint64_t>(clapper), static_cast<std::uint64_t>(at * 1000.0));
             canvas.add(clap(random.uniform(0.5, 1.0) * swell, centre, seed, kRate), at, 0.35);
             at += pace * random.uniform(0.85, 1.15);
         }
@@ -133,11 +134,14 @@ Sound star() {
 
 std::vector<ClipRecipe> nutClips() {
     return {
-        {"nut_panel_open.wav", "`SoundTypeSpindar.NewOpenPanel`: a panel opens (not played by the game's code)",
-         ClipKind::Effect, panelOpen},
+        {"nut_panel_open.wav",
+         "`SoundTypeSpindar.NewOpenPanel`: a panel opens (not played by the game's code)", ClipKind::Effect,
+         panelOpen},
         {"nut_unscrew.wav", "`SoundTypeSpindar.OpenNutBold`: a screw is lifted", ClipKind::Effect, unscrew},
-        {"nut_screw_in.wav", "`SoundTypeSpindar.ClosedNutBold`: a screw is lowered", ClipKind::Effect, screwIn},
-        {"nut_touch_other.wav", "`SoundTypeSpindar.TouchOtherArea`: a tap beside the nuts (not played by the game's code)",
+        {"nut_screw_in.wav", "`SoundTypeSpindar.ClosedNutBold`: a screw is lowered", ClipKind::Effect,
+         screwIn},
+        {"nut_touch_other.wav",
+         "`SoundTypeSpindar.TouchOtherArea`: a tap beside the nuts (not played by the game's code)",
          ClipKind::Effect, touchOther},
         {"nut_clap.wav", "`SoundTypeSpindar.completionClap`: applause (not played by the game's code)",
          ClipKind::Effect, completionClap},

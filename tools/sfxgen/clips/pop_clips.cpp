@@ -72,8 +72,8 @@ std::vector<ClipRecipe> popClips() {
         const double ring = 0.03 + 0.004 * (i % 3);  // a little variety in how hollow each sounds
         const auto seed = static_cast<std::uint64_t>(410 + i);
         clips.push_back({"pop_" + std::to_string(i + 1) + ".wav",
-                         "`PopitGame.popClips[" + std::to_string(i + 1) + "]`: a bubble is pressed", ClipKind::Effect,
-                         [hz, ring, seed] { return pop(hz, ring, seed); }});
+                         "`PopitGame.popClips[" + std::to_string(i + 1) + "]`: a bubble is pressed",
+                         ClipKind::Effect, [hz, ring, seed] { return pop(hz, ring, seed); }});
     }
     return clips;
 }

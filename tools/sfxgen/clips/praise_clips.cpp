@@ -35,8 +35,14 @@ const std::vector<PraiseWord>& words() {
         {"praise_awesome.wav", "Awesome!", 64, {{67, 0.22, oh, ah}, {74, 0.4, ah, oo}}},
         {"praise_amazing.wav", "Amazing!", 66, {{64, 0.14, ah, ah}, {69, 0.2, eh, ee}, {76, 0.4, ee, ee}}},
         {"praise_wow.wav", "Wow!", 68, {{67, 0.16, oo, ah}, {74, 0.45, ah, oo}}},
-        {"praise_excellent.wav", "Excellent!", 62, {{72, 0.16, eh, eh}, {67, 0.14, eh, eh}, {76, 0.4, eh, eh}}},
-        {"praise_fantastic.wav", "Fantastic!", 64, {{65, 0.14, ah, ah}, {69, 0.18, ah, ah}, {77, 0.4, ee, ee}}},
+        {"praise_excellent.wav",
+         "Excellent!",
+         62,
+         {{72, 0.16, eh, eh}, {67, 0.14, eh, eh}, {76, 0.4, eh, eh}}},
+        {"praise_fantastic.wav",
+         "Fantastic!",
+         64,
+         {{65, 0.14, ah, ah}, {69, 0.18, ah, ah}, {77, 0.4, ee, ee}}},
         {"praise_perfect.wav", "Perfect!", 63, {{69, 0.2, eh, eh}, {76, 0.4, eh, eh}}},
         {"praise_super.wav", "Super!", 66, {{72, 0.22, oo, oo}, {79, 0.4, eh, eh}}},
     };
@@ -46,7 +52,8 @@ const std::vector<PraiseWord>& words() {
 void warnOnce() {
     static std::atomic<bool> warned{false};
     if (warned.exchange(true)) return;  // clips render in parallel
-    std::fprintf(stderr, "sfxgen: warning: espeak-ng is not available; praise words are sung cheers instead\n");
+    std::fprintf(stderr,
+                 "sfxgen: warning: espeak-ng is not available; praise words are sung cheers instead\n");
 }
 
 // espeak's 22.05 kHz output, trimmed, lifted by `lift` in pitch and brought to 44.1 kHz.

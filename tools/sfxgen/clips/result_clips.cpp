@@ -28,8 +28,8 @@ std::uint64_t seedOf(std::string_view text) {
 }
 
 // A win: a plucked run up the chord into a held chord with bells and glitter on top.
-Samples winJingle(const std::vector<const char*>& run, const std::vector<const char*>& chord, const char* bass,
-                  const char* top, std::uint64_t seed) {
+Samples winJingle(const std::vector<const char*>& run, const std::vector<const char*>& chord,
+                  const char* bass, const char* top, std::uint64_t seed) {
     Canvas canvas;
     const double step = 0.075;
     for (std::size_t i = 0; i < run.size(); ++i) {
@@ -68,7 +68,8 @@ Samples winJingle(const std::vector<const char*>& run, const std::vector<const c
 }
 
 Sound levelComplete() {
-    return Sound::mono(kRate, winJingle({"a4", "d5", "f#5", "a5", "d6"}, {"d5", "f#5", "a5", "d6"}, "d3", "a7", 201));
+    return Sound::mono(
+        kRate, winJingle({"a4", "d5", "f#5", "a5", "d6"}, {"d5", "f#5", "a5", "d6"}, "d3", "a7", 201));
 }
 
 Sound nutCompletion() {
@@ -154,11 +155,12 @@ Sound nutFailed() {
 
 std::vector<ClipRecipe> resultClips() {
     return {
-        {"level_complete.wav", "`completionSource` (`playLevelCompletion`): a screw level is won", ClipKind::Effect,
-         levelComplete},
-        {"level_fail.wav", "`failSource` (`playLevelFailed`): a screw level is lost", ClipKind::Effect, levelFail},
-        {"nut_completion.wav", "`SoundTypeSpindar.Completion`: the nut puzzle's win panel opens", ClipKind::Effect,
-         nutCompletion},
+        {"level_complete.wav", "`completionSource` (`playLevelCompletion`): a screw level is won",
+         ClipKind::Effect, levelComplete},
+        {"level_fail.wav", "`failSource` (`playLevelFailed`): a screw level is lost", ClipKind::Effect,
+         levelFail},
+        {"nut_completion.wav", "`SoundTypeSpindar.Completion`: the nut puzzle's win panel opens",
+         ClipKind::Effect, nutCompletion},
         {"nut_failed.wav", "`SoundTypeSpindar.FailedLevels`: the nut puzzle's revive or fail panel opens",
          ClipKind::Effect, nutFailed},
     };

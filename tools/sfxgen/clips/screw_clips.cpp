@@ -155,7 +155,8 @@ Samples coinTing(double lowHz, double highHz) {
     Canvas canvas;
     Samples first = chime(lowHz, 0.075, 0.35, kRate);
     for (std::size_t i = 0; i < first.size(); ++i)  // the first note is stopped, not left to ring
-        first[i] *= static_cast<float>(1.0 - smoothRamp(static_cast<double>(i), static_cast<double>(first.size())));
+        first[i] *=
+            static_cast<float>(1.0 - smoothRamp(static_cast<double>(i), static_cast<double>(first.size())));
     canvas.add(first, 0.0, 0.8).add(musicBox(lowHz, 0.075, 0.5, kRate), 0.0, 0.3);
     canvas.add(chime(highHz, 0.35, 0.35, kRate), 0.07).add(musicBox(highHz, 0.35, 0.5, kRate), 0.07, 0.45);
     return canvas.samples();
@@ -172,7 +173,8 @@ Samples coinShower(int count, double spacing, std::uint64_t seed) {
     for (int i = 0; i < count; ++i) {
         const double level = 0.9 - 0.5 * static_cast<double>(i) / count + random.uniform(-0.1, 0.1);
         const double hz = noteHz(pitches[random.below(4)]);
-        canvas.add(chime(hz, 0.3, 0.25, kRate), at, level * 0.5).add(musicBox(hz, 0.25, 0.5, kRate), at, level * 0.3);
+        canvas.add(chime(hz, 0.3, 0.25, kRate), at, level * 0.5)
+            .add(musicBox(hz, 0.25, 0.5, kRate), at, level * 0.3);
         at += spacing * (0.75 + 0.5 * random.uniform()) * (1.0 - 0.3 * static_cast<double>(i) / count);
     }
     canvas.add(coinTing(noteHz("b5"), noteHz("e6")), at, 0.7);
@@ -252,7 +254,8 @@ Sound boosterMagnet() {
         pull[i] = static_cast<float>(wave.next(hz) * envelope);
     }
     canvas.add(pull, 0.0, 0.5);
-    canvas.add(woodTick(900.0, 0.6, 0.015, kRate), 0.48).add(chime(noteHz("e7"), 0.35, 0.5, kRate), 0.48, 0.35);
+    canvas.add(woodTick(900.0, 0.6, 0.015, kRate), 0.48)
+        .add(chime(noteHz("e7"), 0.35, 0.5, kRate), 0.48, 0.35);
     return canvas.room(0.35, 0.16, 0.2).sound();
 }
 
@@ -290,28 +293,30 @@ Sound warning() {
 
 std::vector<ClipRecipe> screwClips() {
     return {
-        {"screw_pick.wav", "`ScrewSoundManager.screwClick` (`OnCLickScrew`): a free screw is tapped", ClipKind::Effect,
-         screwPick},
-        {"screw_drop_box.wav", "`screwClick` alternative for the moment the screw goes into a box", ClipKind::Effect,
-         screwDropBox},
-        {"screw_blocked.wav", "`wrongScrew` (`OnWrongScrewTap`): the tapped screw is covered", ClipKind::Effect,
-         screwBlocked},
-        {"box_close.wav", "`boxComplete` (`OnBoxComplete`): a full box gets its lid", ClipKind::Effect, boxClose},
+        {"screw_pick.wav", "`ScrewSoundManager.screwClick` (`OnCLickScrew`): a free screw is tapped",
+         ClipKind::Effect, screwPick},
+        {"screw_drop_box.wav", "`screwClick` alternative for the moment the screw goes into a box",
+         ClipKind::Effect, screwDropBox},
+        {"screw_blocked.wav", "`wrongScrew` (`OnWrongScrewTap`): the tapped screw is covered",
+         ClipKind::Effect, screwBlocked},
+        {"box_close.wav", "`boxComplete` (`OnBoxComplete`): a full box gets its lid", ClipKind::Effect,
+         boxClose},
         {"box_leave.wav", "optional: the closed box slides off to the right (layer after `boxComplete`)",
          ClipKind::Effect, boxLeave},
-        {"level_start.wav", "`levelStartSound` (`OnLevelStart`): the level's entrance animation", ClipKind::Effect,
-         levelStart},
-        {"claim.wav", "`claimBtnClickSound` (`OnClickClaimBtnSound`): the level reward is claimed", ClipKind::Effect,
-         claim},
+        {"level_start.wav", "`levelStartSound` (`OnLevelStart`): the level's entrance animation",
+         ClipKind::Effect, levelStart},
+        {"claim.wav", "`claimBtnClickSound` (`OnClickClaimBtnSound`): the level reward is claimed",
+         ClipKind::Effect, claim},
         {"coins_10.wav", "`coins10` on `onParticleAttractedSound`: coins of the plain reward arrive",
          ClipKind::Effect, coins10},
         {"coins_20.wav", "`coins20` on `onParticleAttractedSound`: coins of the doubled reward arrive",
          ClipKind::Effect, coins20},
-        {"coin.wav", "`SoundTypeSpindar.SingleCoin` (no source plays it); a single coin anywhere", ClipKind::Effect,
-         coin},
+        {"coin.wav", "`SoundTypeSpindar.SingleCoin` (no source plays it); a single coin anywhere",
+         ClipKind::Effect, coin},
         {"booster_click.wav", "`clickSource` (`playClick`, `GameManager.CLickSound`): a booster is used",
          ClipKind::Effect, boosterClick},
-        {"booster_drill.wav", "optional: the Drill booster adds a waiting slot", ClipKind::Effect, boosterDrill},
+        {"booster_drill.wav", "optional: the Drill booster adds a waiting slot", ClipKind::Effect,
+         boosterDrill},
         {"booster_magnet.wav", "optional: the Magnet booster pulls a screw", ClipKind::Effect, boosterMagnet},
         {"booster_toolbox.wav", "optional: the ToolBox booster brings the next box", ClipKind::Effect,
          boosterToolbox},

@@ -39,7 +39,10 @@ Sound colorButtonClick() {
     note.hardness = 0.3;
     note.decay = 0.6;
     note.seconds = 0.4;
-    return Canvas().add(marimba(note, kRate), 0.0).add(chime(noteHz("g6"), 0.3, 0.2, kRate), 0.0, 0.12).sound();
+    return Canvas()
+        .add(marimba(note, kRate), 0.0)
+        .add(chime(noteHz("g6"), 0.3, 0.2, kRate), 0.0, 0.12)
+        .sound();
 }
 
 // Paint landing in a region: two rising droplets and a soft splash.
@@ -143,7 +146,8 @@ std::vector<ClipRecipe> shellClips() {
         {"single_color_complete.wav", "`SoundType.SingleColorComplete`: a colour of the picture is finished",
          ClipKind::Effect, singleColorComplete},
         {"full_image_complete.wav",
-         "`SoundType.FullImageComplete`: the whole colouring picture is finished; the last face of a pop-it toy",
+         "`SoundType.FullImageComplete`: the whole colouring picture is finished; the last face of a pop-it "
+         "toy",
          ClipKind::Effect, fullImageComplete},
         {"color_drop.wav", "`SoundType.ColorDrop`: paint fills a region", ClipKind::Effect, colorDrop},
         {"color_button_click.wav", "`SoundType.ColorButtonClick`: a colour button of the palette is picked",

@@ -10,7 +10,9 @@
 namespace sfx {
 namespace {
 
-double ringFor(double hz, double atMiddleC) { return std::clamp(atMiddleC * std::sqrt(262.0 / hz), 0.08, 2.5); }
+double ringFor(double hz, double atMiddleC) {
+    return std::clamp(atMiddleC * std::sqrt(262.0 / hz), 0.08, 2.5);
+}
 
 }  // namespace
 
@@ -58,7 +60,8 @@ Samples musicBox(double hz, double seconds, double velocity, int sampleRate) {
     tine.attack = 0.001;
     tine.decayTau = 0.05;
     tine.seconds = std::min(seconds, 0.4);
-    if (tine.hz < 0.45 * sampleRate) mixInto(out, renderFm(tine, sampleRate), 0, static_cast<float>(0.18 * velocity));
+    if (tine.hz < 0.45 * sampleRate)
+        mixInto(out, renderFm(tine, sampleRate), 0, static_cast<float>(0.18 * velocity));
     applyGain(out, static_cast<float>(0.45 + 0.45 * velocity));
     return out;
 }

@@ -19,7 +19,8 @@ Samples blip(const Blip& shape, int sampleRate) {
         phase -= std::floor(phase);
         const double angle = kTwoPi * phase;
         double value = std::sin(angle);
-        if (shape.second != 0.0 && 2.0 * hz < 0.45 * sampleRate) value += shape.second * std::sin(2.0 * angle);
+        if (shape.second != 0.0 && 2.0 * hz < 0.45 * sampleRate)
+            value += shape.second * std::sin(2.0 * angle);
         if (shape.third != 0.0 && 3.0 * hz < 0.45 * sampleRate) value += shape.third * std::sin(3.0 * angle);
         out[i] = static_cast<float>(value * percussive(t, shape.attack, shape.decayTau));
     }

@@ -42,9 +42,11 @@ Samples sing(const std::vector<SungNote>& notes, std::uint64_t seed, int sampleR
             const double centres[3] = {note.from.f1 + (note.to.f1 - note.from.f1) * blend,
                                        note.from.f2 + (note.to.f2 - note.from.f2) * blend,
                                        note.from.f3 + (note.to.f3 - note.from.f3) * blend};
-            for (int f = 0; f < 3; ++f) formants[f].setBandpass(centres[f], centres[f] / bandwidths[f], sampleRate);
+            for (int f = 0; f < 3; ++f)
+                formants[f].setBandpass(centres[f], centres[f] / bandwidths[f], sampleRate);
         }
-        const double source = tilt.process(glottis.next(midiToHz(midi + vibrato))) * 3.0 + 0.04 * random.bipolar();
+        const double source =
+            tilt.process(glottis.next(midiToHz(midi + vibrato))) * 3.0 + 0.04 * random.bipolar();
         double voiced = 0.0;
         for (int f = 0; f < 3; ++f) voiced += gains[f] * formants[f].process(static_cast<float>(source));
         const double envelope = adsr(t, total, 0.03, 0.2, 0.85, kRelease);

@@ -25,7 +25,8 @@ Samples marimba(const MalletNote& note, int sampleRate) {
         if (hz > 0.45 * sampleRate) continue;
         for (std::size_t i = 0; i < out.size(); ++i) {
             const double t = static_cast<double>(i) / sampleRate;
-            out[i] += static_cast<float>(levels[p] * percussive(t, attack, taus[p]) * std::sin(kTwoPi * hz * t));
+            out[i] +=
+                static_cast<float>(levels[p] * percussive(t, attack, taus[p]) * std::sin(kTwoPi * hz * t));
         }
     }
     // Mallet contact: a few milliseconds of low-passed noise under the tone.
@@ -35,7 +36,8 @@ Samples marimba(const MalletNote& note, int sampleRate) {
     const std::size_t contact = std::min(out.size(), framesFor(0.006, sampleRate));
     for (std::size_t i = 0; i < contact; ++i) {
         const double t = static_cast<double>(i) / sampleRate;
-        out[i] += static_cast<float>(0.08 * note.velocity * percussive(t, 0.0008, 0.0015) * felt.process(random.bipolar()));
+        out[i] += static_cast<float>(0.08 * note.velocity * percussive(t, 0.0008, 0.0015) *
+                                     felt.process(random.bipolar()));
     }
     const auto gain = static_cast<float>(0.5 + 0.5 * note.velocity);
     for (auto& sample : out) sample *= gain;

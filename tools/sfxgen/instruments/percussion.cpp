@@ -44,7 +44,8 @@ Samples closedHat(double velocity, std::uint64_t seed, int sampleRate) {
     highpass.setHighpass(std::min(7500.0, 0.36 * sampleRate), 0.7, sampleRate);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / sampleRate;
-        out[i] = static_cast<float>(velocity * highpass.process(random.bipolar()) * percussive(t, 0.001, 0.016));
+        out[i] =
+            static_cast<float>(velocity * highpass.process(random.bipolar()) * percussive(t, 0.001, 0.016));
     }
     taper(out, 0.005, sampleRate);
     return out;

@@ -26,7 +26,8 @@ Samples pluckedString(const StringNote& note, int sampleRate) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / sampleRate;
         const double edge = smoothRamp(t, 0.002) * (1.0 - smoothRamp(t - (note.seconds - release), release));
-        out[i] = static_cast<float>(dcBlock.process(body.process(out[i])) * edge * (0.35 + 0.5 * note.velocity));
+        out[i] =
+            static_cast<float>(dcBlock.process(body.process(out[i])) * edge * (0.35 + 0.5 * note.velocity));
     }
     return out;
 }

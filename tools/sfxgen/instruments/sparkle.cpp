@@ -35,7 +35,8 @@ Samples sparkle(const SparkleShape& shape, int sampleRate) {
         const double progress = shape.count > 1 ? static_cast<double>(i) / (shape.count - 1) : 0.0;
         // Chimes crowd the front: the sparkle bursts and then thins out.
         const double when = shape.seconds * 0.7 * std::pow(progress, 1.4) + random.uniform(0.0, 0.02);
-        const double midi = shape.rising ? shape.lowMidi + (shape.highMidi - shape.lowMidi) * progress + random.uniform(-1.0, 1.0)
+        const double midi = shape.rising ? shape.lowMidi + (shape.highMidi - shape.lowMidi) * progress +
+                                               random.uniform(-1.0, 1.0)
                                          : random.uniform(shape.lowMidi, shape.highMidi);
         const double hz = midiToHz(pentatonic(midi));
         if (hz > 0.42 * sampleRate) continue;

@@ -23,7 +23,8 @@ Samples whoosh(const Whoosh& shape, int sampleRate) {
             second.setBandpass(hz, shape.q, sampleRate);
         }
         // Swell: a sine hump bent so its top falls at peakAt.
-        const double bent = x < shape.peakAt ? 0.5 * x / shape.peakAt : 0.5 + 0.5 * (x - shape.peakAt) / (1.0 - shape.peakAt);
+        const double bent =
+            x < shape.peakAt ? 0.5 * x / shape.peakAt : 0.5 + 0.5 * (x - shape.peakAt) / (1.0 - shape.peakAt);
         const double swell = std::pow(std::sin(kPi * bent), 2.0);
         out[i] = static_cast<float>(3.0 * second.process(band.process(noise.next())) * swell);
     }

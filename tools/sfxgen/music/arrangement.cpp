@@ -24,14 +24,18 @@ Sound renderSong(const Song& song) {
         Random random(mixSeed(song.seed, t));
         for (std::size_t n = 0; n < track.notes.size(); ++n) {
             NoteEvent note = track.notes[n];
-            note.velocity = std::clamp(note.velocity + random.uniform(-1.0, 1.0) * track.velocityJitter, 0.05, 1.0);
+            note.velocity =
+                std::clamp(note.velocity + random.uniform(-1.0, 1.0) * track.velocityJitter, 0.05, 1.0);
             double beat = note.beat;
             const double eighth = beat * 2.0;
-            if (song.swing > 0.0 && std::fabs(eighth - std::round(eighth)) < 1e-6 && (static_cast<long>(std::round(eighth)) % 2) == 1)
+            if (song.swing > 0.0 && std::fabs(eighth - std::round(eighth)) < 1e-6 &&
+                (static_cast<long>(std::round(eighth)) % 2) == 1)
                 beat += song.swing * 0.5 / 3.0;  // full swing puts the off-beat on the last triplet
-            const double seconds = beat * secondsPerBeat + random.uniform(-1.0, 1.0) * track.timingJitterMs * 0.001;
+            const double seconds =
+                beat * secondsPerBeat + random.uniform(-1.0, 1.0) * track.timingJitterMs * 0.001;
             const auto offset = static_cast<long long>(std::llround(seconds * song.sampleRate));
-            const Samples voice = track.instrument(note, secondsPerBeat, mixSeed(mixSeed(song.seed, t), n), song.sampleRate);
+            const Samples voice =
+                track.instrument(note, secondsPerBeat, mixSeed(mixSeed(song.seed, t), n), song.sampleRate);
             const double fan = track.panSpread * (static_cast<double>(note.midi % 7) / 3.0 - 1.0);
             const auto pan = static_cast<float>(std::clamp(track.pan + fan, -1.0, 1.0));
             mixPanned(dry, voice, offset, static_cast<float>(track.gain), pan, true);
@@ -52,7 +56,8 @@ Sound renderSong(const Song& song) {
     });
     for (int c = 0; c < 2; ++c)
         for (std::size_t i = 0; i < length; ++i)
-            dry.channels[static_cast<std::size_t>(c)][i] += static_cast<float>(song.reverbReturn) * send.channels[static_cast<std::size_t>(c)][i];
+            dry.channels[static_cast<std::size_t>(c)][i] +=
+                static_cast<float>(song.reverbReturn) * send.channels[static_cast<std::size_t>(c)][i];
     return dry;
 }
 

@@ -106,7 +106,9 @@ Instrument bass() {
 }
 
 Instrument kick() {
-    return [](const NoteEvent& note, double, std::uint64_t, int sampleRate) { return softKick(note.velocity, sampleRate); };
+    return [](const NoteEvent& note, double, std::uint64_t, int sampleRate) {
+        return softKick(note.velocity, sampleRate);
+    };
 }
 
 Instrument shaker() {

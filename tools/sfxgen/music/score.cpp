@@ -14,7 +14,8 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = text.find(separator, start);
-        const std::string_view piece = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const std::string_view piece =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!piece.empty()) pieces.push_back(piece);
         if (end == std::string_view::npos) break;
         start = end + 1;
@@ -43,7 +44,8 @@ Part parseLine(std::string_view text, double startBeat) {
         if (token.back() == '~') velocity = 0.55;
         if (token.back() == '!' || token.back() == '~') token.remove_suffix(1);
         const std::size_t slash = token.find('/');
-        if (slash == std::string_view::npos) throw std::invalid_argument("no length in: " + std::string(token));
+        if (slash == std::string_view::npos)
+            throw std::invalid_argument("no length in: " + std::string(token));
         const double beats = std::stod(std::string(token.substr(slash + 1)));
         const std::string_view notes = token.substr(0, slash);
         if (notes != "r")
@@ -62,12 +64,13 @@ std::vector<Chord> parseChords(std::string_view text) {
 Part sustain(const std::vector<Chord>& chords, double chordBeats, double velocity) {
     Part part;
     for (std::size_t c = 0; c < chords.size(); ++c)
-        for (int midi : chords[c]) part.push_back({static_cast<double>(c) * chordBeats, chordBeats, midi, velocity});
+        for (int midi : chords[c])
+            part.push_back({static_cast<double>(c) * chordBeats, chordBeats, midi, velocity});
     return part;
 }
 
-Part arpeggio(const std::vector<Chord>& chords, double chordBeats, const std::vector<int>& pattern, double stepBeats,
-              double velocity, int transpose) {
+Part arpeggio(const std::vector<Chord>& chords, double chordBeats, const std::vector<int>& pattern,
+              double stepBeats, double velocity, int transpose) {
     Part part;
     const auto steps = static_cast<int>(chordBeats / stepBeats + 0.5);
     for (std::size_t c = 0; c < chords.size(); ++c)
@@ -87,12 +90,20 @@ Part rhythm(std::string_view grid, double stepBeats, int bars, double startBeat)
         for (std::size_t step = 0; step < grid.size(); ++step) {
             double velocity = 0.0;
             switch (grid[step]) {
-                case 'X': velocity = 1.0; break;
-                case 'x': velocity = 0.75; break;
-                case 'o': velocity = 0.45; break;
-                default: continue;
+                case 'X':
+                    velocity = 1.0;
+                    break;
+                case 'x':
+                    velocity = 0.75;
+                    break;
+                case 'o':
+                    velocity = 0.45;
+                    break;
+                default:
+                    continue;
             }
-            part.push_back({startBeat + bar * barBeats + static_cast<double>(step) * stepBeats, stepBeats, 60, velocity});
+            part.push_back({startBeat + bar * barBeats + static_cast<double>(step) * stepBeats, stepBeats, 60,
+                            velocity});
         }
     return part;
 }

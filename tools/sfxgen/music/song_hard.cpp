@@ -40,13 +40,14 @@ Song hardSong() {
     const int octaveJump[] = {0, 0, 12, 0, 0, 0, 12, 0};
     for (int bar = 0; bar < 16; ++bar)
         for (int step = 0; step < 8; ++step)
-            bass.push_back({bar * 4.0 + step * 0.5, 0.45, roots[bar] + octaveJump[step], step % 2 == 0 ? 0.9 : 0.65});
+            bass.push_back(
+                {bar * 4.0 + step * 0.5, 0.45, roots[bar] + octaveJump[step], step % 2 == 0 ? 0.9 : 0.65});
 
     song.tracks = {
         {sustain(chords, 4.0, 0.6), band::pad(900.0, 0.25, 0.7), 0.3, 0.0, 0.5, 0.45, 0.0, 0.04},
         {bass, band::pluckBass(), 0.6, 0.0, 0.0, 0.0, 2.0, 0.05},
-        {arpeggio(chords, 4.0, {0, 1, 2, 1, 0, 1, 2, 1}, 0.5, 0.5, 12), band::pluck(0.6, 0.8), 0.8, -0.4, 0.0, 0.25,
-         3.0, 0.1},
+        {arpeggio(chords, 4.0, {0, 1, 2, 1, 0, 1, 2, 1}, 0.5, 0.5, 12), band::pluck(0.6, 0.8), 0.8, -0.4, 0.0,
+         0.25, 3.0, 0.1},
         {melody, band::marimba(0.5, 1.0), 0.3, 0.25, 0.0, 0.3, 4.0, 0.08},
         {rhythm("X.....x.X.......", 0.25, 16), band::kick(), 0.4, 0.0, 0.0, 0.0, 1.5, 0.04},
         {rhythm("x.o.x.o.x.o.x.oo", 0.25, 16), band::hat(), 0.35, 0.35, 0.0, 0.05, 3.0, 0.1},

@@ -17,12 +17,14 @@ Song menuSong() {
         "f3+a3+c4+e4 f3+a3+c4+d4 f3+a3+bb3+d4 g3+c4+e4 "
         "f3+a3+c4+e4 g3+a3+c4+e4 f3+a3+bb3+d4 g3+c4+e4 "
         "f3+g3+bb3+d4 g3+a3+c4+e4 f3+a3+bb3+d4 g3+c4+e4");
-    const int roots[] = {41, 38, 46, 48, 41, 45, 46, 48, 43, 45, 46, 48};  // F2 .. C3: phone speakers still carry them
+    const int roots[] = {41, 38, 46, 48, 41, 45,
+                         46, 48, 43, 45, 46, 48};  // F2 .. C3: phone speakers still carry them
 
     // Bar 8 is a suspended C resolving, written out over the plain chord list.
     Part pad = sustain(chords, 4.0, 0.65);
     std::erase_if(pad, [](const NoteEvent& note) { return note.beat == 28.0; });
-    for (const auto& note : parseLine("f3+g3+c4/2 e3+g3+c4/2", 28.0)) pad.push_back({note.beat, note.beats, note.midi, 0.65});
+    for (const auto& note : parseLine("f3+g3+c4/2 e3+g3+c4/2", 28.0))
+        pad.push_back({note.beat, note.beats, note.midi, 0.65});
 
     const Part melody = parseLine(
         "c6/1.5 a5/.5 e6/2 "
@@ -47,8 +49,8 @@ Song menuSong() {
     song.tracks = {
         {pad, band::pad(1100.0, 0.6, 1.2), 0.3, 0.0, 0.6, 0.55, 0.0, 0.03},
         {melody, band::musicBox(), 0.45, 0.15, 0.0, 0.5, 6.0, 0.08},
-        {arpeggio(chords, 4.0, {0, 1, 2, 3, 2, 1, 2, 1}, 0.5, 0.4, 12), band::marimba(0.2, 0.9), 0.2, -0.35, 0.15,
-         0.35, 7.0, 0.1},
+        {arpeggio(chords, 4.0, {0, 1, 2, 3, 2, 1, 2, 1}, 0.5, 0.4, 12), band::marimba(0.2, 0.9), 0.2, -0.35,
+         0.15, 0.35, 7.0, 0.1},
         {bass, band::bass(), 0.45, 0.0, 0.0, 0.0, 3.0, 0.04},
         {rhythm("X...............", 0.25, 12), band::kick(), 0.3, 0.0, 0.0, 0.0, 2.0, 0.04},
         {rhythm("..o...x...o...x.", 0.25, 12), band::shaker(), 0.25, 0.35, 0.0, 0.15, 7.0, 0.1},

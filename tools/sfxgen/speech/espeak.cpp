@@ -71,9 +71,9 @@ bool runQuietly(std::vector<std::string> arguments) {
 std::optional<Sound> speak(const SpeechRequest& request) {
     TemporaryFile output;
     if (output.path().empty()) return std::nullopt;
-    const bool ran = runQuietly({"espeak-ng", "-v", request.voice, "-p", std::to_string(request.pitch), "-s",
-                                 std::to_string(request.wordsPerMinute), "-z", "-w", output.path(), "--",
-                                 request.text});
+    const bool ran =
+        runQuietly({"espeak-ng", "-v", request.voice, "-p", std::to_string(request.pitch), "-s",
+                    std::to_string(request.wordsPerMinute), "-z", "-w", output.path(), "--", request.text});
     if (!ran) return std::nullopt;
     auto sound = readWavFile(output.path());
     if (!sound || sound->frames() == 0) return std::nullopt;

@@ -15,7 +15,8 @@ Samples chorus(const Samples& input, const ChorusSettings& settings, int sampleR
         const double gain = settings.mix / settings.copies;
         for (std::size_t i = 0; i < input.size(); ++i) {
             const double t = static_cast<double>(i) / sampleRate;
-            const double delayMs = settings.delayMs + settings.depthMs * std::sin(kTwoPi * (rate * t + phase));
+            const double delayMs =
+                settings.delayMs + settings.depthMs * std::sin(kTwoPi * (rate * t + phase));
             const double position = static_cast<double>(i) - delayMs * 0.001 * sampleRate;
             if (position < 0.0) continue;
             const auto index = static_cast<std::size_t>(position);

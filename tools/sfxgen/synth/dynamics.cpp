@@ -60,7 +60,8 @@ std::vector<double> boxSmooth(const std::vector<double>& values, std::size_t rad
 
 void limit(Sound& sound, const LimiterSettings& settings) {
     if (sound.frames() == 0) return;
-    const auto lookahead = std::max<std::size_t>(1, framesFor(settings.lookaheadMs * 0.001, sound.sampleRate));
+    const auto lookahead =
+        std::max<std::size_t>(1, framesFor(settings.lookaheadMs * 0.001, sound.sampleRate));
     const auto required = requiredGain(sound, settings.ceiling);
     const auto smoothed = boxSmooth(slidingMinimum(required, lookahead), lookahead / 2);
     const double release = 1.0 - std::exp(-1.0 / (settings.releaseMs * 0.001 * sound.sampleRate));
@@ -96,7 +97,8 @@ void fadeOut(Sound& sound, double ms) {
     const std::size_t length = std::min(frames, framesFor(ms * 0.001, sound.sampleRate));
     for (auto& channel : sound.channels)
         for (std::size_t i = 0; i < length; ++i)
-            channel[frames - 1 - i] *= static_cast<float>(smoothRamp(static_cast<double>(i), static_cast<double>(length)));
+            channel[frames - 1 - i] *=
+                static_cast<float>(smoothRamp(static_cast<double>(i), static_cast<double>(length)));
 }
 
 void trimTail(Sound& sound, double thresholdDb, double keepMs, double minimumSeconds) {
@@ -126,7 +128,8 @@ void trimHead(Sound& sound, double thresholdDb, double keepMs) {
     const std::size_t keep = framesFor(keepMs * 0.001, sound.sampleRate);
     const std::size_t cut = first > keep ? first - keep : 0;
     if (cut == 0 || cut >= sound.frames()) return;
-    for (auto& channel : sound.channels) channel.erase(channel.begin(), channel.begin() + static_cast<long>(cut));
+    for (auto& channel : sound.channels)
+        channel.erase(channel.begin(), channel.begin() + static_cast<long>(cut));
 }
 
 void removeDc(Sound& sound, double hz) {

@@ -34,9 +34,11 @@ double adsr(double t, double gate, double attack, double decayTau, double sustai
 }
 
 void taper(std::vector<float>& samples, double fadeSeconds, int sampleRate) {
-    const auto length = std::min(samples.size(), static_cast<std::size_t>(std::lround(fadeSeconds * sampleRate)));
+    const auto length =
+        std::min(samples.size(), static_cast<std::size_t>(std::lround(fadeSeconds * sampleRate)));
     for (std::size_t i = 0; i < length; ++i)
-        samples[samples.size() - 1 - i] *= static_cast<float>(smoothRamp(static_cast<double>(i), static_cast<double>(length)));
+        samples[samples.size() - 1 - i] *=
+            static_cast<float>(smoothRamp(static_cast<double>(i), static_cast<double>(length)));
 }
 
 double expGlide(double t, double from, double to, double tau) {

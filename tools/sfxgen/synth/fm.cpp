@@ -21,7 +21,8 @@ Samples renderFm(const FmVoice& voice, int sampleRate) {
             const double depth = voice.vibratoCents * smoothRamp(t, 0.25);
             hz *= centsToRatio(depth * std::sin(kTwoPi * voice.vibratoHz * t));
         }
-        const double index = voice.indexEnd + (voice.indexStart - voice.indexEnd) * std::exp(-t / voice.indexTau);
+        const double index =
+            voice.indexEnd + (voice.indexStart - voice.indexEnd) * std::exp(-t / voice.indexTau);
         const double value = std::sin(kTwoPi * carrierPhase + index * std::sin(kTwoPi * modulatorPhase));
         out[i] = static_cast<float>(value * percussive(t, voice.attack, voice.decayTau));
         carrierPhase += hz / sampleRate;

@@ -26,10 +26,12 @@ Samples renderPluck(const Pluck& pluck, int sampleRate) {
     soften.setLowpass(300.0 + 9000.0 * pluck.brightness * pluck.brightness, sampleRate);
     std::vector<double> line(length);
     for (auto& value : line) value = soften.process(random.bipolar());
-    const auto pickOffset = static_cast<std::size_t>(std::llround(pluck.pickPosition * static_cast<double>(length)));
+    const auto pickOffset =
+        static_cast<std::size_t>(std::llround(pluck.pickPosition * static_cast<double>(length)));
     if (pickOffset > 0 && pickOffset < length) {
         std::vector<double> combed(length);
-        for (std::size_t i = 0; i < length; ++i) combed[i] = line[i] - (i >= pickOffset ? line[i - pickOffset] : 0.0);
+        for (std::size_t i = 0; i < length; ++i)
+            combed[i] = line[i] - (i >= pickOffset ? line[i - pickOffset] : 0.0);
         line.swap(combed);
     }
     double mean = 0.0;

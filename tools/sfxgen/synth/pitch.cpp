@@ -12,7 +12,8 @@ int noteToMidi(std::string_view name) {
     if (letter < 'a' || letter > 'g') return -1;
     int semitone = kLetterSemitones[letter - 'a'];
     std::size_t at = 1;
-    for (; at < name.size() && (name[at] == '#' || name[at] == 'b'); ++at) semitone += name[at] == '#' ? 1 : -1;
+    for (; at < name.size() && (name[at] == '#' || name[at] == 'b'); ++at)
+        semitone += name[at] == '#' ? 1 : -1;
     if (at >= name.size()) return -1;
     bool negative = false;
     if (name[at] == '-') {

@@ -18,7 +18,8 @@ double sinc(double x) { return std::fabs(x) < 1e-12 ? 1.0 : std::sin(kPi * x) / 
 
 Samples resampleByStep(const Samples& input, double step) {
     if (input.empty() || step <= 0.0) return {};
-    const auto outputLength = static_cast<std::size_t>(std::floor(static_cast<double>(input.size() - 1) / step)) + 1;
+    const auto outputLength =
+        static_cast<std::size_t>(std::floor(static_cast<double>(input.size() - 1) / step)) + 1;
     const double cutoff = std::min(1.0, 1.0 / step);  // fraction of the input's Nyquist kept
     const double reach = kLobes / cutoff;
     Samples output(outputLength);

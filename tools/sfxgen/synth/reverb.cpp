@@ -53,7 +53,8 @@ Reverb::Reverb(const RoomSettings& settings, int sampleRate)
             allpasses_[side].push_back(std::move(allpass));
         }
     }
-    preDelay_.assign(std::max<std::size_t>(1, static_cast<std::size_t>(settings.preDelayMs * 0.001 * sampleRate)), 0.0f);
+    preDelay_.assign(
+        std::max<std::size_t>(1, static_cast<std::size_t>(settings.preDelayMs * 0.001 * sampleRate)), 0.0f);
 }
 
 void Reverb::process(float inLeft, float inRight, float& outLeft, float& outRight) {
@@ -70,7 +71,8 @@ void Reverb::process(float inLeft, float inRight, float& outLeft, float& outRigh
     outRight = sums[1] * wet1_ + sums[0] * wet2_;
 }
 
-Samples withRoom(const Samples& dry, const RoomSettings& settings, double wet, double tailSeconds, int sampleRate) {
+Samples withRoom(const Samples& dry, const RoomSettings& settings, double wet, double tailSeconds,
+                 int sampleRate) {
     Samples out = dry;
     out.resize(dry.size() + framesFor(tailSeconds, sampleRate), 0.0f);
     Reverb room(settings, sampleRate);

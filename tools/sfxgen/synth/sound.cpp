@@ -23,9 +23,7 @@ Sound Sound::stereo(int sampleRate, Samples left, Samples right) {
 
 std::size_t Sound::frames() const { return channels.empty() ? 0 : channels.front().size(); }
 
-double Sound::seconds() const {
-    return sampleRate > 0 ? static_cast<double>(frames()) / sampleRate : 0.0;
-}
+double Sound::seconds() const { return sampleRate > 0 ? static_cast<double>(frames()) / sampleRate : 0.0; }
 
 std::size_t framesFor(double seconds, int sampleRate) {
     if (seconds <= 0.0) return 0;

@@ -11,7 +11,9 @@
 namespace sfx {
 namespace {
 
-void putTag(std::vector<std::uint8_t>& out, std::string_view tag) { out.insert(out.end(), tag.begin(), tag.end()); }
+void putTag(std::vector<std::uint8_t>& out, std::string_view tag) {
+    out.insert(out.end(), tag.begin(), tag.end());
+}
 
 void putU16(std::vector<std::uint8_t>& out, std::uint32_t value) {
     out.push_back(static_cast<std::uint8_t>(value & 0xFFu));
@@ -91,7 +93,8 @@ std::optional<Sound> decodeWav(const std::vector<std::uint8_t>& bytes) {
             sound.channels.assign(channels, Samples(frames));
             for (std::size_t frame = 0; frame < frames; ++frame)
                 for (std::uint32_t c = 0; c < channels; ++c) {
-                    const auto raw = static_cast<std::int16_t>(getU16(bytes, body + (frame * channels + c) * 2));
+                    const auto raw =
+                        static_cast<std::int16_t>(getU16(bytes, body + (frame * channels + c) * 2));
                     // The writer's scale, so a round trip returns the same value (-32768 clamps).
                     sound.channels[c][frame] = std::max(-1.0f, static_cast<float>(raw) / 32767.0f);
                 }
