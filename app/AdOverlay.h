@@ -5,7 +5,7 @@
 #include "engine/media/ui/CanvasGroup.h"
 #include "engine/media/ui/Image.h"
 #include "engine/media/ui/Text.h"
-#include "platform/ads.h"
+#include "platform/Ads.h"
 
 namespace app {
 

@@ -12,8 +12,8 @@
 #include "app/driver/commands/PlatformCommands.h"
 #include "engine/core/Log.h"
 #include "engine/media/resources/Resources.h"
-#include "platform/current.h"
-#include "platform/log.h"
+#include "platform/Current.h"
+#include "platform/Log.h"
 
 namespace app {
 

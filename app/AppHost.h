@@ -7,7 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/driver/Driver.h"
 #include "engine/core/Engine.h"
-#include "platform/services.h"
+#include "platform/Services.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "frame/GlobalValues.h"
-#include "platform/current.h"
+#include "platform/Current.h"
 
 namespace frame {
 

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Tweens.h"
 #include "frame/Toast.h"
-#include "platform/current.h"
+#include "platform/Current.h"
 
 namespace CoinsWrapper {
 

@@ -2,7 +2,7 @@
 #include "frame/GlobalValues.h"
 
 #include "frame/rules/StoredBool.h"
-#include "platform/current.h"
+#include "platform/Current.h"
 
 namespace frame {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "platform/analytics.h"
+#include "platform/Analytics.h"
 
 namespace frame {
 

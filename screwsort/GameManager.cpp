@@ -13,7 +13,7 @@
 #include "engine/media/physics/PhysicsSystem.h"
 #include "engine/media/physics/Rigidbody2D.h"
 #include "engine/media/render/Camera.h"
-#include "rules/LevelChoice.h"
+#include "screwsort/rules/LevelChoice.h"
 #include "screwsort/LevelBuilder.h"
 #include "screwsort/LevelBundleStore.h"
 #include "screwsort/LevelDataComponent.h"

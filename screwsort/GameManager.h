@@ -14,9 +14,9 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Routine.h"
 #include "engine/media/render/Sprite.h"
-#include "rules/ColorTable.h"
-#include "rules/LevelBundle.h"
-#include "rules/Vocabulary.h"
+#include "screwsort/rules/ColorTable.h"
+#include "screwsort/rules/LevelBundle.h"
+#include "screwsort/rules/Vocabulary.h"
 
 namespace screwsort::scene {
 

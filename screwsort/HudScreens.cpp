@@ -7,7 +7,7 @@
 #include "engine/media/ui/Canvas.h"
 #include "engine/media/ui/NumberFormat.h"
 #include "frame/Animations.h"
-#include "rules/ScrewPrefs.h"
+#include "screwsort/rules/ScrewPrefs.h"
 #include "screwsort/GameManager.h"
 #include "screwsort/ScrewGlobalValues.h"
 #include "screwsort/UIManager.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "rules/LevelBundle.h"
+#include "screwsort/rules/LevelBundle.h"
 
 namespace screwsort {
 

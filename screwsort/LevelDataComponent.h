@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "rules/LevelData.h"
+#include "screwsort/rules/LevelData.h"
 
 namespace screwsort::scene {
 

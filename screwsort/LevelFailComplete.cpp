@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Tweens.h"
 #include "engine/media/ui/Button.h"
-#include "rules/Boosters.h"
+#include "screwsort/rules/Boosters.h"
 #include "screwsort/GameManager.h"
 #include "screwsort/ScrewGlobalValues.h"
 #include "screwsort/TorvixUi.h"

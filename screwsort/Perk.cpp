@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Tweens.h"
 #include "frame/Toast.h"
-#include "rules/Boosters.h"
+#include "screwsort/rules/Boosters.h"
 #include "screwsort/GameManager.h"
 #include "screwsort/PerkTutorial.h"
 #include "screwsort/ScrewGlobalValues.h"

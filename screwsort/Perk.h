@@ -10,7 +10,7 @@
 #include "engine/media/ui/Button.h"
 #include "engine/media/ui/Image.h"
 #include "engine/media/ui/Text.h"
-#include "rules/Vocabulary.h"
+#include "screwsort/rules/Vocabulary.h"
 
 namespace screwsort::scene {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/media/render/ShapeDef.h"
 #include "engine/media/ui/Image.h"
-#include "rules/Vocabulary.h"
+#include "screwsort/rules/Vocabulary.h"
 
 namespace screwsort::art {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/media/physics/Physics2D.h"
 #include "engine/media/render/EventSystem.h"
-#include "rules/Picking.h"
+#include "screwsort/rules/Picking.h"
 #include "screwsort/GameManager.h"
 #include "screwsort/Screw.h"
 #include "screwsort/ScrewSoundManager.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/media/physics/Collider2D.h"
 #include "engine/media/render/SpriteRenderer.h"
-#include "rules/Vocabulary.h"
+#include "screwsort/rules/Vocabulary.h"
 
 namespace screwsort::scene {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/current.h"
+#include "platform/Current.h"
 
 namespace screwsort {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "rules/ColorTable.h"
-#include "rules/ScrewPrefs.h"
-#include "rules/Vocabulary.h"
+#include "screwsort/rules/ColorTable.h"
+#include "screwsort/rules/ScrewPrefs.h"
+#include "screwsort/rules/Vocabulary.h"
 
 namespace screwsort {
 

@@ -3,8 +3,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "rules/SlotChoice.h"
-#include "rules/SlotLayout.h"
+#include "screwsort/rules/SlotChoice.h"
+#include "screwsort/rules/SlotLayout.h"
 #include "screwsort/GameManager.h"
 #include "screwsort/ParticleBurst.h"
 #include "screwsort/ScrewGlobalValues.h"

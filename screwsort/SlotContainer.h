@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/media/render/SpriteRenderer.h"
-#include "rules/ContainerState.h"
-#include "rules/Vocabulary.h"
+#include "screwsort/rules/ContainerState.h"
+#include "screwsort/rules/Vocabulary.h"
 #include "screwsort/Slot.h"
 
 namespace screwsort::scene {

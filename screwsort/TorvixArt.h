@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/media/render/ShapeDef.h"
 #include "engine/media/render/SpriteRenderer.h"
-#include "rules/LevelTemplate.h"
-#include "rules/Vocabulary.h"
+#include "screwsort/rules/LevelTemplate.h"
+#include "screwsort/rules/Vocabulary.h"
 
 namespace screwsort::art {
 

@@ -12,7 +12,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/media/ui/Image.h"
 #include "engine/media/ui/Text.h"
-#include "rules/Vocabulary.h"
+#include "screwsort/rules/Vocabulary.h"
 
 namespace screwsort::scene {
 

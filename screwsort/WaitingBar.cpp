@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Tweens.h"
-#include "rules/SlotLayout.h"
+#include "screwsort/rules/SlotLayout.h"
 #include "screwsort/GameManager.h"
 #include "screwsort/Screw.h"
 #include "screwsort/ScrewGlobalValues.h"

@@ -1,12 +1,12 @@
 // The board model behind the solver and the content checks.
-#include "rules/BoardSim.h"
+#include "screwsort/rules/BoardSim.h"
 
 #include <algorithm>
 
-#include "rules/Conveyor.h"
-#include "rules/Feeding.h"
-#include "rules/LossTest.h"
-#include "rules/SlotChoice.h"
+#include "screwsort/rules/Conveyor.h"
+#include "screwsort/rules/Feeding.h"
+#include "screwsort/rules/LossTest.h"
+#include "screwsort/rules/SlotChoice.h"
 
 namespace screwsort::rules {
 

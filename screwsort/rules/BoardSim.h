@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "rules/ContainerState.h"
-#include "rules/LevelTemplate.h"
-#include "rules/Picking.h"
+#include "screwsort/rules/ContainerState.h"
+#include "screwsort/rules/LevelTemplate.h"
+#include "screwsort/rules/Picking.h"
 
 namespace screwsort::rules {
 

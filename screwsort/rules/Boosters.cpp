@@ -1,5 +1,5 @@
 // Booster and reward decisions (see Boosters.h).
-#include "rules/Boosters.h"
+#include "screwsort/rules/Boosters.h"
 
 namespace screwsort::rules {
 

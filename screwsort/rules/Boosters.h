@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "rules/Random.h"
-#include "rules/Vocabulary.h"
+#include "screwsort/rules/Random.h"
+#include "screwsort/rules/Vocabulary.h"
 
 namespace screwsort::rules {
 

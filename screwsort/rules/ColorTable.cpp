@@ -1,5 +1,5 @@
 // Default colour codes and the merge of a scene palette into them.
-#include "rules/ColorTable.h"
+#include "screwsort/rules/ColorTable.h"
 
 namespace screwsort {
 

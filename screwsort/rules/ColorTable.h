@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "rules/Vocabulary.h"
+#include "screwsort/rules/Vocabulary.h"
 
 namespace screwsort {
 

@@ -1,5 +1,5 @@
 // Constructors of empty containers.
-#include "rules/ContainerState.h"
+#include "screwsort/rules/ContainerState.h"
 
 namespace screwsort::rules {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "rules/Vocabulary.h"
+#include "screwsort/rules/Vocabulary.h"
 
 namespace screwsort::rules {
 

@@ -1,5 +1,5 @@
 // Conveyor advance after a box change.
-#include "rules/Conveyor.h"
+#include "screwsort/rules/Conveyor.h"
 
 namespace screwsort::rules {
 

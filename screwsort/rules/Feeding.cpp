@@ -1,7 +1,7 @@
 // Feeding the waiting bar into new boxes.
-#include "rules/Feeding.h"
+#include "screwsort/rules/Feeding.h"
 
-#include "rules/SlotChoice.h"
+#include "screwsort/rules/SlotChoice.h"
 
 namespace screwsort::rules {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "rules/ContainerState.h"
+#include "screwsort/rules/ContainerState.h"
 
 namespace screwsort::rules {
 

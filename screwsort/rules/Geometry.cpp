@@ -1,5 +1,5 @@
 // Polygon predicates used by validation, picking and the board simulator.
-#include "rules/Geometry.h"
+#include "screwsort/rules/Geometry.h"
 
 #include <algorithm>
 #include <cmath>

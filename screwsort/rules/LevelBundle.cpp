@@ -1,5 +1,5 @@
 // Safe reading of level templates from JSON: contains/at/value only, ranges checked.
-#include "rules/LevelBundle.h"
+#include "screwsort/rules/LevelBundle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "rules/LevelValidation.h"
+#include "screwsort/rules/LevelValidation.h"
 
 namespace screwsort {
 

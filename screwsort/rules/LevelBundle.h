@@ -10,7 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "rules/LevelTemplate.h"
+#include "screwsort/rules/LevelTemplate.h"
 
 namespace screwsort {
 

@@ -1,5 +1,5 @@
 // JSON layout of the level bundle.
-#include "rules/LevelBundleWriter.h"
+#include "screwsort/rules/LevelBundleWriter.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // Template choice by level index.
-#include "rules/LevelChoice.h"
+#include "screwsort/rules/LevelChoice.h"
 
 namespace screwsort::rules {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "rules/Random.h"
+#include "screwsort/rules/Random.h"
 
 namespace screwsort::rules {
 

@@ -1,5 +1,5 @@
 // Slot totals and the authoring printout of a level's boxes.
-#include "rules/LevelData.h"
+#include "screwsort/rules/LevelData.h"
 
 namespace screwsort {
 

@@ -1,5 +1,5 @@
 // Flattened views of a template for the board and the validator.
-#include "rules/LevelTemplate.h"
+#include "screwsort/rules/LevelTemplate.h"
 
 namespace screwsort {
 

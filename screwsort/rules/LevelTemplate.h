@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "rules/ColorTable.h"
-#include "rules/Geometry.h"
-#include "rules/LevelData.h"
-#include "rules/Vocabulary.h"
+#include "screwsort/rules/ColorTable.h"
+#include "screwsort/rules/Geometry.h"
+#include "screwsort/rules/LevelData.h"
+#include "screwsort/rules/Vocabulary.h"
 
 namespace screwsort {
 

@@ -1,5 +1,5 @@
 // Validation of level templates.
-#include "rules/LevelValidation.h"
+#include "screwsort/rules/LevelValidation.h"
 
 #include <algorithm>
 #include <array>

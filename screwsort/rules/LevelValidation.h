@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/LevelTemplate.h"
+#include "screwsort/rules/LevelTemplate.h"
 
 namespace screwsort {
 

@@ -1,7 +1,7 @@
 // The loss test after a landing in the waiting bar.
-#include "rules/LossTest.h"
+#include "screwsort/rules/LossTest.h"
 
-#include "rules/SlotChoice.h"
+#include "screwsort/rules/SlotChoice.h"
 
 namespace screwsort::rules {
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "rules/ContainerState.h"
+#include "screwsort/rules/ContainerState.h"
 
 namespace screwsort::rules {
 

@@ -1,5 +1,5 @@
 // Picking the top screw, the blocked test and plate hold.
-#include "rules/Picking.h"
+#include "screwsort/rules/Picking.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "rules/Geometry.h"
+#include "screwsort/rules/Geometry.h"
 
 namespace screwsort::rules {
 

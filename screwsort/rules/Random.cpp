@@ -1,5 +1,5 @@
 // SplitMix64 with rejection sampling for unbiased ranges.
-#include "rules/Random.h"
+#include "screwsort/rules/Random.h"
 
 namespace screwsort {
 

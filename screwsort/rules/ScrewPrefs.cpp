@@ -1,5 +1,5 @@
 // Typed access to the screw puzzle's stored values.
-#include "rules/ScrewPrefs.h"
+#include "screwsort/rules/ScrewPrefs.h"
 
 namespace screwsort {
 

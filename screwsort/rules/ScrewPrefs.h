@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "rules/Vocabulary.h"
+#include "screwsort/rules/Vocabulary.h"
 
 namespace screwsort {
 

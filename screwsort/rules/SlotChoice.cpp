@@ -1,5 +1,5 @@
 // Box and waiting-slot choice, and the full tests.
-#include "rules/SlotChoice.h"
+#include "screwsort/rules/SlotChoice.h"
 
 namespace screwsort::rules {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "rules/ContainerState.h"
+#include "screwsort/rules/ContainerState.h"
 
 namespace screwsort::rules {
 

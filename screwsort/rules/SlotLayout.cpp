@@ -1,5 +1,5 @@
 // Slot positions of boxes and the waiting bar.
-#include "rules/SlotLayout.h"
+#include "screwsort/rules/SlotLayout.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Depth-first solver with move ordering and a table of dead positions.
-#include "rules/Solver.h"
+#include "screwsort/rules/Solver.h"
 
 #include <algorithm>
 #include <string>

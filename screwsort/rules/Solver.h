@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "rules/BoardSim.h"
+#include "screwsort/rules/BoardSim.h"
 
 namespace screwsort::rules {
 

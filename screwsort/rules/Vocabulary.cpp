@@ -1,5 +1,5 @@
 // Names and checked conversions of the screw puzzle's enumerations.
-#include "rules/Vocabulary.h"
+#include "screwsort/rules/Vocabulary.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "TestLevels.h"
-#include "rules/BoardSim.h"
-#include "rules/Solver.h"
+#include "screwsort/rules/BoardSim.h"
+#include "screwsort/rules/Solver.h"
 
 using namespace screwsort;
 using namespace screwsort::rules;

@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
-#include "rules/ColorTable.h"
-#include "rules/LevelData.h"
-#include "rules/ScrewPrefs.h"
+#include "screwsort/rules/ColorTable.h"
+#include "screwsort/rules/LevelData.h"
+#include "screwsort/rules/ScrewPrefs.h"
 
 using namespace screwsort;
 

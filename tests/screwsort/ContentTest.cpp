@@ -3,12 +3,12 @@
 
 #include <set>
 
-#include "rules/BoardSim.h"
-#include "rules/LevelBundle.h"
-#include "rules/LevelChoice.h"
-#include "rules/LevelValidation.h"
-#include "rules/Random.h"
-#include "rules/Solver.h"
+#include "screwsort/rules/BoardSim.h"
+#include "screwsort/rules/LevelBundle.h"
+#include "screwsort/rules/LevelChoice.h"
+#include "screwsort/rules/LevelValidation.h"
+#include "screwsort/rules/Random.h"
+#include "screwsort/rules/Solver.h"
 
 using namespace screwsort;
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "rules/Geometry.h"
+#include "screwsort/rules/Geometry.h"
 
 using namespace screwsort::geom;
 

@@ -6,7 +6,7 @@
 
 #include "Generator.h"
 #include "Shapes.h"
-#include "rules/LevelValidation.h"
+#include "screwsort/rules/LevelValidation.h"
 
 using namespace levelgen;
 

@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "TestLevels.h"
-#include "rules/LevelBundle.h"
-#include "rules/LevelBundleWriter.h"
-#include "rules/Random.h"
+#include "screwsort/rules/LevelBundle.h"
+#include "screwsort/rules/LevelBundleWriter.h"
+#include "screwsort/rules/Random.h"
 
 using namespace screwsort;
 using namespace screwsort::testing;

@@ -1,9 +1,9 @@
 // The loss test, feeding the bar into new boxes, and the conveyor's advance.
 #include <gtest/gtest.h>
 
-#include "rules/Conveyor.h"
-#include "rules/Feeding.h"
-#include "rules/LossTest.h"
+#include "screwsort/rules/Conveyor.h"
+#include "screwsort/rules/Feeding.h"
+#include "screwsort/rules/LossTest.h"
 
 using namespace screwsort;
 using namespace screwsort::rules;

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "rules/Picking.h"
+#include "screwsort/rules/Picking.h"
 
 using namespace screwsort;
 using namespace screwsort::rules;

@@ -1,7 +1,7 @@
 // Where a tapped screw goes, and when a box counts as full.
 #include <gtest/gtest.h>
 
-#include "rules/SlotChoice.h"
+#include "screwsort/rules/SlotChoice.h"
 
 using namespace screwsort;
 using namespace screwsort::rules;

@@ -1,7 +1,7 @@
 // Slot positions of boxes and the waiting bar, re-centring and the extra slot.
 #include <gtest/gtest.h>
 
-#include "rules/SlotLayout.h"
+#include "screwsort/rules/SlotLayout.h"
 
 using namespace screwsort::rules;
 

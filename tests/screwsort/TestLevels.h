@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "rules/LevelTemplate.h"
+#include "screwsort/rules/LevelTemplate.h"
 
 namespace screwsort::testing {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "TorvixScene.h"
-#include "rules/LevelBundle.h"
-#include "rules/Solver.h"
+#include "screwsort/rules/LevelBundle.h"
+#include "screwsort/rules/Solver.h"
 
 using namespace torvixtest;
 using namespace screwsort;

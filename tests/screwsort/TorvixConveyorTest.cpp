@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TorvixScene.h"
-#include "platform/ads.h"
+#include "platform/Ads.h"
 #include "screwsort/GameManager.h"
 
 using namespace torvixtest;

@@ -4,9 +4,9 @@
 
 #include "TestLevels.h"
 #include "TorvixScene.h"
-#include "platform/ads.h"
-#include "rules/BoardSim.h"
-#include "rules/LevelBundle.h"
+#include "platform/Ads.h"
+#include "screwsort/rules/BoardSim.h"
+#include "screwsort/rules/LevelBundle.h"
 
 using namespace torvixtest;
 using namespace screwsort;

@@ -14,7 +14,7 @@
 
 #include "TestLevels.h"
 #include "engine/media/resources/Resources.h"
-#include "rules/LevelBundleWriter.h"
+#include "screwsort/rules/LevelBundleWriter.h"
 #include "tests/support/GameHarness.h"
 
 namespace torvixtest {

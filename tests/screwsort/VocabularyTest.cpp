@@ -3,9 +3,9 @@
 
 #include <set>
 
-#include "rules/LevelChoice.h"
-#include "rules/Random.h"
-#include "rules/Vocabulary.h"
+#include "screwsort/rules/LevelChoice.h"
+#include "screwsort/rules/Random.h"
+#include "screwsort/rules/Vocabulary.h"
 
 using namespace screwsort;
 

@@ -14,7 +14,7 @@
 
 #include "app/AppHost.h"
 #include "engine/core/Log.h"
-#include "platform/services.h"
+#include "platform/Services.h"
 
 namespace testsupport {
 

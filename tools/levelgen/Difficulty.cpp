@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "rules/BoardSim.h"
-#include "rules/Random.h"
+#include "screwsort/rules/BoardSim.h"
+#include "screwsort/rules/Random.h"
 
 namespace levelgen {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "rules/LevelTemplate.h"
+#include "screwsort/rules/LevelTemplate.h"
 
 namespace levelgen {
 

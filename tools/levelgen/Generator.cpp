@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "Difficulty.h"
-#include "rules/BoardSim.h"
-#include "rules/LevelBundleWriter.h"
-#include "rules/LevelValidation.h"
-#include "rules/Random.h"
-#include "rules/Solver.h"
+#include "screwsort/rules/BoardSim.h"
+#include "screwsort/rules/LevelBundleWriter.h"
+#include "screwsort/rules/LevelValidation.h"
+#include "screwsort/rules/Random.h"
+#include "screwsort/rules/Solver.h"
 
 namespace levelgen {
 

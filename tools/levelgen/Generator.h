@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Recipes.h"
-#include "rules/LevelTemplate.h"
+#include "screwsort/rules/LevelTemplate.h"
 
 namespace levelgen {
 

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <vector>
 
-#include "rules/BoardSim.h"
-#include "rules/ColorTable.h"
+#include "screwsort/rules/BoardSim.h"
+#include "screwsort/rules/ColorTable.h"
 
 namespace levelgen {
 

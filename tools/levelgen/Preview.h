@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/LevelTemplate.h"
+#include "screwsort/rules/LevelTemplate.h"
 
 namespace levelgen {
 

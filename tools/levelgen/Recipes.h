@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Shapes.h"
-#include "rules/Vocabulary.h"
+#include "screwsort/rules/Vocabulary.h"
 
 namespace levelgen {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "rules/Geometry.h"
+#include "screwsort/rules/Geometry.h"
 
 namespace levelgen {
 

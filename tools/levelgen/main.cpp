@@ -6,7 +6,7 @@
 
 #include "Generator.h"
 #include "Preview.h"
-#include "rules/LevelBundleWriter.h"
+#include "screwsort/rules/LevelBundleWriter.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
