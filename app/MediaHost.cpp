@@ -66,6 +66,18 @@ bool MediaHost::Open(Driver& driver, std::string& error) {
     if (auto* events = eng::EventSystem::current())
         events->SetWorldPicker(eng::Physics2D::MakeWorldPicker(e));
     driver.screenPointOf = [](const eng::GameObject& go) { return eng::RenderSystem::ScreenPointOf(go); };
+    driver.touchTargetAt = [](eng::Vec2 screen) {
+        eng::EventSystem* events = eng::EventSystem::current();
+        if (!events) return Driver::TouchTarget{};
+        eng::EventSystem::Target t = events->Pick(screen);
+        return Driver::TouchTarget{t.hit, t.handler, t.ui, t.interactable, -1};
+    };
+    driver.lastPress = [] {
+        eng::EventSystem* events = eng::EventSystem::current();
+        if (!events) return Driver::TouchTarget{};
+        const eng::EventSystem::Press& p = events->lastPress();
+        return Driver::TouchTarget{p.hit.Get(), p.handler.Get(), p.ui, p.interactable, p.frame};
+    };
     driver.screenshot = [this](const std::string& path) {
         std::string err;
         bool ok = impl_->render->Screenshot(path, &err);

@@ -124,6 +124,8 @@ public:
     void ShowhardLevelLabel();
     void HardLevelAnim(std::function<void()> then);
     void DisplYHideSkipLevel(eng::RectTransform* element, int index);
+    // The level has ended: the skip-level button goes until the next level's banner.
+    void HideSkipLevel();
     void CheckForRewardAtStart();
     void MoveLines();
     void RePositionLines();
