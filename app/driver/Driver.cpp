@@ -270,7 +270,9 @@ json Driver::Click(const Args& a) {
     return r;
 }
 
-json Driver::DumpNode(const eng::GameObject& go, int depth) const { return DumpNode(go, IndexedPath(go), depth); }
+json Driver::DumpNode(const eng::GameObject& go, int depth) const {
+    return DumpNode(go, IndexedPath(go), depth);
+}
 
 json Driver::DumpNode(const eng::GameObject& go, const std::string& path, int depth) const {
     json n;

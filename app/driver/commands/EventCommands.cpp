@@ -111,11 +111,13 @@ EventFeed::EventFeed(eng::Engine& engine, platform::Services& services)
     if (services.analytics)
         services.analytics = std::make_unique<ObservedAnalytics>(std::move(services.analytics), w);
     toastListener_ = frame::ToastChanged.AddListener([w](std::string text, bool shown, bool persistent) {
-        Record(w, "toast", {{"event", shown ? "shown" : "hidden"}, {"text", text}, {"persistent", persistent}});
+        Record(w, "toast",
+               {{"event", shown ? "shown" : "hidden"}, {"text", text}, {"persistent", persistent}});
     });
-    changeListener_ = frame::LoadingScript::ChangeProgress.AddListener([w](std::string scene, std::string step) {
-        Record(w, "scene", {{"event", "change " + step}, {"scene", scene}});
-    });
+    changeListener_ =
+        frame::LoadingScript::ChangeProgress.AddListener([w](std::string scene, std::string step) {
+            Record(w, "scene", {{"event", "change " + step}, {"scene", scene}});
+        });
     engine.AddSceneLoadedListener([w](const std::string& scene) {
         Record(w, "scene", {{"event", "loaded"}, {"scene", scene}});
     });

@@ -30,14 +30,13 @@ json GoTo(Driver& driver, const Args& a) {
     changer->ChangeScene(a[0], !back, 0);
     if (!wait) return json{{"ok", true}, {"changing", true}};
     // Fade in, the load, fade out: a few seconds at most; give up after a generous bound.
-    for (int i = 0; i < 1800 && frame::LoadingScript::instance && frame::LoadingScript::instance->changing(); ++i)
+    for (int i = 0; i < 1800 && frame::LoadingScript::instance && frame::LoadingScript::instance->changing();
+         ++i)
         driver.Frames(1);
     frame::LoadingScript* now = frame::LoadingScript::instance.Get();
     if (now && now->changing()) return Fail("the change to \"" + a[0] + "\" did not finish");
     eng::Engine& e = now ? now->engine() : *eng::Engine::Current();
-    return json{{"ok", true},
-                {"scene", e.activeSceneName()},
-                {"seconds", e.time().unscaledTime - start}};
+    return json{{"ok", true}, {"scene", e.activeSceneName()}, {"seconds", e.time().unscaledTime - start}};
 }
 }  // namespace
 

@@ -26,7 +26,9 @@ public:
         Note(key, std::string(d));
         return inner_->GetString(key, d);
     }
-    std::optional<platform::PrefValue> GetValue(std::string_view key) override { return inner_->GetValue(key); }
+    std::optional<platform::PrefValue> GetValue(std::string_view key) override {
+        return inner_->GetValue(key);
+    }
     bool SetInt(std::string_view key, std::int32_t v) override { return inner_->SetInt(key, v); }
     bool SetFloat(std::string_view key, float v) override { return inner_->SetFloat(key, v); }
     bool SetString(std::string_view key, std::string_view v) override { return inner_->SetString(key, v); }
@@ -64,10 +66,18 @@ const std::map<std::string, platform::PrefValue, std::less<>>& Declared() {
               K::currentReward, K::isProgressAssigined, K::isProgressAssiginedLevelNumber, K::playCount})
             t.emplace(std::string(k.key), k.defaultValue);
         // App-wide settings (switches stored as 1/0) and the wallet.
-        for (auto [key, value] : std::initializer_list<std::pair<const char*, std::int32_t>>{
-                 {"isSoundOn", 1}, {"isMusicOn", 1}, {"isVibrationOn", 1}, {"ShowTutorial", 1},
-                 {"jumpToIndex", 0}, {"TotalImagesCompleted", 0}, {"remindLater", 0}, {"refusedReview", 0},
-                 {"CurrentAge", 18}, {"AgeConsent", 0}, {"Coins", 10}})
+        for (auto [key, value] :
+             std::initializer_list<std::pair<const char*, std::int32_t>>{{"isSoundOn", 1},
+                                                                         {"isMusicOn", 1},
+                                                                         {"isVibrationOn", 1},
+                                                                         {"ShowTutorial", 1},
+                                                                         {"jumpToIndex", 0},
+                                                                         {"TotalImagesCompleted", 0},
+                                                                         {"remindLater", 0},
+                                                                         {"refusedReview", 0},
+                                                                         {"CurrentAge", 18},
+                                                                         {"AgeConsent", 0},
+                                                                         {"Coins", 10}})
             t.emplace(key, value);
         t.emplace("userContry", std::string());
         return t;
