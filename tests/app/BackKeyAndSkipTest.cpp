@@ -37,6 +37,7 @@ TEST(Torvix_Skip, GoneFromTheWinAndFailedScreensOfAHardLevel) {
             ASSERT_TRUE(WaitSequence(g, "buySlots"));
         }
         g.Ok("wait 1.5");
+        Shot(g, win ? "hard-level-won" : "hard-level-lost");
         const int stored = StoredInt(g, "currLevel");
         EXPECT_EQ(stored, win ? 10 : 9);
         EXPECT_FALSE(SkipShowing(g));
@@ -76,8 +77,10 @@ TEST(Torvix_BackKey, ClosesTheBoosterDialogOnReleaseAsItsCloseButtonWould) {
     g.Ok("key back down");
     g.Ok("wait 0.6");
     EXPECT_TRUE(Hud(g)["buyPerksShown"].get<bool>()) << "a press alone does nothing";
+    Shot(g, "booster-dialog-before-back");
     g.Ok("key back up");
     g.Ok("wait 0.6");
+    Shot(g, "booster-dialog-after-back");
     EXPECT_FALSE(Hud(g)["buyPerksShown"].get<bool>());
     EXPECT_EQ(StoredInt(g, "TotalCoins"), 100) << "closed, nothing bought";
     // Nothing open now: the puzzle screen itself does not take the back key.
