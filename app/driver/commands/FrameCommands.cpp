@@ -25,17 +25,17 @@ json GoTo(Driver& driver, const Args& a) {
     if (!changer) return Fail("no scene changer here (its overlay comes with the first screen)");
     if (!changer->engine().HasScene(a[0])) return Fail("no scene named \"" + a[0] + "\"");
     if (changer->changing()) return Fail("a scene change is in progress: this one would be dropped");
-    const double start = changer->engine().time().unscaledTime;
+    eng::Engine& e = changer->engine();
+    const double start = e.time().unscaledTime;
     // Going deeper mirrors the art; `back` is the way home, as the screens' back buttons go.
     changer->ChangeScene(a[0], !back, 0);
     if (!wait) return json{{"ok", true}, {"changing", true}};
     // Fade in, the load, fade out: a few seconds at most; give up after a generous bound.
-    for (int i = 0; i < 1800 && frame::LoadingScript::instance && frame::LoadingScript::instance->changing();
-         ++i)
-        driver.Frames(1);
-    frame::LoadingScript* now = frame::LoadingScript::instance.Get();
-    if (now && now->changing()) return Fail("the change to \"" + a[0] + "\" did not finish");
-    eng::Engine& e = now ? now->engine() : *eng::Engine::Current();
+    auto changing = [] {
+        return frame::LoadingScript::instance && frame::LoadingScript::instance->changing();
+    };
+    for (int i = 0; i < 1800 && changing(); ++i) driver.Frames(1);
+    if (changing()) return Fail("the change to \"" + a[0] + "\" did not finish");
     return json{{"ok", true}, {"scene", e.activeSceneName()}, {"seconds", e.time().unscaledTime - start}};
 }
 }  // namespace
