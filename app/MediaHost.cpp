@@ -5,6 +5,7 @@
 #include "engine/core/TweenSystem.h"
 #include "engine/media/audio/AudioSystem.h"
 #include "engine/media/physics/Physics2D.h"
+#include "engine/media/render/Camera.h"
 #include "engine/media/physics/PhysicsSystem.h"
 #include "engine/media/render/EventSystem.h"
 #include "engine/media/render/RenderSystem.h"
@@ -71,6 +72,14 @@ bool MediaHost::Open(Driver& driver, std::string& error) {
         if (!events) return Driver::TouchTarget{};
         eng::EventSystem::Target t = events->Pick(screen);
         return Driver::TouchTarget{t.hit, t.handler, t.ui, t.interactable, -1};
+    };
+    driver.collidersAt = [&e](eng::Vec2 screen) {
+        std::vector<const eng::GameObject*> out;
+        eng::Camera* cam = eng::Camera::main(&e);
+        if (!cam) return out;
+        for (eng::GameObject* g : eng::Physics2D::MakeWorldPicker(e)(cam->ScreenToWorldPoint(screen)))
+            if (g && !g->pendingDestroy() && g->activeInHierarchy()) out.push_back(g);
+        return out;
     };
     driver.lastPress = [] {
         eng::EventSystem* events = eng::EventSystem::current();

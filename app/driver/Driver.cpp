@@ -162,7 +162,7 @@ json Driver::Pointer(eng::RawInput::Type type, const Args& a) {
     json r = Ok();
     if (type == eng::RawInput::Down && lastPress) {
         TouchTarget t = lastPress();
-        r["took"] = t.frame > before ? TouchJson(t) : json(nullptr);
+        r["took"] = t.frame > before ? TouchJson(t, {x, y}) : json(nullptr);
     }
     return r;
 }
@@ -176,7 +176,7 @@ json Driver::Tap(const Args& a) {
     // Read before the release: the release may destroy what was pressed (a dialog closing).
     json took = nullptr;
     if (lastPress)
-        if (TouchTarget t = lastPress(); t.frame > before) took = TouchJson(t);
+        if (TouchTarget t = lastPress(); t.frame > before) took = TouchJson(t, {x, y});
     engine_.input().Queue({eng::RawInput::Up, 0, {x, y}, eng::Key::Back});
     Frames(1);
     json r = Ok();
@@ -184,12 +184,18 @@ json Driver::Tap(const Args& a) {
     return r;
 }
 
-json Driver::TouchJson(const TouchTarget& t) const {
+json Driver::TouchJson(const TouchTarget& t, eng::Vec2 at) const {
     if (!t.hit) return nullptr;
-    return json{{"path", IndexedPath(*t.hit)},
-                {"kind", t.ui ? "ui" : "world"},
-                {"handler", t.handler ? json(IndexedPath(*t.handler)) : json(nullptr)},
-                {"interactable", t.interactable}};
+    json j{{"path", IndexedPath(*t.hit)},
+           {"kind", t.ui ? "ui" : "world"},
+           {"handler", t.handler ? json(IndexedPath(*t.handler)) : json(nullptr)},
+           {"interactable", t.interactable}};
+    if (!t.ui && collidersAt) {
+        json all = json::array();
+        for (const eng::GameObject* g : collidersAt(at)) all.push_back(IndexedPath(*g));
+        j["colliders"] = all;
+    }
+    return j;
 }
 
 json Driver::Pinch(const Args& a) {

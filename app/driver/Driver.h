@@ -48,6 +48,9 @@ public:
     };
     std::function<TouchTarget(eng::Vec2 screen)> touchTargetAt;
     std::function<TouchTarget()> lastPress;
+    // Every world collider's object under a screen point, as the event system's picker lists them
+    // (the game may pick among them itself: a screw under a plate).
+    std::function<std::vector<const eng::GameObject*>(eng::Vec2 screen)> collidersAt;
 
     // Advances the engine by whole fixed steps.
     void Frames(int n);
@@ -66,7 +69,7 @@ private:
     nlohmann::json Find(const Args& a);
     nlohmann::json Scene(const Args& a);
     nlohmann::json DumpNode(const eng::GameObject& go, const std::string& path, int depth) const;
-    nlohmann::json TouchJson(const TouchTarget& t) const;
+    nlohmann::json TouchJson(const TouchTarget& t, eng::Vec2 at) const;
     // Why a tap on `go` at `p` would not reach it, or empty when it would.
     std::string ClickRefusal(const eng::GameObject& go, eng::Vec2 p) const;
 

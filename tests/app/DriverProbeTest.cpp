@@ -183,6 +183,7 @@ TEST_F(DriverProbe, TapAnswersWhichElementOrColliderTookTheTouch) {
     json world = game.Ok("tap 600 1470")["took"];
     EXPECT_EQ(world["path"], "Crate");
     EXPECT_EQ(world["kind"], "world");
+    EXPECT_EQ(world["colliders"], json::array({"Crate"}));
     EXPECT_TRUE(game.Ok("tap 100 1800")["took"].is_null());
     EXPECT_EQ(game.Ok("down 840 360")["took"]["path"], "Canvas/Holder/Blue");
     game.Ok("up 840 360");
