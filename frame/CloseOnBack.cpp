@@ -12,11 +12,11 @@ namespace frame {
 
 void CloseOnBack::OnEnable() {
     open_.emplace_back(this);
-    handler_ = LoadingScript::OnEscape.Add([this] { OnBack(); }, this);
+    handler_ = LoadingScript::OnEscape.AddListener([this] { OnBack(); }, this);
 }
 
 void CloseOnBack::OnDisable() {
-    LoadingScript::OnEscape.Remove(handler_);
+    LoadingScript::OnEscape.RemoveListener(handler_);
     std::erase_if(open_, [this](const eng::Ref<CloseOnBack>& r) { return !r || r.Get() == this; });
 }
 

@@ -11,7 +11,6 @@
 #include "engine/core/Tween.h"
 #include "engine/media/ui/CanvasGroup.h"
 #include "frame/AnimationPlayer.h"
-#include "frame/StaticEvent.h"
 
 namespace frame {
 
@@ -20,7 +19,7 @@ public:
     static inline eng::Ref<LoadingScript> instance;
     // Screens add a handler while visible (bind it to the screen's component so a screen that
     // is destroyed without removing it is skipped).
-    static inline StaticEvent<> OnEscape;
+    static inline eng::Signal<> OnEscape;
     // Each change's steps (scene name, "started" | "covered" | "uncovered"), for observers.
     static inline eng::Signal<std::string, std::string> ChangeProgress;
 

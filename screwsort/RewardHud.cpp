@@ -7,7 +7,7 @@
 #include "frame/Animations.h"
 #include "frame/CloseOnBack.h"
 #include "frame/CoinBurst.h"
-#include "frame/FrameUi.h"
+#include "frame/ui/Looks.h"
 #include "frame/ToastView.h"
 #include "screwsort/ExtraSlotTap.h"
 #include "screwsort/GameManager.h"

@@ -10,7 +10,7 @@
 #include "engine/media/ui/Button.h"
 #include "engine/media/ui/Canvas.h"
 #include "engine/media/ui/CanvasGroup.h"
-#include "frame/FrameUi.h"
+#include "frame/ui/Kit.h"
 #include "frame/LoadingScript.h"
 #include "frame/PersistentObjects.h"
 #include "frame/SoundManager.h"
@@ -38,9 +38,9 @@ public:
 
 protected:
     void OnEnable() override {
-        id_ = frame::LoadingScript::OnEscape.Add([this] { ++backs; }, this);
+        id_ = frame::LoadingScript::OnEscape.AddListener([this] { ++backs; }, this);
     }
-    void OnDisable() override { frame::LoadingScript::OnEscape.Remove(id_); }
+    void OnDisable() override { frame::LoadingScript::OnEscape.RemoveListener(id_); }
 
 private:
     int id_ = 0;
@@ -49,7 +49,7 @@ private:
 eng::GameObject* Widget(eng::Engine& e, eng::GameObject* parent, const std::string& name, eng::Vec2 pos,
                         std::function<void()> action = {}) {
     eng::RectTransform* rt = frame::ui::Rect(e, name, parent, {0.5f, 0.5f}, pos, {200, 120});
-    frame::ui::AddShape(&rt->gameObject(), eng::ShapeDef::Pill(200, 120, eng::Color::Hex(0x39d06a)));
+    frame::ui::TouchShape(&rt->gameObject(), eng::ShapeDef::Pill(200, 120, eng::Color::Hex(0x39d06a)));
     auto* counts = rt->gameObject().AddComponent<Counts>();
     auto* b = rt->gameObject().AddComponent<eng::Button>();
     b->onClick.AddListener([counts, action] {
@@ -80,8 +80,8 @@ void BuildProbe(eng::Engine& e) {
     Widget(e, canvas, "Off", {-300, 300})->GetComponent<eng::Button>()->interactable = false;
     Widget(e, canvas, "Under", {0, 300});
     eng::RectTransform* cover = frame::ui::Rect(e, "Cover", canvas, {0.5f, 0.5f}, {0, 300}, {260, 160});
-    frame::ui::AddShape(&cover->gameObject(),
-                        eng::ShapeDef::RoundedRect(260, 160, 20, eng::Color::Hex(0x222244)));
+    frame::ui::TouchShape(&cover->gameObject(),
+                          eng::ShapeDef::RoundedRect(260, 160, 20, eng::Color::Hex(0x222244)));
     eng::RectTransform* group = frame::ui::Rect(e, "Grouped", canvas, {0.5f, 0.5f}, {300, 300}, {240, 160});
     group->gameObject().AddComponent<eng::CanvasGroup>()->interactable = false;
     Widget(e, &group->gameObject(), "Inside", {0, 0});
