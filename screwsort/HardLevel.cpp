@@ -43,8 +43,7 @@ void GameManager::HardLevelAnim(std::function<void()> then) {
         if (then) then();
         gm->ActionAfterDelay(kSkipButtonDelay, [self] {
             // A level already won or lost has nothing left to skip.
-            if (self && self->canInteract && !self->isGameComplete)
-                self->DisplYHideSkipLevel(self->skipLevelBtn.Get(), 0);
+            if (self && !self->skipLevelGone) self->DisplYHideSkipLevel(self->skipLevelBtn.Get(), 0);
         });
     };
     if (!hardLevel || !hardLevelBar) {
@@ -82,6 +81,7 @@ void GameManager::DisplYHideSkipLevel(eng::RectTransform* element, int index) {
 }
 
 void GameManager::HideSkipLevel() {
+    skipLevelGone = true;  // also when a lost level is rescued and goes on
     eng::RectTransform* element = skipLevelBtn.Get();
     if (!element) return;
     eng::GameObject* go = &element->gameObject();

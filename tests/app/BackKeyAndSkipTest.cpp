@@ -51,6 +51,19 @@ TEST(Torvix_Skip, GoneFromTheWinAndFailedScreensOfAHardLevel) {
     }
 }
 
+TEST(Torvix_Skip, ALevelLostBeforeItShowedAndRescuedGoesOnWithoutIt) {
+    Game game(RescueLevel(), 9, 100);
+    GameHarness& g = *game;
+    ASSERT_FALSE(SkipShowing(g));
+    LoseRescueLevel(g);
+    ASSERT_TRUE(WaitSequence(g, "buySlots"));
+    g.Ok("wait 1.2");
+    g.Ok("click Canvas/LevelFail/BuySlots/BuyButton");
+    ASSERT_TRUE(WaitSequence(g, "none", 3)) << "rescued: the level goes on";
+    g.Ok("wait 12");
+    EXPECT_FALSE(SkipShowing(g));
+}
+
 TEST(Torvix_Skip, TheNextHardLevelBringsItBack) {
     Game game(RescueLevel(), 9, 0);
     GameHarness& g = *game;
