@@ -46,7 +46,8 @@ TEST(Torvix_Skip, GoneFromTheWinAndFailedScreensOfAHardLevel) {
         EXPECT_NE(TapAt(g, where), "Canvas/SkipLevel/SkipLevelBtn");
         g.Ok("wait 3");
         EXPECT_EQ(StoredInt(g, "currLevel"), stored) << "no level skipped from the result screen";
-        for (const json& e : g.Ok("events")["events"])
+        const json feed = g.Ok("events");
+        for (const json& e : feed["events"])
             EXPECT_NE(e.value("ad", ""), "rewarded") << "no skip advert offered: " << e.dump();
     }
 }
@@ -100,7 +101,8 @@ TEST(Torvix_BackKey, ClosesTheBoosterDialogOnReleaseAsItsCloseButtonWould) {
     g.Ok("events");
     g.Ok("key back");
     g.Ok("wait 1");
-    for (const json& e : g.Ok("events")["events"]) EXPECT_NE(e["type"], "scene") << e.dump();
+    const json feed = g.Ok("events");
+    for (const json& e : feed["events"]) EXPECT_NE(e["type"], "scene") << e.dump();
     EXPECT_EQ(g.Ok("time")["scene"], "Torvix");
     EXPECT_EQ(Hud(g)["sequence"], "none");
 }
