@@ -1,4 +1,5 @@
-// Driver command handling over the engine: time, pointers, scenes, dumps, finds.
+// Driver command handling over the engine: time, pointers (answering what a touch reached), clicks
+// only where a tap would reach, scenes, bounded dumps and finds, with indexed paths.
 #include "app/driver/Driver.h"
 
 #include <cmath>
