@@ -8,6 +8,7 @@
 #include "app/AdOverlay.h"
 #include "app/MediaHost.h"
 #include "app/Scenes.h"
+#include "app/StoreWarning.h"
 #include "app/driver/commands/FrameCommands.h"
 #include "app/driver/commands/PlatformCommands.h"
 #include "engine/core/Log.h"
@@ -74,6 +75,7 @@ void AppHost::Init() {
     AddPlatformCommands(*driver_, services_);
     AddFrameCommands(*driver_);
     engine_.AddSystem(std::make_unique<ServiceTicker>(services_));
+    InstallStoreWarning(engine_, services_.prefs.get());
     media_ = std::make_unique<MediaHost>(engine_, options_);
     RegisterScenes(engine_);
 }

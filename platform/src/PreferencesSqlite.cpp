@@ -471,7 +471,8 @@ OpenOutcome SqlitePreferenceStore::TryOpen(std::string* why, bool readOnly, bool
         flags |= SQLITE_OPEN_URI;
         name = FileUri(path_) + "?immutable=1";
     }
-    int rc = sqlite3_open_v2(name.c_str(), &db_, flags, options_.vfs.empty() ? nullptr : options_.vfs.c_str());
+    int rc =
+        sqlite3_open_v2(name.c_str(), &db_, flags, options_.vfs.empty() ? nullptr : options_.vfs.c_str());
     auto fail = [&](OpenOutcome outcome, const std::string& step) {
         *why = step + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
         CloseDb();
@@ -590,9 +591,9 @@ std::optional<std::string> SqlitePreferenceStore::ForeignLayout() {
     // three columns; SQLite's own objects (sqlite_*) and the table's
     // automatic primary-key index do not count.
     sqlite3_stmt* q = nullptr;
-    int rc = sqlite3_prepare_v2(db_,
-                                "SELECT type, name FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
-                                -1, &q, nullptr);
+    int rc = sqlite3_prepare_v2(
+        db_, "SELECT type, name FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", -1, &q,
+        nullptr);
     if (rc != SQLITE_OK) return std::string("its schema cannot be read: ") + sqlite3_errmsg(db_);
     std::optional<std::string> foreign;
     bool table = false;
@@ -605,13 +606,14 @@ std::optional<std::string> SqlitePreferenceStore::ForeignLayout() {
         else
             foreign = "it holds the " + t + " \"" + n + "\"";
     }
-    if (!foreign && rc != SQLITE_DONE) foreign = std::string("its schema cannot be read: ") + sqlite3_errmsg(db_);
+    if (!foreign && rc != SQLITE_DONE)
+        foreign = std::string("its schema cannot be read: ") + sqlite3_errmsg(db_);
     sqlite3_finalize(q);
     if (foreign || !table) return foreign;
 
     std::vector<std::string> columns;
-    if (sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", -1, &q, nullptr) ==
-        SQLITE_OK) {
+    if (sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", -1, &q,
+                           nullptr) == SQLITE_OK) {
         while (sqlite3_step(q) == SQLITE_ROW) {
             const auto* c = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
             columns.emplace_back(c ? c : "");
@@ -749,9 +751,7 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::string& dataDir,
     }
     const std::string path = (fs::path(dataDir) / options.fileName).string();
     auto store = std::make_unique<SqlitePreferenceStore>(path, options);
-    if (!store->Open()) {
-        store->UseMemory(kUnusableWarning);
-    }
+    if (!store->Open()) { store->UseMemory(kUnusableWarning); }
     return store;
 }
 

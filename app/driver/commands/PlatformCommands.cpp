@@ -1,4 +1,4 @@
-// pref get/set, ads (the scripted double), analytics and links, answered as JSON.
+// pref get/set/delete/status, ads (the scripted double), analytics and links, answered as JSON.
 #include "app/driver/commands/PlatformCommands.h"
 
 #include <cmath>
@@ -13,7 +13,22 @@ json PrefValueJson(const std::optional<platform::PrefValue>& v) {
     return std::visit([](const auto& x) { return json(x); }, *v);
 }
 
+// Where values go now: "disk", "read-only" (saved values shown, nothing kept) or "memory".
+json PrefStatus(const platform::PreferenceStore& prefs) {
+    const platform::PreferenceStatus st = prefs.Status();
+    return json{{"ok", true},
+                {"storage", st.persistent ? "disk"
+                            : st.readOnly ? "read-only"
+                                          : "memory"},
+                {"persistent", st.persistent},
+                {"readOnly", st.readOnly},
+                {"unsaved", st.unsaved},
+                {"warning", st.warning},
+                {"movedAside", st.movedAsidePath}};
+}
+
 json Pref(platform::PreferenceStore& prefs, const Args& a) {
+    if (a.size() == 1 && a[0] == "status") return PrefStatus(prefs);
     if (a.size() == 2 && a[0] == "get")
         return json{{"ok", true}, {"value", PrefValueJson(prefs.GetValue(a[1]))}};
     if (a.size() == 2 && a[0] == "delete") {
@@ -37,10 +52,14 @@ json Pref(platform::PreferenceStore& prefs, const Args& a) {
         } else {
             return Fail("type must be int, float or string");
         }
-        if (!stored) return Fail("the store refused " + key + " (see log)");
+        if (!stored) {
+            const std::string why = prefs.Status().warning;
+            return Fail(key + " was not saved (kept until the game closes)" +
+                        (why.empty() ? "" : ": " + why));
+        }
         return Ok();
     }
-    return Fail("usage: pref get KEY | pref set KEY int|float|string VALUE | pref delete KEY");
+    return Fail("usage: pref get KEY | pref set KEY int|float|string VALUE | pref delete KEY | pref status");
 }
 }  // namespace
 
