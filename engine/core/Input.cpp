@@ -47,6 +47,7 @@ void InputState::BeginFrame() {
     bool sawDown = false, sawUp = false;
     for (; consumed < queue_.size(); ++consumed) {
         RawInput& e = queue_[consumed];
+        // Waiting events stop here, before OnScreen, which keeps state: each event is seen once.
         if (e.type == RawInput::Down && e.finger == 0 && (sawDown || sawUp)) break;
         if (e.type == RawInput::Up && e.finger == 0 && sawUp) break;
         if (!OnScreen(e)) continue;
@@ -58,7 +59,6 @@ void InputState::BeginFrame() {
         auto it = std::find_if(touches_.begin(), touches_.end(),
                                [&](const Touch& t) { return t.fingerId == e.finger; });
         if (e.type == RawInput::Down) {
-            if (e.finger == 0 && (sawDown || sawUp)) break;
             if (it == touches_.end())
                 touches_.push_back({e.finger, e.position, TouchPhase::Began});
             else
@@ -76,7 +76,6 @@ void InputState::BeginFrame() {
             }
             if (e.finger == 0) position_ = e.position;
         } else if (e.type == RawInput::Up) {
-            if (e.finger == 0 && sawUp) break;
             if (it != touches_.end()) {
                 it->position = e.position;
                 it->phase = TouchPhase::Ended;
