@@ -77,17 +77,17 @@ std::shared_ptr<Texture> LoadPngFile(const std::string& path, int maxSide, std::
     std::error_code ec;
     const std::uintmax_t size = fs::file_size(path, ec);
     if (ec) {
-        No(error, "cannot read " + path + " (" + ec.message() + ")");
+        No(error, "a file that cannot be read (" + ec.message() + ")");
         return nullptr;
     }
     if (size > Resources::kMaxResourceBytes) {
-        No(error, path + " is too large (" + std::to_string(size) + " bytes)");
+        No(error, "a file too large to be a picture (" + std::to_string(size) + " bytes)");
         return nullptr;
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     std::ifstream in(path, std::ios::binary);
     if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-        No(error, "cannot read " + path);
+        No(error, "a file that cannot be read");
         return nullptr;
     }
     auto texture = DecodePng(bytes, maxSide, error);

@@ -24,7 +24,8 @@ struct PngSize {
 // The size in a PNG's header; nullopt with *error when the bytes are not a PNG or state no pixels.
 std::optional<PngSize> ReadPngSize(const std::uint8_t* data, std::size_t size, std::string* error);
 
-// Decodes PNG bytes into a texture when the header fits maxSide; null with *error otherwise.
+// Decodes PNG bytes into a texture when the header fits maxSide; null with *error otherwise. Errors
+// describe the file ("not a PNG file", "a picture of 5000 x 20 pixels, over the limit ...").
 std::shared_ptr<Texture> DecodePng(const std::vector<std::uint8_t>& bytes, int maxSide, std::string* error);
 
 // Reads a PNG file (at most 64 MB) and decodes it as DecodePng does.
