@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -214,7 +215,7 @@ public:
 
     bool Save() override {
         std::lock_guard<std::mutex> lock(mu_);
-        return memory_ == nullptr || WriteBackLocked();
+        return memory_ == nullptr || WriteBackLocked(/*now=*/true);
     }
 
     std::vector<std::string> Keys() override {
@@ -263,7 +264,8 @@ private:
         st.unsaved = true;
         memory_->SetStatus(std::move(st));
     }
-    bool WriteBackLocked();
+    // now: try even within the retry interval (an explicit Save).
+    bool WriteBackLocked(bool now = false);
     bool MoveAside();
     void CloseDb() {
         get_.Reset();
@@ -432,6 +434,9 @@ private:
         CloseDb();
         memory_ = std::move(memory);
         canWriteBack_ = complete;
+        nextRetry_ = std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<double>(options_.retrySeconds));
         LogWarning("preferences: " + warning);
     }
 
@@ -454,6 +459,7 @@ private:
     Statement get_, set_, delete_, deleteAll_, keys_;
     std::unique_ptr<MemoryPreferenceStore> memory_;
     bool canWriteBack_ = false;  // memory_ holds everything the file held
+    std::chrono::steady_clock::time_point nextRetry_{};
     PreferenceStatus status_;
     std::set<std::string, std::less<>> wrongTypeLogged_;
     dev_t fileDev_ = 0;
@@ -625,9 +631,13 @@ std::optional<std::string> SqlitePreferenceStore::ForeignLayout() {
     return std::nullopt;
 }
 
-bool SqlitePreferenceStore::WriteBackLocked() {
+bool SqlitePreferenceStore::WriteBackLocked(bool now) {
     if (!memory_) return true;
     if (!canWriteBack_) return false;
+    const auto clock = std::chrono::steady_clock::now();
+    if (!now && clock < nextRetry_) return false;
+    nextRetry_ = clock + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                             std::chrono::duration<double>(options_.retrySeconds));
     std::string why;
     std::string error;
     EnsureDirectory(fs::path(path_).parent_path().string(), &error);

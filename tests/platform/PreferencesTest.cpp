@@ -290,7 +290,9 @@ TEST(PlatformPrefsSqlite, StorePathThatCannotBeOpenedIsNotMovedAside) {
 TEST(PlatformPrefsSqlite, WriteFailureMidRunKeepsValuesInMemory) {
     LogCapture log;
     TempDir dir;
-    auto s = OpenPreferenceStore(dir.path());
+    platform::SqliteStoreOptions retryAtOnce;
+    retryAtOnce.retrySeconds = 0;
+    auto s = OpenPreferenceStore(dir.path(), retryAtOnce);
     ASSERT_TRUE(s->SetInt("TotalCoins", 250));
     ASSERT_TRUE(s->SetString("ActiveMiniGame", "Torvix"));
     // The player (or a cleaner) deletes the data folder while the game runs.
@@ -416,6 +418,7 @@ TEST(PlatformPrefsSqlite, FullDiskFailsWritesAndWritesThemBackOnceThereIsRoom) {
     platform::SqliteStoreOptions full;
     full.vfs = platform_test::FullDiskVfs::kName;
     full.syncEveryWrite = false;
+    full.retrySeconds = 0;
     auto s = OpenPreferenceStore(dir.path(), full);
     ASSERT_TRUE(s->Status().persistent);
     ASSERT_TRUE(s->SetInt("TotalCoins", 777));

@@ -105,6 +105,10 @@ struct SqliteStoreOptions {
     // The file may not grow past this (a runaway loop of new keys cannot fill
     // the disk); a set beyond it fails and the store goes on in memory.
     std::int64_t maxBytes = 64ll * 1024 * 1024;
+    // While the disk refuses writes, later writes try it again at most this
+    // often (seconds); the writes between fail at once. Each try writes every
+    // kept value, so a store grown to maxBytes must not retry on every set.
+    double retrySeconds = 2.0;
     // SQLite VFS to open the file with; empty for the default (tests pass a
     // shim that fails writes as a full disk would).
     std::string vfs;
