@@ -130,7 +130,11 @@ class SqlitePreferenceStore final : public PreferenceStore {
 public:
     SqlitePreferenceStore(std::string path, SqliteStoreOptions options)
         : path_(std::move(path)), options_(std::move(options)) {}
-    ~SqlitePreferenceStore() override { CloseDb(); }
+    ~SqlitePreferenceStore() override {
+        // Values the disk refused get one last try when the game closes.
+        if (memory_ && memory_->Status().unsaved) WriteBackLocked(/*now=*/true);
+        CloseDb();
+    }
 
     // Opens path_, moving a damaged file aside once, or reads a file that
     // cannot be written into memory. False: use an empty memory store instead.

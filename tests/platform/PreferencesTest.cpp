@@ -449,6 +449,19 @@ TEST(PlatformPrefsSqlite, FullDiskFailsWritesAndWritesThemBackOnceThereIsRoom) {
     EXPECT_EQ(again->GetInt("currLevel", 0), 4);
     EXPECT_EQ(again->GetInt("PlayCount", 0), 2);
     EXPECT_FALSE(again->HasKey("Name")) << "a delete made while the disk was full is kept too";
+    again.reset();
+
+    // Room comes back only as the game closes: the kept values get one last try then.
+    full.retrySeconds = 3600;
+    s = OpenPreferenceStore(dir.path(), full);
+    platform_test::FullDiskVfs::SetFull(true);
+    EXPECT_FALSE(s->SetInt("TotalCoins", 1234));
+    platform_test::FullDiskVfs::SetFull(false);
+    EXPECT_FALSE(s->SetInt("currLevel", 5)) << "within the retry interval the disk is not tried";
+    s.reset();
+    again = OpenPreferenceStore(dir.path());
+    EXPECT_EQ(again->GetInt("TotalCoins", 0), 1234);
+    EXPECT_EQ(again->GetInt("currLevel", 0), 5);
 }
 
 // A healthy SQLite file of another layout is not ours: it is moved aside byte for byte, before any
