@@ -54,7 +54,7 @@ json Pref(platform::PreferenceStore& prefs, const Args& a) {
         }
         if (!stored) {
             const std::string why = prefs.Status().warning;
-            return Fail(key + " was not saved (kept until the game closes)" +
+            return Fail(key + " was not saved to the disk (kept for this run)" +
                         (why.empty() ? "" : ": " + why));
         }
         return Ok();
