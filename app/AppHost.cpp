@@ -9,6 +9,7 @@
 #include "app/MediaHost.h"
 #include "app/Scenes.h"
 #include "app/driver/commands/EventCommands.h"
+#include "app/StoreWarning.h"
 #include "app/driver/commands/FrameCommands.h"
 #include "app/driver/commands/PrefDefaults.h"
 #include "app/driver/commands/PlatformCommands.h"
@@ -80,6 +81,7 @@ void AppHost::Init() {
     AddFrameCommands(*driver_);
     feed_->AddCommand(*driver_);
     engine_.AddSystem(std::make_unique<ServiceTicker>(services_));
+    InstallStoreWarning(engine_, services_.prefs.get());
     media_ = std::make_unique<MediaHost>(engine_, options_);
     RegisterScenes(engine_);
 }

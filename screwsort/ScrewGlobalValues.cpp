@@ -16,11 +16,13 @@ public:
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const override {
         return platform::Prefs().GetInt(key, defaultValue);
     }
-    void SetInt(std::string_view key, std::int32_t value) override { platform::Prefs().SetInt(key, value); }
+    bool SetInt(std::string_view key, std::int32_t value) override {
+        return platform::Prefs().SetInt(key, value);
+    }
 };
 
 int Get(const ScrewPrefKey& k) { return ReadPref(ScrewGlobalValues::Prefs(), k); }
-void Set(const ScrewPrefKey& k, int v) { WritePref(ScrewGlobalValues::Prefs(), k, v); }
+bool Set(const ScrewPrefKey& k, int v) { return WritePref(ScrewGlobalValues::Prefs(), k, v); }
 }  // namespace
 
 IScrewPrefs& ScrewGlobalValues::Prefs() {
@@ -29,25 +31,27 @@ IScrewPrefs& ScrewGlobalValues::Prefs() {
 }
 
 int ScrewGlobalValues::currLevel() { return Get(K::currLevel); }
-void ScrewGlobalValues::currLevel(int v) { Set(K::currLevel, v); }
+bool ScrewGlobalValues::currLevel(int v) { return Set(K::currLevel, v); }
 int ScrewGlobalValues::totalCoins() { return Get(K::totalCoins); }
-void ScrewGlobalValues::totalCoins(int v) { Set(K::totalCoins, v); }
+bool ScrewGlobalValues::totalCoins(int v) { return Set(K::totalCoins, v); }
 int ScrewGlobalValues::totalDrills() { return Get(K::totalDrills); }
-void ScrewGlobalValues::totalDrills(int v) { Set(K::totalDrills, v); }
+bool ScrewGlobalValues::totalDrills(int v) { return Set(K::totalDrills, v); }
 int ScrewGlobalValues::totalMagnets() { return Get(K::totalMagnets); }
-void ScrewGlobalValues::totalMagnets(int v) { Set(K::totalMagnets, v); }
+bool ScrewGlobalValues::totalMagnets(int v) { return Set(K::totalMagnets, v); }
 int ScrewGlobalValues::totalHammers() { return Get(K::totalHammers); }
-void ScrewGlobalValues::totalHammers(int v) { Set(K::totalHammers, v); }
+bool ScrewGlobalValues::totalHammers(int v) { return Set(K::totalHammers, v); }
 int ScrewGlobalValues::totalToolBox() { return Get(K::totalToolBox); }
-void ScrewGlobalValues::totalToolBox(int v) { Set(K::totalToolBox, v); }
+bool ScrewGlobalValues::totalToolBox(int v) { return Set(K::totalToolBox, v); }
 int ScrewGlobalValues::currentReward() { return Get(K::currentReward); }
-void ScrewGlobalValues::currentReward(int v) { Set(K::currentReward, v); }
+bool ScrewGlobalValues::currentReward(int v) { return Set(K::currentReward, v); }
 int ScrewGlobalValues::isProgressAssigined() { return Get(K::isProgressAssigined); }
-void ScrewGlobalValues::isProgressAssigined(int v) { Set(K::isProgressAssigined, v); }
+bool ScrewGlobalValues::isProgressAssigined(int v) { return Set(K::isProgressAssigined, v); }
 int ScrewGlobalValues::isProgressAssiginedLevelNumber() { return Get(K::isProgressAssiginedLevelNumber); }
-void ScrewGlobalValues::isProgressAssiginedLevelNumber(int v) { Set(K::isProgressAssiginedLevelNumber, v); }
+bool ScrewGlobalValues::isProgressAssiginedLevelNumber(int v) {
+    return Set(K::isProgressAssiginedLevelNumber, v);
+}
 int ScrewGlobalValues::playCount() { return Get(K::playCount); }
-void ScrewGlobalValues::playCount(int v) { Set(K::playCount, v); }
+bool ScrewGlobalValues::playCount(int v) { return Set(K::playCount, v); }
 
 ColorTable& ScrewGlobalValues::colorCodes() {
     static ColorTable table = DefaultColorCodes();

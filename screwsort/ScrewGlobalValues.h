@@ -12,31 +12,32 @@
 
 namespace screwsort {
 
+// Setters answer whether the value reached the disk (it is kept for the run either way).
 class ScrewGlobalValues {
 public:
     static constexpr int maxLevels = ScrewGlobalValuesKeys::maxLevels;
 
     static int currLevel();
-    static void currLevel(int v);
+    static bool currLevel(int v);
     static int totalCoins();
-    static void totalCoins(int v);
+    static bool totalCoins(int v);
     static int totalDrills();
-    static void totalDrills(int v);
+    static bool totalDrills(int v);
     static int totalMagnets();
-    static void totalMagnets(int v);
+    static bool totalMagnets(int v);
     static int totalHammers();
-    static void totalHammers(int v);
+    static bool totalHammers(int v);
     static int totalToolBox();
-    static void totalToolBox(int v);
+    static bool totalToolBox(int v);
     static int currentReward();  // 0 none, 1 Drill, 2 Magnet, 3 ToolBox
-    static void currentReward(int v);
+    static bool currentReward(int v);
     static int isProgressAssigined();
-    static void isProgressAssigined(int v);
+    static bool isProgressAssigined(int v);
     static int isProgressAssiginedLevelNumber();
-    static void isProgressAssiginedLevelNumber(int v);
+    static bool isProgressAssiginedLevelNumber(int v);
     // "PlayCount": GameManager.playCount's key, kept with the others.
     static int playCount();
-    static void playCount(int v);
+    static bool playCount(int v);
 
     // Created with the defaults on first use; overwritten by the scene palette at level start.
     static ColorTable& colorCodes();

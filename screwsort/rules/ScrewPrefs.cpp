@@ -7,8 +7,8 @@ std::int32_t ReadPref(const IScrewPrefs& prefs, const ScrewPrefKey& key) {
     return prefs.GetInt(key.key, key.defaultValue);
 }
 
-void WritePref(IScrewPrefs& prefs, const ScrewPrefKey& key, std::int32_t value) {
-    prefs.SetInt(key.key, value);
+bool WritePref(IScrewPrefs& prefs, const ScrewPrefKey& key, std::int32_t value) {
+    return prefs.SetInt(key.key, value);
 }
 
 std::optional<ScrewPrefKey> PerkCountKey(PerkType kind) {

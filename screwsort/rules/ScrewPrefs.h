@@ -14,7 +14,8 @@ class IScrewPrefs {
 public:
     virtual ~IScrewPrefs() = default;
     virtual std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const = 0;
-    virtual void SetInt(std::string_view key, std::int32_t value) = 0;
+    // True when the value reached the disk (it is kept for the run either way).
+    virtual bool SetInt(std::string_view key, std::int32_t value) = 0;
 };
 
 struct ScrewPrefKey {
@@ -38,9 +39,9 @@ inline constexpr ScrewPrefKey isProgressAssiginedLevelNumber{"AlreadyProgressAss
 inline constexpr ScrewPrefKey playCount{"PlayCount", 0};
 }  // namespace ScrewGlobalValuesKeys
 
-// Read with the key's default; write at once. Nothing is cached.
+// Read with the key's default; write at once (true when saved). Nothing is cached.
 std::int32_t ReadPref(const IScrewPrefs& prefs, const ScrewPrefKey& key);
-void WritePref(IScrewPrefs& prefs, const ScrewPrefKey& key, std::int32_t value);
+bool WritePref(IScrewPrefs& prefs, const ScrewPrefKey& key, std::int32_t value);
 
 // The stored booster count of a kind (Drill, Magnet, Hammer, ToolBox); nullopt for others.
 std::optional<ScrewPrefKey> PerkCountKey(PerkType kind);

@@ -78,7 +78,10 @@ struct MapPrefs final : IScrewPrefs {
         const auto it = values.find(key);
         return it == values.end() ? def : it->second;
     }
-    void SetInt(std::string_view key, std::int32_t v) override { values[std::string(key)] = v; }
+    bool SetInt(std::string_view key, std::int32_t v) override {
+        values[std::string(key)] = v;
+        return true;
+    }
 };
 }  // namespace
 
