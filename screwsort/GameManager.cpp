@@ -19,6 +19,7 @@
 #include "screwsort/LevelDataComponent.h"
 #include "screwsort/PlateSwing.h"
 #include "screwsort/Screw.h"
+#include "screwsort/ScrewMotion.h"
 #include "screwsort/ScrewGlobalValues.h"
 #include "screwsort/ScrewSoundManager.h"
 #include "screwsort/SlotContainer.h"
@@ -182,19 +183,23 @@ void GameManager::SetStartBox() {
     currentBoxIndex = 0;
     boxState = BoxState::Moving;
     currentBox = {allBoxes[0]};
-    eng::Ref<GameManager> self(this);
+    StartRoutine(FirstBoxArrives());
+}
+
+eng::Routine GameManager::FirstBoxArrives() {
+    const float seconds = kScrewMotion.conveyor.firstBoxSeconds;
     Box* first = allBoxes[0].Get();
     first->gameObject().SetActive(true);
-    eng::Tweens::LocalMoveX(&first->gameObject(), 0.0f, 0.7f).OnComplete([self] {
-        if (self) self->boxState = BoxState::NotMoving;
-    });
+    eng::Tween arrive = eng::Tweens::LocalMoveX(&first->gameObject(), 0.0f, seconds);
     if (allBoxes.size() > 1) {
         Box* second = allBoxes[1].Get();
         second->gameObject().SetActive(true);
         if (eng::Camera* cam = eng::Camera::main(&engine()))
             screenSize = cam->ScreenToWorldPoint(eng::Vec2{1080, 0});
-        eng::Tweens::LocalMoveX(&second->gameObject(), -screenSize.x, 0.7f);
+        eng::Tweens::LocalMoveX(&second->gameObject(), -screenSize.x, seconds);
     }
+    co_await arrive;
+    boxState = BoxState::NotMoving;
 }
 
 void GameManager::ChangeCurrentBoxIndex(int i) {

@@ -15,6 +15,7 @@
 #include "engine/core/Routine.h"
 #include "engine/media/render/Sprite.h"
 #include "screwsort/rules/ColorTable.h"
+#include "screwsort/rules/Conveyor.h"
 #include "screwsort/rules/LevelBundle.h"
 #include "screwsort/rules/Vocabulary.h"
 
@@ -219,6 +220,11 @@ private:
     void OnLanded(Screw* screw, Slot* slot, bool canCheckLevelFail);
     void LossTest();
     void OnJellyComplete(bool dual);
+    eng::Routine CloseBox(eng::Ref<Box> box, bool isFirst, bool isDual);
+    eng::Routine SecondBoxLeaves(eng::Ref<Box> second);
+    eng::Routine BoxLeaves(eng::Ref<Box> leaving, rules::ConveyorAdvance advance);
+    eng::Routine FirstBoxArrives();
+    eng::Routine SecondBoxArrives(eng::Ref<Box> second);  // the tool box's
     void OnLevelComplete();
     void OnLevelFailed();
     void ShowLoadError();

@@ -18,35 +18,10 @@ void UIManager::DisplayCoins(int coins) {
     if (coinsText) coinsText->text = eng::FormatN0(static_cast<int64_t>(coins));
 }
 
-int UIManager::GetValue(PerkType kind) const {
-    switch (kind) {
-        case PerkType::Drill:
-            return ScrewGlobalValues::totalDrills();
-        case PerkType::Magnet:
-            return ScrewGlobalValues::totalMagnets();
-        case PerkType::Hammer:
-            return ScrewGlobalValues::totalHammers();
-        case PerkType::ToolBox:
-            return ScrewGlobalValues::totalToolBox();
-    }
-    return -1;
-}
+int UIManager::GetValue(PerkType kind) const { return ScrewGlobalValues::progress().PerkCount(kind); }
 
 void UIManager::SetValue(PerkType kind, int value) {
-    switch (kind) {
-        case PerkType::Drill:
-            ScrewGlobalValues::totalDrills(value);
-            return;
-        case PerkType::Magnet:
-            ScrewGlobalValues::totalMagnets(value);
-            return;
-        case PerkType::Hammer:
-            ScrewGlobalValues::totalHammers(value);
-            return;
-        case PerkType::ToolBox:
-            ScrewGlobalValues::totalToolBox(value);
-            return;
-    }
+    ScrewGlobalValues::progress().SetPerkCount(kind, value);
 }
 
 void UIManager::SePerkValue(PerkType kind, char ch, int value) {
@@ -54,7 +29,7 @@ void UIManager::SePerkValue(PerkType kind, char ch, int value) {
     if (ch == '-')
         SetValue(kind, count - 1);
     else if (ch == '+')
-        SetValue(kind, count + value);
+        ScrewGlobalValues::progress().AddPerks(kind, value);
     else
         SetValue(kind, count);
 }

@@ -84,16 +84,16 @@ bool GameManager::AddToolBoxPerk() {
     eng::Tweens::LocalMoveX(&currentBox[0]->gameObject(), pos1, 0.25f)
         .SetEase(eng::Ease::Linear)
         .SetDelay(0.1f);
-    eng::Ref<GameManager> self(this);
-    eng::Tweens::LocalMoveX(&second->gameObject(), pos2, DDDDDDDDDDDDDDDD)
-        .SetEase(eng::Ease::InBack)
-        .OnComplete([self] {
-            GameManager* gm = self.Get();
-            if (!gm) return;
-            gm->boxState = BoxState::NotMoving;
-            gm->MoveWaitingBarScrewToBox();
-        });
+    StartRoutine(SecondBoxArrives(eng::Ref<Box>(second)));
     return true;
+}
+
+eng::Routine GameManager::SecondBoxArrives(eng::Ref<Box> second) {
+    eng::Tween arrive =
+        eng::Tweens::LocalMoveX(&second->gameObject(), pos2, DDDDDDDDDDDDDDDD).SetEase(eng::Ease::InBack);
+    co_await arrive;
+    boxState = BoxState::NotMoving;
+    MoveWaitingBarScrewToBox();
 }
 
 void GameManager::RemoveDualCurrentBox() {
@@ -152,11 +152,10 @@ void GameManager::BuyPerk() {
         !perks[static_cast<std::size_t>(perkIndex)])
         return;
     const int price = perks[static_cast<std::size_t>(perkIndex)]->perkPrice;
-    if (ScrewGlobalValues::totalCoins() < price) {
+    if (!ScrewGlobalValues::progress().SpendCoins(price)) {
         frame::ShowToast("Not Enough Coins", 1.5f);
         return;
     }
-    ScrewGlobalValues::totalCoins(ScrewGlobalValues::totalCoins() - price);
     if (UIManager* ui = UIManager::instance()) ui->DisplayCoins(ScrewGlobalValues::totalCoins());
     WatchToGetPerk(true);
 }

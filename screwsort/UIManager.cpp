@@ -48,7 +48,7 @@ void UIManager::LevelFailComplete(bool _stete) {
 eng::Routine UIManager::CompleteSequence() {
     if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->playLevelCompletion();
     co_await eng::WaitSeconds{1.0f};
-    ScrewGlobalValues::currLevel(ScrewGlobalValues::currLevel() + 1);
+    ScrewGlobalValues::progress().AdvanceLevel();
     if (levelComplete) {
         levelComplete->SetActive(true);
         if (eng::GameObject* panel = levelComplete->Find("Panel")) ui::PopIn(panel);
