@@ -16,6 +16,7 @@
 #include "engine/media/render/Sprite.h"
 #include "screwsort/rules/ColorTable.h"
 #include "screwsort/rules/Conveyor.h"
+#include "screwsort/rules/LevelState.h"
 #include "screwsort/rules/LevelBundle.h"
 #include "screwsort/rules/Vocabulary.h"
 
@@ -59,10 +60,14 @@ public:
     int currentScrewCount = 0;
     eng::Ref<LevelData> currentLevelData;
     std::vector<eng::Ref<Box>> allBoxes;
-    std::vector<eng::Ref<Box>> currentBox;
-    int currentBoxIndex = 0;
     eng::Ref<eng::GameObject> boxParent;
-    BoxState boxState = BoxState::NotMoving;
+    // The level's containers as the rules keep them: current boxes, waiting bar, conveyor phase.
+    // Every change to them goes through it; the components below show it.
+    rules::LevelState state;
+    BoxState boxState() const { return state.Conveyor(); }
+    int currentBoxIndex() const { return state.CurrentBoxIndex(); }
+    // The current boxes' components: the centre box, and the tool box's second.
+    std::vector<Box*> CurrentBoxes() const;
     eng::Ref<WaitingBar> waitingBar;
     std::vector<eng::Ref<Slot>>* waitingBarSlots = nullptr;  // the bar's own slot list
     eng::Ref<eng::GameObject> waitingBarParent;
@@ -221,16 +226,19 @@ private:
     void LossTest();
     void OnJellyComplete(bool dual);
     eng::Routine CloseBox(eng::Ref<Box> box, bool isFirst, bool isDual);
-    eng::Routine SecondBoxLeaves(eng::Ref<Box> second);
+    eng::Routine SecondBoxLeaves(eng::Ref<Box> second, int boxIndex);
     eng::Routine BoxLeaves(eng::Ref<Box> leaving, rules::ConveyorAdvance advance);
     eng::Routine FirstBoxArrives();
     eng::Routine SecondBoxArrives(eng::Ref<Box> second);  // the tool box's
     void OnLevelComplete();
     void OnLevelFailed();
     void ShowLoadError();
-    std::vector<Box*> CurrentBoxes() const;
+    void BuildState();
+    rules::ScrewInSlot ScrewState(const Screw* screw) const;
+    void SendToBoxSlot(Screw* screw, rules::BoxSlotChoice choice);
+    void SendToWaitingSlot(Screw* screw, int index);
+    void FreeWaitingSlot(int index);
     bool levelReady_ = false;
-    bool dualLeaving_ = false;
 };
 
 }  // namespace screwsort::scene

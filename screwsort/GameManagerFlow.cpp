@@ -10,10 +10,7 @@
 #include "engine/core/Tweens.h"
 #include "engine/media/physics/Rigidbody2D.h"
 #include "platform/Current.h"
-#include "screwsort/rules/Conveyor.h"
-#include "screwsort/rules/LossTest.h"
 #include "screwsort/rules/Picking.h"
-#include "screwsort/rules/SlotChoice.h"
 #include "screwsort/GameManager.h"
 #include "screwsort/ParticleBurst.h"
 #include "screwsort/PlateSwing.h"
@@ -44,40 +41,63 @@ void EraseScrew(std::vector<eng::Ref<Screw>>& list, Screw* screw) {
 void GameManager::TryToMoveScrew(Screw* screw) {
     if (!screw) return;
     OnScrewtap.Invoke();
-    if (TryToGoInBox(screw)) return;
-    if (TryToGoInWaitingBar(screw)) return;
-    // Both full: the screw stays on its plate and the level goes on.
-    eng::Log::Info("No room for the screw: it stays");
+    // The one choice for a tap: a still box of its colour and kind, else the waiting bar.
+    const rules::TapEvent placed = state.Tap(ScrewState(screw));
+    switch (placed.kind) {
+        case rules::TapEvent::Kind::IntoBox:
+            SendToBoxSlot(screw, placed.box);
+            return;
+        case rules::TapEvent::Kind::IntoWaitingBar:
+            SendToWaitingSlot(screw, placed.waitingSlot);
+            return;
+        case rules::TapEvent::Kind::Nowhere:
+            // Both full: the screw stays on its plate and the level goes on.
+            eng::Log::Info("No room for the screw: it stays");
+            return;
+    }
 }
 
 bool GameManager::TryToGoInBox(Screw* screw) {
-    const std::vector<Box*> boxes = CurrentBoxes();
-    std::vector<rules::BoxContents> contents;
-    for (Box* b : boxes) contents.push_back(b->Contents());
-    const auto choice = rules::ChooseBoxSlot(contents, boxState, screw->binderColor, screw->binderType);
+    const auto choice = state.SendToBox(ScrewState(screw));
     if (!choice) return false;
-    Slot* slot =
-        boxes[static_cast<std::size_t>(choice->box)]->slots[static_cast<std::size_t>(choice->slot)].Get();
-    if (!slot) return false;
+    SendToBoxSlot(screw, *choice);
+    return true;
+}
+
+bool GameManager::TryToGoInWaitingBar(Screw* screw) {
+    const auto index = state.SendToWaitingBar(ScrewState(screw));
+    if (!index) return false;
+    SendToWaitingSlot(screw, *index);
+    return true;
+}
+
+rules::ScrewInSlot GameManager::ScrewState(const Screw* screw) const {
+    return {screw->screwId, screw->binderColor, screw->binderType, false};
+}
+
+void GameManager::SendToBoxSlot(Screw* screw, rules::BoxSlotChoice choice) {
+    Box* box = allBoxes[static_cast<std::size_t>(state.CurrentBoxAt(choice.box))].Get();
+    Slot* slot = box->slots[static_cast<std::size_t>(choice.slot)].Get();
     if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->OnCLickScrew();
     slot->screw = screw;
     EraseScrew(allScrews, screw);
     DisableScrewCollider(screw);
     AddRigidBody(screw);
     MoveTowardsDestination(screw, slot->transform().position(), slot, false);
-    return true;
 }
 
-bool GameManager::TryToGoInWaitingBar(Screw* screw) {
-    if (!waitingBar) return false;
-    const auto index = rules::ChooseWaitingSlot(waitingBar->States());
-    if (!index) return false;
-    Slot* slot = waitingBar->slots[static_cast<std::size_t>(*index)].Get();
+void GameManager::SendToWaitingSlot(Screw* screw, int index) {
+    Slot* slot = waitingBar->slots[static_cast<std::size_t>(index)].Get();
     slot->screw = screw;
     DisableScrewCollider(screw);
     AddRigidBody(screw);
     MoveTowardsDestination(screw, slot->transform().position(), slot, true);
-    return true;
+}
+
+void GameManager::FreeWaitingSlot(int index) {
+    if (!waitingBar || index < 0 || index >= static_cast<int>(waitingBar->slots.size())) return;
+    if (Slot* slot = waitingBar->slots[static_cast<std::size_t>(index)].Get()) slot->screw = nullptr;
+    state.FreeWaitingSlot(index);
 }
 
 void GameManager::MoveTowardsDestination(Screw* screw, eng::Vec3 destination, Slot* slot,
@@ -93,9 +113,10 @@ void GameManager::MoveTowardsDestination(Screw* screw, eng::Vec3 destination, Sl
 
 void GameManager::OnLanded(Screw* screw, Slot* slot, bool canCheckLevelFail) {
     (void)slot;
+    state.Land(screw->screwId);
     if (!canCheckLevelFail) {
         EraseScrew(allScrews, screw);
-        if (boxState == BoxState::NotMoving) StartRoutine(MoveBoxForward());
+        if (boxState() == BoxState::NotMoving) StartRoutine(MoveBoxForward());
         return;
     }
     WarnUser();
@@ -104,17 +125,14 @@ void GameManager::OnLanded(Screw* screw, Slot* slot, bool canCheckLevelFail) {
 
 eng::Routine GameManager::MoveBoxForward() {
     const std::vector<Box*> boxes = CurrentBoxes();
-    std::vector<rules::BoxContents> contents;
-    for (Box* b : boxes) contents.push_back(b->Contents());
     const UIManager* ui = UIManager::instance();
-    const rules::BoxFullCheck check = rules::CheckBoxFull(contents, ui ? ui->canBoxComplete : true);
+    const rules::BoxFullCheck check = state.CheckBoxFull(ui ? ui->canBoxComplete : true);
     if (check.firstParticle && boxes[0]->completeParicle) boxes[0]->completeParicle->Play();
     if (check.secondParticle && boxes.size() > 1 && boxes[1]->completeParicle)
         boxes[1]->completeParicle->Play();
     if (check.leave) {
         if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->OnBoxComplete();
-        boxState = BoxState::Moving;
-        dualLeaving_ = check.dual;
+        state.StartLeaving(check.dual);
         JellyAnimation(boxes[0], true, check.dual);
         if (check.dual) JellyAnimation(boxes[1], false, true);
     }
@@ -150,7 +168,8 @@ eng::Routine GameManager::CloseBox(eng::Ref<Box> box, bool isFirst, bool isDual)
 
 void GameManager::OnJellyComplete(bool dual) {
     const int count = static_cast<int>(allBoxes.size());
-    const rules::ConveyorAdvance advance = rules::AdvanceAfterBoxesLeave(currentBoxIndex, dual, count);
+    const rules::ConveyorAdvance advance = state.PlanAdvance(dual);
+    const int current = state.CurrentBoxIndex();
     const float sx = screenSize.x;
     auto boxAt = [this](int i) { return allBoxes[static_cast<std::size_t>(i)].Get(); };
     if (advance.centreIndex >= 0) {
@@ -163,16 +182,16 @@ void GameManager::OnJellyComplete(bool dual) {
         deck->gameObject().SetActive(true);
         eng::Tweens::LocalMoveX(&deck->gameObject(), -sx, kScrewMotion.conveyor.deckSeconds);
     }
-    if (dual && currentBoxIndex + 1 < count)
-        StartRoutine(SecondBoxLeaves(eng::Ref<Box>(boxAt(currentBoxIndex + 1))));
-    StartRoutine(BoxLeaves(eng::Ref<Box>(boxAt(currentBoxIndex)), advance));
+    if (dual && current + 1 < count)
+        StartRoutine(SecondBoxLeaves(eng::Ref<Box>(boxAt(current + 1)), current + 1));
+    StartRoutine(BoxLeaves(eng::Ref<Box>(boxAt(current)), advance));
 }
 
-eng::Routine GameManager::SecondBoxLeaves(eng::Ref<Box> second) {
+eng::Routine GameManager::SecondBoxLeaves(eng::Ref<Box> second, int boxIndex) {
     eng::Tween away =
         eng::Tweens::LocalMoveX(&second->gameObject(), 2 * screenSize.x, kScrewMotion.conveyor.deckSeconds);
     co_await away;
-    if (currentBox.size() > 1 && currentBox[1] == second) currentBox.erase(currentBox.begin() + 1);
+    state.RemoveSecondBox(boxIndex);
     if (second) second->gameObject().SetActive(false);
 }
 
@@ -185,19 +204,18 @@ eng::Routine GameManager::BoxLeaves(eng::Ref<Box> leaving, rules::ConveyorAdvanc
         co_return;
     }
     ChangeCurrentBoxIndex(advance.nextCurrentBoxIndex);
-    boxState = BoxState::NotMoving;
-    dualLeaving_ = false;
+    state.BoxesStopped();
     MoveWaitingBarScrewToBox();
 }
 
 void GameManager::MoveWaitingBarScrewToBox() {
     if (!waitingBar) return;
     const std::vector<eng::Ref<Slot>> slots = waitingBar->slots;
-    for (const auto& ref : slots) {
-        Slot* slot = ref.Get();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        Slot* slot = slots[i].Get();
         if (!slot || !slot->screw) continue;
         if (TryToGoInBox(slot->screw.Get())) {
-            slot->screw = nullptr;
+            FreeWaitingSlot(static_cast<int>(i));
             WarnUser();
         }
     }
@@ -208,7 +226,7 @@ void GameManager::WarnUser() {
     for (const auto& ref : waitingBar->slots)
         if (ref && ref->warning) ref->warning->SetActive(false);
     canReturn = false;
-    if (!rules::ShowFullBarWarning(waitingBar->States()) || waitingBar->slots.empty()) return;
+    if (!state.FullBarWarning() || waitingBar->slots.empty()) return;
     slotsCount = static_cast<int>(waitingBar->slots.size()) - 1;
     Slot* last = waitingBar->slots.back().Get();
     if (!last || !last->warning) return;
@@ -221,12 +239,7 @@ void GameManager::WarnUser() {
 
 void GameManager::LossTest() {
     if (!waitingBar) return;
-    const int count = static_cast<int>(allBoxes.size());
-    const int arriving = rules::ArrivingBoxIndex(currentBoxIndex, dualLeaving_, count);
-    rules::BoxContents arrivingBox;
-    if (arriving >= 0) arrivingBox = allBoxes[static_cast<std::size_t>(arriving)]->Contents();
-    const rules::LossVerdict verdict =
-        rules::LossTest(waitingBar->States(), boxState, arriving >= 0 ? &arrivingBox : nullptr);
+    const rules::LossVerdict verdict = state.TestLoss();
     if (verdict.canShowBuySlots)
         if (UIManager* ui = UIManager::instance()) ui->canShowBuySlots = true;
     if (verdict.result == rules::LossResult::Lost) OnLevelFailed();
@@ -275,7 +288,10 @@ void GameManager::ActionAfterDelay(float delay, std::function<void()> action) {
 }
 
 void GameManager::AddWaitingSlotPerk() {
-    if (waitingBar && slotsToSpawn.size() > 2) waitingBar->AddSlot(slotsToSpawn[2]);
+    if (!waitingBar || slotsToSpawn.size() <= 2) return;
+    const std::size_t before = waitingBar->slots.size();
+    waitingBar->AddSlot(slotsToSpawn[2]);
+    if (waitingBar->slots.size() > before) state.AddWaitingSlot();
 }
 
 void GameManager::LoadNextLevel() {
