@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "engine/media/render/Sprite.h"
 #include "screwsort/rules/ColorTable.h"
 #include "screwsort/rules/Conveyor.h"
@@ -28,21 +29,6 @@ class Perk;
 class Screw;
 class Slot;
 class WaitingBar;
-
-using ScrewTap = std::function<void()>;
-
-// `OnScrewtap`: raised on every accepted tap, before the screw is placed.
-class ScrewTapEvent {
-public:
-    void AddListener(ScrewTap fn) { listeners_.push_back(std::move(fn)); }
-    void Invoke() const {
-        for (const auto& fn : listeners_) fn();
-    }
-    std::size_t listenerCount() const { return listeners_.size(); }
-
-private:
-    std::vector<ScrewTap> listeners_;
-};
 
 class GameManager : public eng::Component {
 public:
@@ -73,7 +59,7 @@ public:
     eng::Ref<eng::GameObject> waitingBarParent;
     std::vector<eng::Ref<Screw>> allScrews;
     float screwRotationValue = 200;
-    ScrewTapEvent OnScrewtap;
+    eng::Signal<> OnScrewtap;  // raised on every accepted tap, before the screw is placed
     eng::Vec2 screenSize;
     bool canInteract = true;
     float capTime = 0.1f;
