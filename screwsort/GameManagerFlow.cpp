@@ -125,8 +125,7 @@ void GameManager::OnLanded(Screw* screw, Slot* slot, bool canCheckLevelFail) {
 
 eng::Routine GameManager::MoveBoxForward() {
     const std::vector<Box*> boxes = CurrentBoxes();
-    const UIManager* ui = UIManager::instance();
-    const rules::BoxFullCheck check = state.CheckBoxFull(ui ? ui->canBoxComplete : true);
+    const rules::BoxFullCheck check = state.CheckBoxFull();
     if (check.firstParticle && boxes[0]->completeParicle) boxes[0]->completeParicle->Play();
     if (check.secondParticle && boxes.size() > 1 && boxes[1]->completeParicle)
         boxes[1]->completeParicle->Play();

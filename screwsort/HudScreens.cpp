@@ -76,8 +76,17 @@ void UIManager::AlignUIWithSprite(float scrennSizeX) {
     if (eng::Canvas::ScreenToLocal(*parent, {screen.x, screen.y}, local)) targetAnchoredPosition = local;
 }
 
+bool UIManager::canBoxComplete() const {
+    const GameManager* gm = GameManager::instance();
+    return !gm || !gm->state.FullBoxesHeld();
+}
+
+void UIManager::canBoxComplete(bool v) {
+    if (GameManager* gm = GameManager::instance()) gm->state.HoldFullBoxes(!v);
+}
+
 void UIManager::ToolBoxAnim() {
-    canBoxComplete = false;
+    canBoxComplete(false);
     eng::RectTransform* logo = animatedPerkLogo.Get();
     if (tooBoxLogoImage) {
         tooBoxLogoImage->SetEnabled(false);
@@ -99,7 +108,7 @@ void UIManager::ToolBoxAnim() {
             eng::Tweens::Scale(&ui->tooBoxLogoImage->gameObject(), 1.0f, 0.3f).SetEase(eng::Ease::OutBack);
         }
         if (GameManager* gm = GameManager::instance()) gm->AddToolBoxPerk();
-        ui->canBoxComplete = true;
+        ui->canBoxComplete(true);
     };
     if (!logo) {
         land();

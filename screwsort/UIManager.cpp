@@ -105,7 +105,7 @@ void UIManager::ShowLoadError(const std::string& detail, bool canSkip) {
 void UIManager::Inspect(eng::Inspector& in) const {
     in.Field("sequence", sequence);
     in.Field("canShowBuySlots", canShowBuySlots);
-    in.Field("canBoxComplete", canBoxComplete);
+    in.Field("canBoxComplete", canBoxComplete());
     in.Field("totalScrewCount", totalScrewCount);
     in.Field("barfillmargin", barfillmargin);
     in.Field("screwBarText", screwBarText ? screwBarText->text : std::string());

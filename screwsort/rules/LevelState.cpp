@@ -55,10 +55,6 @@ std::optional<int> LevelState::WaitingSlotOf(int screwId) const {
     return std::nullopt;
 }
 
-BoxFullCheck LevelState::CheckBoxFull(bool canBoxComplete) const {
-    return rules::CheckBoxFull(current_, canBoxComplete);
-}
-
 LossVerdict LevelState::TestLoss() const {
     const int arriving = ArrivingBoxIndex(currentBoxIndex_, dualLeaving_, BoxCount());
     if (arriving < 0) return LossTest(waiting_, boxState_, nullptr);

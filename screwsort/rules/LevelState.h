@@ -56,8 +56,11 @@ public:
     // The waiting slot holding this screw, if any.
     std::optional<int> WaitingSlotOf(int screwId) const;
 
-    // After a landing in a still box; canBoxComplete false holds a full box back.
-    BoxFullCheck CheckBoxFull(bool canBoxComplete) const;
+    // After a landing in a still box. While full boxes are held (the tool box's logo is on its
+    // way to the box), a full box shows its particle but does not leave.
+    BoxFullCheck CheckBoxFull() const { return rules::CheckBoxFull(current_, !fullBoxesHeld_); }
+    void HoldFullBoxes(bool held) { fullBoxesHeld_ = held; }
+    bool FullBoxesHeld() const { return fullBoxesHeld_; }
     bool FullBarWarning() const { return ShowFullBarWarning(waiting_); }
     // After a landing in the bar: the box arriving (when the conveyor moves) may relieve it.
     LossVerdict TestLoss() const;
@@ -83,6 +86,7 @@ private:
     std::vector<SlotState> waiting_;
     BoxState boxState_ = BoxState::NotMoving;
     bool dualLeaving_ = false;
+    bool fullBoxesHeld_ = false;
 };
 
 }  // namespace screwsort::rules
