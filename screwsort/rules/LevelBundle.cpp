@@ -249,6 +249,24 @@ int JsonNestingDepth(std::string_view text) {
     return deepest;
 }
 
+TemplateLoad TemplateLoad::Loaded(LevelTemplate level) {
+    TemplateLoad t;
+    t.level = std::move(level);
+    return t;
+}
+
+TemplateLoad TemplateLoad::Failed(std::string why) {
+    TemplateLoad t;
+    t.error = std::move(why);
+    return t;
+}
+
+BundleOpen BundleOpen::Failed(std::string why) {
+    BundleOpen b;
+    b.error = std::move(why);
+    return b;
+}
+
 LevelBundle::LevelBundle(std::shared_ptr<const json> root) : root_(std::move(root)) {}
 
 BundleOpen LevelBundle::FromText(std::string_view text) {
@@ -282,13 +300,13 @@ BundleOpen LevelBundle::FromText(std::string_view text) {
 BundleOpen LevelBundle::OpenFile(const std::string& path) {
     try {
         std::ifstream in(path, std::ios::binary);
-        if (!in) return {nullptr, "cannot open level bundle \"" + path + "\""};
+        if (!in) return BundleOpen::Failed("cannot open level bundle \"" + path + "\"");
         std::ostringstream buffer;
         buffer << in.rdbuf();
-        if (in.bad()) return {nullptr, "cannot read level bundle \"" + path + "\""};
+        if (in.bad()) return BundleOpen::Failed("cannot read level bundle \"" + path + "\"");
         return FromText(buffer.str());
     } catch (const std::exception& e) {
-        return {nullptr, std::string("cannot read level bundle: ") + e.what()};
+        return BundleOpen::Failed(std::string("cannot read level bundle: ") + e.what());
     }
 }
 
@@ -306,10 +324,10 @@ TemplateLoad LevelBundle::Load(std::string_view name) const {
     try {
         const auto it = root_->find(std::string(name));
         if (it == root_->end())
-            return {std::nullopt, "level bundle has no template \"" + std::string(name) + "\""};
+            return TemplateLoad::Failed("level bundle has no template \"" + std::string(name) + "\"");
         return ParseTemplate(*it, name);
     } catch (const std::exception& e) {
-        return {std::nullopt, std::string("template could not be read: ") + e.what()};
+        return TemplateLoad::Failed(std::string("template could not be read: ") + e.what());
     }
 }
 
@@ -317,13 +335,13 @@ TemplateLoad ParseTemplate(const json& value, std::string_view name) {
     try {
         Reader reader;
         LevelTemplate level;
-        if (!reader.Template(value, name, level)) return {std::nullopt, reader.error};
+        if (!reader.Template(value, name, level)) return TemplateLoad::Failed(reader.error);
         const std::vector<std::string> problems = ValidateTemplate(level);
         if (!problems.empty())
-            return {std::nullopt, "template \"" + std::string(name) + "\": " + problems.front()};
-        return {std::move(level), {}};
+            return TemplateLoad::Failed("template \"" + std::string(name) + "\": " + problems.front());
+        return TemplateLoad::Loaded(std::move(level));
     } catch (const std::exception& e) {
-        return {std::nullopt, std::string("template could not be read: ") + e.what()};
+        return TemplateLoad::Failed(std::string("template could not be read: ") + e.what());
     }
 }
 
