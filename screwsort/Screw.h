@@ -21,7 +21,7 @@ class Slot;
 class Binder : public eng::Component {
 public:
     ColorName binderColor = ColorName::Global;
-    BinderType binderType = BinderType::Genral;
+    BinderType binderType = BinderType::General;
 
     virtual void moveToTarget(eng::Vec3 target);
     virtual void onClickBinder();
