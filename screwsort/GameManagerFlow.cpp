@@ -209,14 +209,12 @@ eng::Routine GameManager::BoxLeaves(eng::Ref<Box> leaving, rules::ConveyorAdvanc
 
 void GameManager::MoveWaitingBarScrewToBox() {
     if (!waitingBar) return;
-    const std::vector<eng::Ref<Slot>> slots = waitingBar->slots;
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        Slot* slot = slots[i].Get();
-        if (!slot || !slot->screw) continue;
-        if (TryToGoInBox(slot->screw.Get())) {
-            FreeWaitingSlot(static_cast<int>(i));
-            WarnUser();
-        }
+    for (const rules::FeedMove& move : state.FeedFromWaitingBar(false)) {
+        Slot* from = waitingBar->slots[static_cast<std::size_t>(move.waitingSlot)].Get();
+        Screw* screw = from->screw.Get();
+        from->screw = nullptr;
+        if (screw) SendToBoxSlot(screw, {move.box, move.slot});
+        WarnUser();
     }
 }
 

@@ -130,9 +130,7 @@ void Board::SettleBoxes() {
             return;
         }
         level_.MakeCurrent(a.nextCurrentBoxIndex);
-        const std::span<const SlotState> bar = level_.WaitingSlots();
-        for (std::size_t i = 0; i < bar.size(); ++i)
-            if (bar[i].screw && level_.SendToBox(*bar[i].screw)) level_.FreeWaitingSlot(static_cast<int>(i));
+        level_.FeedFromWaitingBar(true);
     }
 }
 

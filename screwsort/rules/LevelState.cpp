@@ -40,6 +40,17 @@ void LevelState::FreeWaitingSlot(int slot) {
         waiting_[static_cast<std::size_t>(slot)].screw.reset();
 }
 
+std::vector<FeedMove> LevelState::FeedFromWaitingBar(bool arriveAtOnce) {
+    const std::vector<FeedMove> moves = PlanFeedFromWaitingBar(waiting_, current_);
+    for (const FeedMove& m : moves) {
+        ScrewInSlot screw = *waiting_[static_cast<std::size_t>(m.waitingSlot)].screw;
+        screw.landed = arriveAtOnce;
+        current_[static_cast<std::size_t>(m.box)].slots[static_cast<std::size_t>(m.slot)].screw = screw;
+        waiting_[static_cast<std::size_t>(m.waitingSlot)].screw.reset();
+    }
+    return moves;
+}
+
 void LevelState::Land(int screwId) {
     auto mark = [screwId](std::vector<SlotState>& slots) {
         for (SlotState& s : slots)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "screwsort/rules/Conveyor.h"
+#include "screwsort/rules/Feeding.h"
 #include "screwsort/rules/LevelData.h"
 #include "screwsort/rules/LossTest.h"
 #include "screwsort/rules/SlotChoice.h"
@@ -51,6 +52,10 @@ public:
     // The bar only: its leftmost free slot, reserved.
     std::optional<int> SendToWaitingBar(const ScrewInSlot& screw);
     void FreeWaitingSlot(int slot);
+    // The bar feeds the box(es) that just became current: each waiting screw that fits moves
+    // into its slot and frees its waiting slot, left to right. `arriveAtOnce` (the board model)
+    // lands them at once; the live game lands each when its flight ends.
+    std::vector<FeedMove> FeedFromWaitingBar(bool arriveAtOnce);
     // The screw has arrived in the slot reserved for it.
     void Land(int screwId);
     // The waiting slot holding this screw, if any.

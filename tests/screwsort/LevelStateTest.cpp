@@ -44,9 +44,11 @@ TEST(ScrewRules_LevelState, ABoxIsFullOnlyOnceItsScrewsHaveLandedAndTheNextBoxTa
     s.MakeCurrent(a.nextCurrentBoxIndex);
     s.BoxesStopped();
     EXPECT_EQ(s.CurrentBoxIndex(), 1);
-    ASSERT_TRUE(s.SendToBox(*s.WaitingSlots()[0].screw));
-    s.FreeWaitingSlot(0);
+    const std::vector<FeedMove> fed = s.FeedFromWaitingBar(false);
+    ASSERT_EQ(fed.size(), 1u);
+    EXPECT_EQ(fed[0].waitingSlot, 0);
     EXPECT_EQ(s.CurrentBoxes()[0].slots[0].screw->id, 0);
+    EXPECT_FALSE(s.CurrentBoxes()[0].slots[0].screw->landed);  // it flies there now
     EXPECT_FALSE(s.WaitingSlotOf(0));
     // Held full boxes show their particle but stay.
     s.Tap(ScrewOf(2, ColorName::DarkBlue));
