@@ -118,6 +118,7 @@ public:
     void DisplYHideSkipLevel(eng::RectTransform* element, int index);
     void CheckForRewardAtStart();
     void MoveLines();
+    eng::Routine StepLines();  // the lines' endless step-and-rest
     void RePositionLines();
     // The plates are still popping in (they take taps only at their full size).
     bool introPlaying() const;
