@@ -17,7 +17,7 @@ struct ScrewInSlot {
 
 struct SlotState {
     BinderType slotType = BinderType::General;  // ignored in the waiting bar
-    std::optional<ScrewInSlot> screw;          // set the moment a screw is sent here
+    std::optional<ScrewInSlot> screw;           // set the moment a screw is sent here
     bool IsAvailable() const { return !screw.has_value(); }
 };
 

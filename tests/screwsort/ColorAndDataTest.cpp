@@ -53,9 +53,9 @@ TEST(ScrewRules_ColorTable, RecommendedPaletteTellsEveryColourApart) {
 
 TEST(ScrewRules_LevelData, GetSlotsSumsEveryBox) {
     LevelData d;
-    d.boxData = {
-        {ColorName::Red, {BinderType::General, BinderType::StartHead}},
-        {ColorName::Green, {BinderType::General, BinderType::General, BinderType::General, BinderType::General}}};
+    d.boxData = {{ColorName::Red, {BinderType::General, BinderType::StartHead}},
+                 {ColorName::Green,
+                  {BinderType::General, BinderType::General, BinderType::General, BinderType::General}}};
     d.getSlots();
     EXPECT_EQ(d.totalSlots, 6);
 }
