@@ -42,10 +42,7 @@ void ParticleText::Inspect(eng::Inspector& in) const {
 void Level1Screw::Start() {
     GameManager* gm = GameManager::instance();
     if (!gm) return;
-    eng::Ref<Level1Screw> self(this);
-    gm->OnScrewtap.AddListener([self] {
-        if (self) self->OnScrewTap();
-    });
+    gm->OnScrewtap.AddListener([this] { OnScrewTap(); }, this);
 }
 
 void Level1Screw::OnScrewTap() {

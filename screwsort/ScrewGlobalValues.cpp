@@ -8,8 +8,6 @@
 namespace screwsort {
 
 namespace {
-namespace K = ScrewGlobalValuesKeys;
-
 // Reaches the store of this run at every call, so a test that swaps services sees its own.
 class PlatformPrefs final : public IScrewPrefs {
 public:
@@ -20,9 +18,6 @@ public:
         return platform::Prefs().SetInt(key, value);
     }
 };
-
-int Get(const ScrewPrefKey& k) { return ReadPref(ScrewGlobalValues::Prefs(), k); }
-bool Set(const ScrewPrefKey& k, int v) { return WritePref(ScrewGlobalValues::Prefs(), k, v); }
 }  // namespace
 
 IScrewPrefs& ScrewGlobalValues::Prefs() {
@@ -30,28 +25,13 @@ IScrewPrefs& ScrewGlobalValues::Prefs() {
     return prefs;
 }
 
-int ScrewGlobalValues::currLevel() { return Get(K::currLevel); }
-bool ScrewGlobalValues::currLevel(int v) { return Set(K::currLevel, v); }
-int ScrewGlobalValues::totalCoins() { return Get(K::totalCoins); }
-bool ScrewGlobalValues::totalCoins(int v) { return Set(K::totalCoins, v); }
-int ScrewGlobalValues::totalDrills() { return Get(K::totalDrills); }
-bool ScrewGlobalValues::totalDrills(int v) { return Set(K::totalDrills, v); }
-int ScrewGlobalValues::totalMagnets() { return Get(K::totalMagnets); }
-bool ScrewGlobalValues::totalMagnets(int v) { return Set(K::totalMagnets, v); }
-int ScrewGlobalValues::totalHammers() { return Get(K::totalHammers); }
-bool ScrewGlobalValues::totalHammers(int v) { return Set(K::totalHammers, v); }
-int ScrewGlobalValues::totalToolBox() { return Get(K::totalToolBox); }
-bool ScrewGlobalValues::totalToolBox(int v) { return Set(K::totalToolBox, v); }
-int ScrewGlobalValues::currentReward() { return Get(K::currentReward); }
-bool ScrewGlobalValues::currentReward(int v) { return Set(K::currentReward, v); }
-int ScrewGlobalValues::isProgressAssigined() { return Get(K::isProgressAssigined); }
-bool ScrewGlobalValues::isProgressAssigined(int v) { return Set(K::isProgressAssigined, v); }
-int ScrewGlobalValues::isProgressAssiginedLevelNumber() { return Get(K::isProgressAssiginedLevelNumber); }
-bool ScrewGlobalValues::isProgressAssiginedLevelNumber(int v) {
-    return Set(K::isProgressAssiginedLevelNumber, v);
+int StoredValue::operator()() const { return ReadPref(ScrewGlobalValues::Prefs(), key); }
+bool StoredValue::operator()(int v) const { return WritePref(ScrewGlobalValues::Prefs(), key, v); }
+
+Progress& ScrewGlobalValues::progress() {
+    static Progress progress(Prefs());
+    return progress;
 }
-int ScrewGlobalValues::playCount() { return Get(K::playCount); }
-bool ScrewGlobalValues::playCount(int v) { return Set(K::playCount, v); }
 
 ColorTable& ScrewGlobalValues::colorCodes() {
     static ColorTable table = DefaultColorCodes();

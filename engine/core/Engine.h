@@ -135,6 +135,7 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend struct Routine::promise_type;  // resumes a routine from the completion of a tween it awaits
     void Register(Component* c);
     void Awaken(Component* c);
     void CallEnable(Component* c);

@@ -1,5 +1,6 @@
 // Turns a picture's opaque pixels into numbered pins: column by column, each column bottom-up.
 #pragma once
+#include "frame/rules/Outcome.h"
 #include <string>
 #include <vector>
 
@@ -27,10 +28,9 @@ struct Pin {
     float OffsetY() const { return kPinSpacing * static_cast<float>(y); }
 };
 
-struct PinsResult {
+// error "" when the picture was usable.
+struct PinsResult : frame::Outcome {
     std::vector<Pin> pins;
-    std::string error;  // "" when the picture was usable
-    bool Ok() const { return error.empty(); }
 };
 
 // The resource a picture number names: "Images/" + number.
