@@ -41,15 +41,20 @@ std::vector<float> ButtonColumn(const DialogDef& def) {
 }
 
 Dialog MakeDialog(Engine& e, GameObject* parent, const DialogDef& def) {
+    GameObject* root = MakeBackdrop(e, parent, {def.name, def.backdropAlpha});
+    return MakeDialogPanel(e, root, def);
+}
+
+Dialog MakeDialogPanel(Engine& e, GameObject* parent, const DialogDef& def) {
     Dialog d;
-    d.root = MakeBackdrop(e, parent, {def.name, def.backdropAlpha});
+    d.root = parent;
     RectTransform* panel = Rect(e, def.panelName, d.root, def.panel);
     d.panel = &panel->gameObject();
     // The panel itself takes touches too: a tap between its buttons is still a tap on the dialog.
     TouchShape(d.panel, PanelShape(def.panel.size.x, def.panel.size.y));
     if (!def.title.text.empty()) d.title = MakeRibbon(e, d.panel, def.title);
     if (!def.body.empty()) {
-        RectTransform* body = Rect(e, "Body", d.panel, def.bodyPlace);
+        RectTransform* body = Rect(e, def.bodyName, d.panel, def.bodyPlace);
         d.body = Label(&body->gameObject(), def.body, BodyText(def.bodySize));
     }
     const std::vector<float> ys = ButtonColumn(def);

@@ -36,7 +36,8 @@ struct DialogDef {
     std::string panelName = "Panel";
     Place panel{kCentre, {0, 0}, {820, 700}};
     RibbonDef title;   // no ribbon when its text is empty
-    std::string body;  // wrapped ink text, named "Body"; none when empty
+    std::string body;  // wrapped ink text; none when empty
+    std::string bodyName = "Body";
     Place bodyPlace{kCentre, {0, 40}, {700, 200}};
     float bodySize = 46;
     // A column centred at the panel's bottom: the first on top, `buttonGap` apart, the last
@@ -56,6 +57,9 @@ struct Dialog {
     std::vector<eng::Button*> buttons;  // in the order of the definition
 };
 Dialog MakeDialog(eng::Engine& e, eng::GameObject* parent, const DialogDef& def);
+// The same panel without a backdrop of its own, for a screen whose backdrop carries several
+// panels in turn (`root` is then `parent`).
+Dialog MakeDialogPanel(eng::Engine& e, eng::GameObject* parent, const DialogDef& def);
 // The centre y of each button of the column, panel-relative, as MakeDialog places them.
 std::vector<float> ButtonColumn(const DialogDef& def);
 
