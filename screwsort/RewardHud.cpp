@@ -29,9 +29,9 @@ constexpr float kBarY = 112;  // booster bar centre above the bottom edge, canva
 constexpr float kPerkSpacing = 290;
 constexpr float kPerkButton = 170;
 // The complete screen's column under its panel (TorvixScene), centres in canvas units.
-constexpr float kProgressY = -290;
-constexpr float kCoinRewardY = -465;
-constexpr float kDoubleRewardY = -610;
+constexpr float kProgressY = -310;
+constexpr float kCoinRewardY = -480;
+constexpr float kDoubleRewardY = -628;
 constexpr Color kGreen = ui::palette::kGo;
 constexpr Color kOrange = ui::palette::kAdvert;
 constexpr Color kInk = ui::palette::kInk;

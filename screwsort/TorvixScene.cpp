@@ -32,7 +32,7 @@ using eng::Vec2;
 namespace {
 
 // The complete screen's panel centre, canvas units above the middle (RewardHud stacks under it).
-constexpr float kCompletePanelY = 185;
+constexpr float kCompletePanelY = 165;
 
 void BuildBackground(eng::Engine& e) {
     eng::GameObject* bg = e.CreateObject("Background");

@@ -1,6 +1,8 @@
 // Backdrops, dialogs, the toast box and counters of the kit.
 #include "frame/ui/Panels.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/media/ui/CanvasGroup.h"
 #include "frame/ui/Looks.h"
@@ -66,6 +68,24 @@ Dialog MakeDialogPanel(Engine& e, GameObject* parent, const DialogDef& def) {
     }
     if (def.pop && d.root->activeInHierarchy()) PopIn(d.panel);
     return d;
+}
+
+RectTransform* MakeSpotlight(Engine& e, GameObject* parent, const Place& centre, const SpotlightDef& def) {
+    constexpr float kTexels = 512;  // a soft hole needs few texels; the sheet is stretched
+    const float perUnit = kTexels / def.coverSize;
+    RectTransform* rt =
+        Rect(e, def.name, parent, {centre.anchor, centre.pos, {def.coverSize, def.coverSize}});
+    ShapeDef d = ShapeDef::RoundedRect(kTexels, kTexels, 0, Color::Clear());
+    d.name = def.name;
+    d.outlineWidth = (kTexels - def.holeSize * perUnit) / 2;
+    d.outlineColor = def.dim;
+    d.edgeSoftness = std::max(1.0f, def.softness * perUnit);
+    // A fixed small texture stretched over the rectangle (a shape would be drawn at the
+    // rectangle's full size on screen).
+    auto* img = rt->gameObject().AddComponent<Image>();
+    img->sprite = ShapeCache::Get(d);
+    img->raycastTarget = false;
+    return rt;
 }
 
 GameObject* MakeToastPanel(Engine& e, GameObject* parent, const std::string& name) {

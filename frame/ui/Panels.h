@@ -63,6 +63,19 @@ Dialog MakeDialogPanel(eng::Engine& e, eng::GameObject* parent, const DialogDef&
 // The centre y of each button of the column, panel-relative, as MakeDialog places them.
 std::vector<float> ButtonColumn(const DialogDef& def);
 
+// A tutorial's spotlight: one dim sheet with a square hole, drawn from a small texture stretched
+// over `coverSize` so it has no seams; scale it to light more or less. Decorative: put a backdrop
+// (alpha 0) under it to take the touches around the hole, and the lit target's button above it.
+struct SpotlightDef {
+    std::string name = "Spotlight";
+    float holeSize = 136;    // canvas units at scale 1
+    float coverSize = 2000;  // canvas units at scale 1; past every screen edge at the lit scale
+    float softness = 14;     // canvas units of the hole's soft edge
+    eng::Color dim = palette::kBackdrop.WithAlpha(0.72f);
+};
+eng::RectTransform* MakeSpotlight(eng::Engine& e, eng::GameObject* parent, const Place& centre,
+                                  const SpotlightDef& def);
+
 // The toast's look: a full-screen root that never takes a tap, carrying the dark pill "Box" low
 // on the screen and its label "Label". The root's canvas group is at opacity 0 until a message.
 eng::GameObject* MakeToastPanel(eng::Engine& e, eng::GameObject* parent, const std::string& name);
