@@ -238,7 +238,7 @@ void BuildHud(eng::Engine& e, UIManager* hud, GameManager* gm) {
     hud->loadError = error.root;
     error.body->color = ui::palette::kInk;
     hud->loadErrorText =
-        BodyText(e, error.panel, "Detail", "", {0, 10}, {760, 180}, 30, Color::Hex(0x6d62a0));
+        BodyText(e, error.panel, "Detail", "", {0, 25}, {760, 170}, 30, Color::Hex(0x6d62a0));
     hud->loadErrorSkip = &error.buttons[1]->gameObject();
     error.root->SetActive(false);
 }
