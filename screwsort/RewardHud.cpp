@@ -281,14 +281,16 @@ void BuildRewardScreens(eng::Engine& e, UIManager* hud, GameManager* gm) {
     };
 
     // Coin counter, above the result screens' dimming so the reward is seen arriving.
-    eng::RectTransform* counter = ui::Rect(e, "CoinCounter", canvas, {1, 1}, {-180, -84}, {280, 96});
-    eng::ShapeDef pill = eng::ShapeDef::Pill(280, 96, Color::Hex(0x120a30, 0.75f));
-    pill.outlineWidth = 5;
-    pill.outlineColor = Color::Hex(0xffd54a, 0.8f);
-    ui::Shape(&counter->gameObject(), pill);
-    eng::GameObject* counterCoin = Coin(e, &counter->gameObject(), {-118, 0}, 104);
-    hud->coinsText = Label(e, &counter->gameObject(), "Coins", "0", {28, 2}, {190, 70}, 50,
-                           Color::Hex(0x1b0f44, 0.95f), 5);
+    ui::Counter counter = ui::MakeCounter(e, canvas,
+                                          {.name = "CoinCounter",
+                                           .place = {ui::kTopRight, {-180, -84}, {280, 96}},
+                                           .amountName = "Coins",
+                                           .fontSize = 50,
+                                           .iconSize = 104,
+                                           .fill = Color::Hex(0x120a30, 0.75f),
+                                           .rim = Color::Hex(0xffd54a, 0.8f)});
+    eng::GameObject* counterCoin = counter.icon;
+    hud->coinsText = counter.amount;
 
     // Complete screen: under the panel, the booster progress card, the coin reward and the doubled
     // reward, all below the top bar and above the booster bar.
@@ -421,7 +423,7 @@ void BuildRewardScreens(eng::Engine& e, UIManager* hud, GameManager* gm) {
     gm->coinsParticle2X = &burst2Rt->gameObject();
 
     // The counter draws over the result screens, the dialogs over everything.
-    counter->gameObject().SetSiblingIndex(hud->levelFail->GetSiblingIndex() + 1);
+    counter.root->SetSiblingIndex(hud->levelFail->GetSiblingIndex() + 1);
 
     if (gm->skipLevelBtn)
         if (auto* skip = gm->skipLevelBtn->gameObject().GetComponent<eng::Button>())

@@ -125,8 +125,8 @@ Counter MakeCounter(Engine& e, GameObject* parent, const CounterDef& def) {
     Shape(c.icon, CoinShape(def.iconSize));
     const float textLeft = def.iconSize * 0.35f + def.iconSize / 2;
     const float textWidth = def.place.size.x - textLeft - 20;
-    RectTransform* amount =
-        Rect(e, "Amount", c.root, kLeft, {textLeft + textWidth / 2, 2}, {textWidth, def.place.size.y - 20});
+    RectTransform* amount = Rect(e, def.amountName, c.root, kLeft, {textLeft + textWidth / 2, 2},
+                                 {textWidth, def.place.size.y - 20});
     c.amount = Label(&amount->gameObject(), def.text, def.fontSize);
     return c;
 }

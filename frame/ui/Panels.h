@@ -84,6 +84,7 @@ struct CounterDef {
     std::string name = "Counter";
     Place place{kTopRight, {-220, -190}, {300, 110}};
     std::string text = "0";
+    std::string amountName = "Amount";  // the number's label
     float fontSize = 56;
     float iconSize = 120;  // the coin at the counter's left end
     eng::Color fill = palette::kCounter;
