@@ -154,7 +154,7 @@ PerkTutorial* BuildPerkTutorial(eng::Engine& e, GameManager* gm) {
     const float y = button.Center().y;
     // The hole is the lit square at scale 1; the tutorial scales it to light the booster.
     eng::RectTransform* blank =
-        ui::MakeSpotlight(e, &root->gameObject(), {ui::kCentre, {0, y}}, {.name = "Blank", .holeSize = 136});
+        ui::MakeSpotlight(e, &root->gameObject(), {.name = "Blank", .pos = {0, y}, .holeSize = 136});
     blank->transform().SetLocalScale(eng::Vec3{kOpenScale, kOpenScale, 1});
     tut->blank = blank;
 

@@ -70,11 +70,10 @@ Dialog MakeDialogPanel(Engine& e, GameObject* parent, const DialogDef& def) {
     return d;
 }
 
-RectTransform* MakeSpotlight(Engine& e, GameObject* parent, const Place& centre, const SpotlightDef& def) {
+RectTransform* MakeSpotlight(Engine& e, GameObject* parent, const SpotlightDef& def) {
     constexpr float kTexels = 512;  // a soft hole needs few texels; the sheet is stretched
     const float perUnit = kTexels / def.coverSize;
-    RectTransform* rt =
-        Rect(e, def.name, parent, {centre.anchor, centre.pos, {def.coverSize, def.coverSize}});
+    RectTransform* rt = Rect(e, def.name, parent, {kCentre, def.pos, {def.coverSize, def.coverSize}});
     ShapeDef d = ShapeDef::RoundedRect(kTexels, kTexels, 0, Color::Clear());
     d.name = def.name;
     d.outlineWidth = (kTexels - def.holeSize * perUnit) / 2;

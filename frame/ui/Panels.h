@@ -68,13 +68,13 @@ std::vector<float> ButtonColumn(const DialogDef& def);
 // (alpha 0) under it to take the touches around the hole, and the lit target's button above it.
 struct SpotlightDef {
     std::string name = "Spotlight";
+    eng::Vec2 pos{};         // the hole's centre from the middle of the parent, canvas units
     float holeSize = 136;    // canvas units at scale 1
     float coverSize = 2000;  // canvas units at scale 1; past every screen edge at the lit scale
     float softness = 14;     // canvas units of the hole's soft edge
     eng::Color dim = palette::kBackdrop.WithAlpha(0.72f);
 };
-eng::RectTransform* MakeSpotlight(eng::Engine& e, eng::GameObject* parent, const Place& centre,
-                                  const SpotlightDef& def);
+eng::RectTransform* MakeSpotlight(eng::Engine& e, eng::GameObject* parent, const SpotlightDef& def);
 
 // The toast's look: a full-screen root that never takes a tap, carrying the dark pill "Box" low
 // on the screen and its label "Label". The root's canvas group is at opacity 0 until a message.
