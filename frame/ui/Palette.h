@@ -51,3 +51,7 @@ inline constexpr eng::Color Darken(eng::Color c, float t) {
 }
 
 }  // namespace frame::ui::palette
+
+namespace frame {
+namespace palette = ui::palette;  // the name the kit's first users took
+}  // namespace frame
