@@ -9,9 +9,11 @@
 #include "screwsort/GameManager.h"
 #include "screwsort/ScrewGlobalValues.h"
 #include "screwsort/TorvixArt.h"
-#include "screwsort/TorvixUi.h"
+#include "frame/ui/Kit.h"
 
 namespace screwsort::scene {
+
+namespace ui = frame::ui;
 
 using eng::Color;
 

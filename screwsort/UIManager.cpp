@@ -7,9 +7,11 @@
 #include "screwsort/GameManager.h"
 #include "screwsort/ScrewGlobalValues.h"
 #include "screwsort/ScrewSoundManager.h"
-#include "screwsort/TorvixUi.h"
+#include "frame/ui/Kit.h"
 
 namespace screwsort::scene {
+
+namespace ui = frame::ui;
 
 eng::Ref<UIManager> UIManager::_instance;
 
