@@ -1,0 +1,19 @@
+#include "colouring/rules/CheckeredPattern.h"
+
+#include <cstddef>
+
+namespace colouring {
+
+std::vector<uint8_t> CheckeredPatternPixels() {
+    std::vector<uint8_t> px(std::size_t(kCheckerSize) * kCheckerSize * 4);
+    for (int y = 0; y < kCheckerSize; ++y)
+        for (int x = 0; x < kCheckerSize; ++x) {
+            const bool light = ((x / kCheckerSquare) + (y / kCheckerSquare)) % 2 == 0;
+            const uint8_t v = light ? 250 : 50;
+            uint8_t* p = &px[(std::size_t(y) * kCheckerSize + std::size_t(x)) * 4];
+            p[0] = p[1] = p[2] = p[3] = v;
+        }
+    return px;
+}
+
+}  // namespace colouring
