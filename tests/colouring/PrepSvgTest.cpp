@@ -93,7 +93,7 @@ TEST(ColouringPrepSvg, FixturePreparesToExpectedTriangles) {
         }
     }
     EXPECT_GT(half.vertices.size(), 16u);
-    EXPECT_NEAR(half.bounds.height, 2, 1e-3);
+    EXPECT_NEAR(half.bounds.height, 2, 0.01);  // within the flattening tolerance
 
     // The outline: 2 svg units wide around both contours, black, not a colouring layer.
     const Shape& line = t->drawing.layers[2].shapes[0];

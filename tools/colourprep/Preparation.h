@@ -11,7 +11,7 @@
 namespace colourprep {
 
 struct PrepareOptions {
-    float tolerance = 0.0005f;  // flattening error, as a fraction of the drawing's width
+    float tolerance = 0.001f;   // flattening error, as a fraction of the drawing's width
     double colorOffset = 2;     // delta E below which colours merge
     std::function<void(const std::string&, bool error)> log;
 };

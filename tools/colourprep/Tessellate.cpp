@@ -87,38 +87,49 @@ Triangles TessellateFill(const std::vector<Contour>& contours, FillRule rule) {
 }
 
 Triangles TessellateStroke(const std::vector<Contour>& contours, float width) {
+    // Each point becomes one cross-section (two vertices on a mitred normal), or two at sharp
+    // corners (one per segment, the quad between them a bevel); consecutive sections make quads.
     Triangles t;
     const float h = width / 2;
     auto normal = [](Point2 a, Point2 b) {
         const float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
         return len > 0 ? Point2{-dy / len, dx / len} : Point2{0, 0};
     };
-    auto add = [&](Point2 p) {
-        t.vertices.push_back(p);
-        return static_cast<int>(t.vertices.size()) - 1;
-    };
     for (const Contour& c : contours) {
         const size_t n = c.points.size();
         if (n < 2) continue;
-        const size_t segs = c.closed ? n : n - 1;
-        for (size_t i = 0; i < segs; ++i) {
-            const Point2 a = c.points[i], b = c.points[(i + 1) % n], nr = normal(a, b);
-            const int i0 = add({a.x + nr.x * h, a.y + nr.y * h}), i1 = add({a.x - nr.x * h, a.y - nr.y * h});
-            const int i2 = add({b.x - nr.x * h, b.y - nr.y * h}), i3 = add({b.x + nr.x * h, b.y + nr.y * h});
-            t.indices.insert(t.indices.end(), {i0, i1, i2, i0, i2, i3});
+        std::vector<std::pair<Point2, Point2>> sections;
+        auto section = [&](Point2 p, Point2 nr, float len) {
+            sections.push_back({{p.x + nr.x * len, p.y + nr.y * len}, {p.x - nr.x * len, p.y - nr.y * len}});
+        };
+        for (size_t i = 0; i < n; ++i) {
+            const Point2 p = c.points[i];
+            const bool first = i == 0, last = i + 1 == n;
+            if (!c.closed && (first || last)) {
+                section(p, first ? normal(p, c.points[1]) : normal(c.points[n - 2], p), h);
+                continue;
+            }
+            const Point2 n1 = normal(c.points[(i + n - 1) % n], p), n2 = normal(p, c.points[(i + 1) % n]);
+            Point2 m{n1.x + n2.x, n1.y + n2.y};
+            const float ml = std::hypot(m.x, m.y);
+            const float cosHalf = ml / 2;
+            if (ml < 1e-6f || cosHalf < 0.5f) {  // sharper than 120 degrees: bevel
+                section(p, n1, h);
+                section(p, n2, h);
+            } else {
+                section(p, {m.x / ml, m.y / ml}, h / cosHalf);
+            }
         }
-        // Bevel joins: fill the wedge on both sides between consecutive segments.
-        const size_t joins = c.closed ? n : n - 2;
-        for (size_t j = 0; j < joins; ++j) {
-            const size_t i = c.closed ? j : j + 1;
-            const Point2 p = c.points[i], prev = c.points[(i + n - 1) % n], next = c.points[(i + 1) % n];
-            const Point2 n1 = normal(prev, p), n2 = normal(p, next);
-            const float dot = n1.x * n2.x + n1.y * n2.y;
-            if (dot > 0.9999f) continue;  // straight on: no gap
-            const int ip = add(p);
-            const int a1 = add({p.x + n1.x * h, p.y + n1.y * h}), a2 = add({p.x + n2.x * h, p.y + n2.y * h});
-            const int b1 = add({p.x - n1.x * h, p.y - n1.y * h}), b2 = add({p.x - n2.x * h, p.y - n2.y * h});
-            t.indices.insert(t.indices.end(), {ip, a1, a2, ip, b1, b2});
+        const int base = static_cast<int>(t.vertices.size());
+        for (auto& [l, r] : sections) {
+            t.vertices.push_back(l);
+            t.vertices.push_back(r);
+        }
+        const size_t k = sections.size();
+        const size_t quads = c.closed ? k : k - 1;
+        for (size_t i = 0; i < quads; ++i) {
+            const int a = base + int(2 * i), b = base + int(2 * ((i + 1) % k));
+            t.indices.insert(t.indices.end(), {a, a + 1, b + 1, a, b + 1, b});
         }
     }
     return t;
