@@ -8,6 +8,7 @@
 #include "app/AdOverlay.h"
 #include "app/MediaHost.h"
 #include "app/Scenes.h"
+#include "app/driver/commands/ColouringCommands.h"
 #include "app/driver/commands/FrameCommands.h"
 #include "app/driver/commands/PlatformCommands.h"
 #include "engine/core/Log.h"
@@ -73,6 +74,7 @@ void AppHost::Init() {
     driver_ = std::make_unique<Driver>(engine_);
     AddPlatformCommands(*driver_, services_);
     AddFrameCommands(*driver_);
+    AddColouringCommands(*driver_, engine_);
     engine_.AddSystem(std::make_unique<ServiceTicker>(services_));
     media_ = std::make_unique<MediaHost>(engine_, options_);
     RegisterScenes(engine_);

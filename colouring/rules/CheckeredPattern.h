@@ -12,3 +12,12 @@ inline constexpr int kCheckerSquare = 4;
 std::vector<uint8_t> CheckeredPatternPixels();
 
 }  // namespace colouring
+
+namespace colouring {
+
+// The highlight on candidate regions: 40 x 40 pixels in 4 x 4 squares alternating white and
+// light grey (185), white at pixel (0, 0), opaque.
+inline constexpr int kHighlightSize = 40;
+std::vector<uint8_t> HighlightPatternPixels();
+
+}  // namespace colouring

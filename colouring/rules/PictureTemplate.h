@@ -17,14 +17,14 @@ struct LabelInfo {
     float scale = 1;     // uniform
 };
 
-struct SingleColorInfo {
+struct ColorGroupInfo {
     Rgba32 color;                  // the group's template colour
     std::vector<int> layerIndexs;  // label k belongs to layer layerIndexs[k]
 };
 
 struct ColorGroup {
     std::string name;  // the group index when prepared
-    SingleColorInfo info;
+    ColorGroupInfo info;
     std::vector<LabelInfo> labels;
 };
 

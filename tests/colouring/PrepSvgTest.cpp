@@ -65,40 +65,45 @@ TEST(ColouringPrepSvg, FixturePreparesToExpectedTriangles) {
     EXPECT_EQ(t->groups[1].info.layerIndexs, (std::vector<int>{3}));
     EXPECT_EQ(t->textParentName, "2");
 
-    // The ring: 8 corners, 8 triangles, area 40^2 - 20^2 svg units = 12 picture units, the hole
-    // left open. Picture units: x = (svg x - 50) / 10, y = (50 - svg y) / 10.
+    // The ring: 8 corners, 8 triangles, area 40^2 - 20^2 svg units, the hole left open. Picture
+    // units: x = (svg x - 50) k, y = (50 - svg y) k with k = picture width / 100.
+    const float k = kPictureWidth / 100;
+    auto at = [k](float x, float y) { return colouring::Point2{(x - 50) * k, (50 - y) * k}; };
     const Shape& ring = t->drawing.layers[1].shapes[0];
     EXPECT_EQ(ring.vertices.size(), 8u);
     EXPECT_EQ(ring.indices.size(), 24u);
-    EXPECT_NEAR(Area(ring), 12.0, 1e-4);
-    EXPECT_FALSE(Covers(ring, {-2, 2}));       // the hole's centre, svg (30, 30)
-    EXPECT_TRUE(Covers(ring, {-3.5f, 3.5f}));  // inside the ring, svg (15, 15)
-    EXPECT_NEAR(ring.bounds.x, -4, 1e-4);
-    EXPECT_NEAR(ring.bounds.y, 0, 1e-4);
-    EXPECT_NEAR(ring.bounds.width, 4, 1e-4);
+    EXPECT_NEAR(Area(ring), 1200 * k * k, 1e-3);
+    EXPECT_FALSE(Covers(ring, at(30, 30)));  // the hole's centre
+    EXPECT_TRUE(Covers(ring, at(15, 15)));   // inside the ring
+    EXPECT_NEAR(ring.bounds.x, at(10, 0).x, 1e-4);
+    EXPECT_NEAR(ring.bounds.y, at(0, 50).y, 1e-4);
+    EXPECT_NEAR(ring.bounds.width, 40 * k, 1e-4);
     const auto& label = t->groups[0].labels[0];
-    EXPECT_NEAR(label.x, -2, 1e-4);
-    EXPECT_NEAR(label.y, 2, 1e-4);
-    EXPECT_NEAR(label.scale, 0.4, 1e-5);
+    EXPECT_NEAR(label.x, at(30, 30).x, 1e-4);
+    EXPECT_NEAR(label.y, at(30, 30).y, 1e-4);
+    EXPECT_NEAR(label.scale, 40 * k / 10, 1e-5);
 
-    // The half disc above its diameter: centre (3, 0), radius 2, flattened within tolerance.
+    // The half disc above its diameter: centre svg (80, 50), radius 20, flattened within
+    // tolerance (0.1 % of the width).
     const Shape& half = t->drawing.layers[3].shapes[0];
-    EXPECT_NEAR(Area(half), std::numbers::pi * 4 / 2, 0.02);
+    const colouring::Point2 hc = at(80, 50);
+    const float R = 20 * k, tol = kPictureWidth * 0.001f;
+    EXPECT_NEAR(Area(half), std::numbers::pi * R * R / 2, 0.01 * R * R);
     for (auto p : half.vertices) {
         EXPECT_GE(p.y, -1e-4);
-        EXPECT_LE(std::hypot(p.x - 3, p.y), 2 + 1e-4);
-        const float r = std::hypot(p.x - 3, p.y);
+        const float r = std::hypot(p.x - hc.x, p.y - hc.y);
+        EXPECT_LE(r, R + 1e-4);
         if (p.y > 1e-3) {
-            EXPECT_NEAR(r, 2, 1e-3);  // arc points lie on the circle
+            EXPECT_NEAR(r, R, 1e-3);  // arc points lie on the circle
         }
     }
     EXPECT_GT(half.vertices.size(), 16u);
-    EXPECT_NEAR(half.bounds.height, 2, 0.01);  // within the flattening tolerance
+    EXPECT_NEAR(half.bounds.height, R, tol);
 
     // The outline: 2 svg units wide around both contours, black, not a colouring layer.
     const Shape& line = t->drawing.layers[2].shapes[0];
     EXPECT_EQ(line.fill.color, colouring::Rgba32::Black());
-    EXPECT_NEAR(line.bounds.width, 4.2, 1e-3);
+    EXPECT_NEAR(line.bounds.width, 42 * k, 1e-3);
     EXPECT_FALSE(log.empty());
 }
 

@@ -34,7 +34,7 @@ private:
 
 class SvgCanvas {
 public:
-    explicit SvgCanvas(double outline = 3.2) : outline_(outline) {}
+    explicit SvgCanvas(double outline = 4.2) : outline_(outline) {}
 
     void Path(const std::string& d, const std::string& fill, const std::string& id = "",
               bool evenOdd = false);
