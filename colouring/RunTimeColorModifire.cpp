@@ -373,6 +373,8 @@ std::vector<RunTimeColorModifire::RegionView> RunTimeColorModifire::Regions() co
             v.label = k;
             v.layer = progress_->layerIndexs(g)[size_t(k)];
             v.coloured = !progress_->labelActive(g, k);
+            if (size_t(v.layer) < asset_->layers.size() && !asset_->layers[size_t(v.layer)].shapes.empty())
+                v.fill = FromRgba8(asset_->layers[size_t(v.layer)].shapes[0].fill.color);
             if (eng::GameObject* l = Label(g, k); l && cam) {
                 eng::Vec3 w = l->transform().position();
                 const eng::Vec3 s = cam->WorldToScreenPoint({w.x, w.y, 0});

@@ -71,6 +71,7 @@ public:
         int layer = 0, group = 0, label = 0;
         eng::Vec2 screen;
         bool coloured = false;
+        Rgba32 fill;  // shape 0's fill colour
     };
     std::vector<RegionView> Regions() const;
 

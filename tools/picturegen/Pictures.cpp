@@ -55,6 +55,15 @@ void Grass(SvgCanvas& s, Rng& r, double y, int tufts) {
     }
 }
 
+// A string of flags across the top of a picture.
+void Bunting(SvgCanvas& s, double y, int n) {
+    s.Line({{20, y - 20}, {500, y + 20}, {980, y - 20}}, 5);
+    for (int i = 0; i < n; ++i) {
+        const double x = 60 + 880.0 * i / (n - 1), yy = y - 20 + 40 * (1 - std::abs(x - 500) / 480);
+        s.Polygon({{x - 34, yy}, {x + 34, yy}, {x, yy + 80}}, kAll[size_t(i) % kAll.size()]);
+    }
+}
+
 // Flowers ------------------------------------------------------------------------------------
 
 void FlowerHead(SvgCanvas& s, P c, double r, int petals, int layers, const std::vector<Col>& cols,
@@ -253,6 +262,10 @@ void Cat(SvgCanvas& s, Rng& r, int v) {
     }
     s.Polygon({{475, 440}, {525, 440}, {500, 470}}, "#ff8fab");
     for (int i = 0; i < 5; ++i) s.Circle({150.0 + i * 180, 90}, 30, r.Pick(kPastel));  // a garland
+    s.Circle({150, 880}, 80, r.Pick(kCool));                                           // a ball of yarn
+    s.Line({{90, 840}, {210, 900}}, 5);
+    for (int i = 0; i < 6; ++i)
+        s.Rect(820, 640 + i * 55.0, 150, 55, kWarm[size_t(i) % kWarm.size()]);  // a stack of books
 }
 
 void Ladybug(SvgCanvas& s, Rng&, int v) {
@@ -270,6 +283,8 @@ void Ladybug(SvgCanvas& s, Rng&, int v) {
             s.Circle({500.0 + side * (80 + (i % 2) * 90), 380.0 + i * 75}, 34, "#343a40");
     }
     s.Line({{500, 230}, {500, 770}}, 6);
+    FlowerHead(s, {130, 140}, 90, 6, 1, {"#ffc8dd", "#fdffb6"}, 0);
+    FlowerHead(s, {870, 150}, 90, 5 + v, 1, {"#bde0fe", "#cdb4db"}, 10);
 }
 
 void Snail(SvgCanvas& s, Rng& r, int v) {
@@ -399,6 +414,8 @@ void Lighthouse(SvgCanvas& s, Rng& r, int v) {
     s.Path("M100 640 L330 640 L290 700 L140 700 Z", r.Pick(kEarth));  // boat
     s.Polygon({{215, 630}, {215, 430}, {330, 620}}, kWhiteish);
     Cloud(s, {200, 150}, 200);
+    Sun(s, {130, 340}, 50 + v * 5.0);
+    Cloud(s, {420, 330}, 150);
 }
 
 void Village(SvgCanvas& s, Rng& r, int v) {
@@ -448,6 +465,9 @@ void Bus(SvgCanvas& s, Rng& r, int v) {
     Cloud(s, {200, 140}, 200);
     Cloud(s, {700, 120}, 240);
     s.Rect(6, 780, 988, 214, "#6c757d");
+    Sun(s, {880, 130}, 55);
+    Tree(s, {150, 420}, 260, kGreen[size_t(v)]);
+    Tree(s, {560, 420}, 230, kGreen[size_t(v + 2)]);
     s.Rect(80, 360, 840, 380, v % 2 ? "#ffb703" : "#f25c54", 40);
     for (int i = 0; i < 5; ++i) s.Rect(120 + i * 150.0, 400, 120, 130, kSky, 12);
     s.Rect(820, 400, 70, 250, kSky, 12);  // door
@@ -543,6 +563,10 @@ void Balloon(SvgCanvas& s, Rng& r, int v) {
     s.Line({{420, 640}, {440, 760}}, 5);
     s.Line({{580, 640}, {560, 760}}, 5);
     s.Rect(420, 760, 160, 110, "#c68b59", 14);
+    Sun(s, {860, 140}, 55);
+    s.Ellipse({850, 420}, 70, 85, 0, r.Pick(kWarm));
+    s.Line({{850, 505}, {850, 560}}, 4);
+    s.Rect(830, 560, 40, 36, "#c68b59", 6);
 }
 
 void Truck(SvgCanvas& s, Rng& r, int v) {
@@ -588,6 +612,8 @@ void IceCream(SvgCanvas& s, Rng& r, int v) {
                kPastel[size_t(i + v) % kPastel.size()]);
     s.Circle({500, 440.0 - scoops * 150 + 30}, 45, "#d94f70");
     for (int i = 0; i < 8; ++i)
+        s.Ellipse({380.0 + i * 34, 420.0 + (i % 2) * 40}, 18, 8, i * 40.0, kAll[size_t(i + 2) % kAll.size()]);
+    for (int i = 0; i < 8; ++i)
         s.Path(HeartPath({r.Uniform(80, 240) + (i % 2) * 680, 120.0 + i * 100}, 50),
                kWarm[size_t(i) % kWarm.size()]);
 }
@@ -619,13 +645,14 @@ void Donut(SvgCanvas& s, Rng& r, int v) {
     s.Smooth(pts, r.Pick(kPastel));
     s.Circle(c, 170, "#d7a86e");
     s.Circle(c, 120, "#fff");
-    for (int i = 0; i < 14 + v * 2; ++i) {
-        const double a = i * 360.0 / (14 + v * 2), rr = 240 + (i % 3) * 30;
+    for (int i = 0; i < 20 + v * 2; ++i) {
+        const double a = i * 360.0 / (20 + v * 2), rr = 230 + (i % 3) * 35;
         s.Ellipse(Polar(c, rr, a), 26, 11, a + 60, kAll[size_t(i) % kAll.size()]);
     }
 }
 
 void Cake(SvgCanvas& s, Rng& r, int v) {
+    Bunting(s, 80, 9);
     s.Ellipse({500, 900}, 420, 60, 0, kWhiteish);  // plate
     const int tiers = 2 + v % 2;
     double w = 640, y = 860;
@@ -647,6 +674,7 @@ void Cake(SvgCanvas& s, Rng& r, int v) {
 }
 
 void FruitBowl(SvgCanvas& s, Rng& r, int v) {
+    Bunting(s, 80, 9);
     s.Circle({330, 480}, 120, "#f25c54");            // apple
     s.Circle({650, 470}, 120, "#ee964b");            // orange
     s.Ellipse({500, 400}, 200, 70, -20, "#f4d35e");  // banana
@@ -717,7 +745,8 @@ void Fish(SvgCanvas& s, Rng& r, int v) {
 }
 
 void Jellyfish(SvgCanvas& s, Rng& r, int v) {
-    Bubbles(s, r, 6, 60, 940, 60, 940);
+    Seabed(s, r);
+    Bubbles(s, r, 4, 60, 940, 400, 800);
     for (int j = 0; j < 1 + v % 2; ++j) {
         const P c{j ? 750.0 : 420.0, j ? 300.0 : 380.0};
         const double sc = j ? 0.55 : 1.0;
@@ -871,6 +900,10 @@ void Pumpkin(SvgCanvas& s, Rng& r, int v) {
     }
     s.Rect(480, 330, 40, 60, "#2d6a4f");
     Leaf(s, {510, 360}, -30, 120, "#38b000");
+    for (int i = 0; i < 5; ++i) s.Rect(40 + i * 40.0, 640, 30, 200, "#b08968");  // a fence
+    for (int i = 0; i < 3; ++i)
+        s.Ellipse({820.0 + (i - 1) * 55, 800}, 60, 75, 0, i % 2 ? "#fb8500" : "#ee964b");
+    s.Rect(810, 710, 20, 30, "#2d6a4f");
     if (v % 2) {
         for (int side = -1; side <= 1; side += 2)
             s.Polygon({{500.0 + side * 70, 520}, {500.0 + side * 150, 560}, {500.0 + side * 60, 580}}, kSun);
@@ -958,9 +991,11 @@ void Hearts(SvgCanvas& s, Rng& r, int v) {
     s.Path(HeartPath({500, 480}, 560), "#f25c54");
     s.Path(HeartPath({500, 470}, 380), "#ff8fab");
     s.Path(HeartPath({500, 460}, 200), "#ffc8dd");
-    for (int i = 0; i < 10 + v; ++i)
-        s.Path(HeartPath({r.Uniform(70, 930), i % 2 ? r.Uniform(60, 160) : r.Uniform(820, 930)}, 70),
-               kAll[size_t(i) % kAll.size()]);
+    for (int i = 0; i < 9; ++i) {  // a row of small hearts along the top and the bottom
+        s.Path(HeartPath({90.0 + i * 102, 110}, 66), kAll[size_t(i + v) % kAll.size()]);
+        s.Path(HeartPath({90.0 + i * 102, 900}, 66), kAll[size_t(i + v + 5) % kAll.size()]);
+    }
+    (void)r;
 }
 
 struct Motif {

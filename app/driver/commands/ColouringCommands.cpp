@@ -42,7 +42,8 @@ void AddColouringCommands(Driver& driver, eng::Engine& engine) {
                                    {"group", r.group},
                                    {"label", r.label},
                                    {"screen", {r.screen.x, r.screen.y}},
-                                   {"coloured", r.coloured}});
+                                   {"coloured", r.coloured},
+                                   {"fill", {r.fill.r, r.fill.g, r.fill.b, r.fill.a}}});
             return json{{"ok", true},
                         {"picture", m->pictureNumber()},
                         {"loaded", m->loaded()},
