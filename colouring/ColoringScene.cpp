@@ -9,7 +9,7 @@
 #include "engine/media/ui/Canvas.h"
 #include "engine/media/ui/CanvasGroup.h"
 #include "engine/media/ui/ScrollRect.h"
-#include "frame/FrameUi.h"
+#include "frame/ui/Kit.h"
 
 namespace colouring {
 
@@ -27,13 +27,13 @@ eng::Text* Badge(eng::Engine& e, eng::GameObject* parent, const char* name, Vec2
     eng::ShapeDef disc = eng::ShapeDef::Circle(120, fill);
     disc.bevelWidth = 8;
     disc.shadowBlur = 10;
-    ui::AddShape(&b->gameObject(), disc);
+    ui::Shape(&b->gameObject(), disc);
     eng::RectTransform* g = ui::Rect(e, "Glyph", &b->gameObject(), {0.5f, 0.5f}, {0, 4}, {110, 110});
-    ui::AddLabel(&g->gameObject(), glyph, 58);
+    ui::Label(&g->gameObject(), glyph, 58);
     eng::RectTransform* n = ui::Rect(e, "Count", &b->gameObject(), {0.5f, 0.5f}, {44, 44}, {64, 64});
-    ui::AddShape(&n->gameObject(), eng::ShapeDef::Circle(64, Color::Hex(0xf25c54)));
+    ui::Shape(&n->gameObject(), eng::ShapeDef::Circle(64, Color::Hex(0xf25c54)));
     eng::RectTransform* nt = ui::Rect(e, "Text", &n->gameObject(), {0.5f, 0.5f}, {0, 0}, {64, 64});
-    return ui::AddLabel(&nt->gameObject(), "4", 36);
+    return ui::Label(&nt->gameObject(), "4", 36);
 }
 
 }  // namespace
@@ -54,25 +54,20 @@ void BuildColoringScene(eng::Engine& e) {
     eng::GameObject* canvas = ui::ScreenCanvas(e, "Canvas", 0);
     // Top bar: back, the title and the completion bar.
     eng::RectTransform* top = ui::Rect(e, "TopBar", canvas, {0.5f, 1}, {0, -190}, {1080, 180});
-    eng::RectTransform* back = ui::Rect(e, "BackButton", &top->gameObject(), {0, 0.5f}, {118, 0}, {128, 128});
-    eng::ShapeDef backShape = eng::ShapeDef::Circle(128, Color::Hex(0x8ea3c2));
-    backShape.lipHeight = 8;
-    backShape.bevelWidth = 8;
-    ui::AddShape(&back->gameObject(), backShape);
-    auto* backBtn = back->gameObject().AddComponent<eng::Button>();
-    eng::RectTransform* arrow = ui::Rect(e, "Arrow", &back->gameObject(), {0.5f, 0.5f}, {-4, 4}, {120, 120});
-    ui::AddLabel(&arrow->gameObject(), "<", 72);
+    eng::Button* backBtn =
+        ui::MakeIconButton(e, &top->gameObject(),
+                           {.name = "BackButton", .place = {ui::kLeft, {118, 0}, {128, 128}}, .glyph = "<"});
     eng::RectTransform* barBack =
         ui::Rect(e, "PercentageBack", &top->gameObject(), {0.5f, 0.5f}, {-40, 0}, {440, 54});
     eng::ShapeDef track = eng::ShapeDef::Pill(440, 54, Color::Hex(0xdcd6ea));
     track.outlineWidth = 5;
     track.outlineColor = Color::Hex(0x2a1f4a, 0.35f);
-    ui::AddShape(&barBack->gameObject(), track);
+    ui::Shape(&barBack->gameObject(), track);
     eng::RectTransform* barFill =
         ui::Rect(e, "PercentageBar", &barBack->gameObject(), {0.5f, 0.5f}, {0, 0}, {428, 42});
     eng::ShapeDef fillShape = eng::ShapeDef::Pill(428, 42, Color::Hex(0x34c759));
     fillShape.gloss = 0.3f;
-    eng::Image* bar = ui::AddShape(&barFill->gameObject(), fillShape);
+    eng::Image* bar = ui::Shape(&barFill->gameObject(), fillShape);
     bar->type = eng::ImageType::Filled;
     bar->fillMethod = eng::FillMethod::Horizontal;
     bar->fillAmount = 0;
@@ -81,7 +76,7 @@ void BuildColoringScene(eng::Engine& e) {
 
     // Bottom bar: the colour buttons in a sideways scrolling strip.
     eng::RectTransform* bottom = ui::Rect(e, "BottomBar", canvas, {0.5f, 0}, {0, 230}, {1040, 250});
-    ui::AddShape(&bottom->gameObject(), ui::PanelShape(1040, 250));
+    ui::Shape(&bottom->gameObject(), ui::PanelShape(1040, 250));
     eng::RectTransform* view =
         ui::Rect(e, "Viewport", &bottom->gameObject(), {0.5f, 0.5f}, {0, 0}, {990, 220});
     view->gameObject().AddComponent<eng::RectMask2D>();
