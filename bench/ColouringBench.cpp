@@ -3,6 +3,7 @@
 // of the largest shipped picture offscreen at 1080 x 1920.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "engine/media/resources/Resources.h"
 #include "frame/GlobalValues.h"
 #include "platform/Current.h"
+#include "platform/Preferences.h"
 #include "platform/Services.h"
 
 namespace {
@@ -88,6 +90,32 @@ void BM_LoadAndRestore_5000Regions(benchmark::State& state) {
     fs::remove_all(root);
 }
 BENCHMARK(BM_LoadAndRestore_5000Regions)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Saving the progress of 5,000 regions into the real preference store (SQLite, one durable write
+// per changed key), the first time (every key new) and again after one more region.
+void BM_Save_5000Regions_Sqlite(benchmark::State& state) {
+    eng::Log::SetEcho(false);
+    const PictureTemplate tpl = SyntheticPicture();
+    const fs::path dir = fs::temp_directory_path() / "colouring-bench-save";
+    double firstMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        auto prefs = platform::OpenPreferenceStore(dir.string());
+        PictureProgress p(5000, tpl);
+        for (int g = 0; g < p.groupCount(); ++g) p.CountDown(g, 0);
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        auto saved = p.SaveLayersColorInformation(p.Fraction(), 0);
+        prefs->SetFloat(saved.percentageKey, saved.percentage);
+        for (const auto& [k, v] : saved.regions) prefs->SetInt(k, v);
+        firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["firstSaveMs"] = firstMs;
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_Save_5000Regions_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_FullRedraw_LargestShippedPicture_1080x1920(benchmark::State& state) {
     eng::Log::SetEcho(false);
