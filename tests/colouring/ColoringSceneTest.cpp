@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <map>
 
+#include <functional>
+
 #include "ColoringSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/media/render/Camera.h"
 #include "platform/Preferences.h"
 
 using namespace colouringtest;
@@ -190,4 +194,33 @@ TEST(ColoringScene, EveryShippedPictureLoads) {
         EXPECT_EQ(r["totalLayers"].get<size_t>(), r["regions"].size());
         EXPECT_GE(r["regions"].size(), 20u);
     }
+}
+
+TEST(ColoringScene, LabelsOfSmallRegionsWaitBehindTheFarClipUntilZoomedIn) {
+    GameHarness g("Demo");
+    Open(g, 40, false);  // a house: big walls and roof, small panes and flowers
+    auto shown = [&] {
+        int on = 0, off = 0;
+        json canvas = g.Run("dump \"PictureHolder/40/Image/Canvas\"");
+        std::function<void(const json&)> walk = [&](const json& n) {
+            for (const json& c : n["components"])
+                if (c["type"] == "Text") (c["enabled"].get<bool>() ? on : off)++;
+            for (const json& ch : n["children"]) walk(ch);
+        };
+        walk(canvas["roots"][0]);
+        return std::pair{on, off};
+    };
+    auto [on, off] = shown();
+    EXPECT_GT(on, 0);   // big regions show their numbers at the starting zoom (far clip 20)
+    EXPECT_GT(off, 0);  // small ones lie further back
+    json cam = g.Run("dump \"Main Camera\"");
+    ASSERT_TRUE(cam["ok"].get<bool>());
+    // Zoomed in to size 4 the far clip is 110: every label shows.
+    eng::GameObject* camGo = g.engine().Find("Main Camera");
+    ASSERT_NE(camGo, nullptr);
+    camGo->GetComponent<eng::Camera>()->farClipPlane = 110;
+    g.Run("frames 1");
+    auto [on2, off2] = shown();
+    EXPECT_EQ(off2, 0);
+    EXPECT_EQ(on2, on + off);
 }
