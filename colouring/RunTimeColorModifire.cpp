@@ -217,11 +217,8 @@ eng::Button* RunTimeColorModifire::ButtonAt(int index) const {
 
 void RunTimeColorModifire::ReteriveLayersColorInformation() {
     const IntReader read = [](const std::string& k, int def) { return platform::Prefs().GetInt(k, def); };
-    progress_->ReteriveLayersColorInformation(read, [this](int g, const CountDownResult& r) {
-        // Find the label this count-down hid: the progress model already hid it, mirror it here.
-        for (int k = 0; k < int(progress_->layerIndexs(g).size()); ++k)
-            if (eng::GameObject* l = Label(g, k); l && l->activeSelf() && !progress_->labelActive(g, k))
-                l->SetActive(false);
+    progress_->ReteriveLayersColorInformation(read, [this](int g, int k, const CountDownResult& r) {
+        if (eng::GameObject* l = Label(g, k)) l->SetActive(false);
         textParent->GetChild(size_t(g))->name = std::to_string(progress_->remaining(g));
         textParent->name = std::to_string(progress_->totalLayers());
         if (r.pictureComplete) CheckCompletion();

@@ -50,13 +50,13 @@ CountDownResult PictureProgress::CountDown(int g, int k) {
 }
 
 void PictureProgress::ReteriveLayersColorInformation(
-    const IntReader& read, const std::function<void(int, const CountDownResult&)>& onCount) {
+    const IntReader& read, const std::function<void(int, int, const CountDownResult&)>& onCount) {
     for (int g = 0; g < groupCount(); ++g)
         for (int k = 0; k < static_cast<int>(groups_[size_t(g)].size()); ++k) {
             const int r = groups_[size_t(g)][size_t(k)];
             if (read(RegionKey(number_, g, r), 0) != 1) continue;
             CountDownResult res = CountDown(g, k);
-            if (res.counted && onCount) onCount(g, res);
+            if (res.counted && onCount) onCount(g, k, res);
         }
 }
 

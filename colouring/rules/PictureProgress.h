@@ -44,9 +44,10 @@ public:
     void MarkColored(int layer);
 
     // Restores the labels from the stored keys (a key equal to 1 hides its label). Calls
-    // `onCount` after every count-down so the caller can run the completion steps.
-    void ReteriveLayersColorInformation(const IntReader& read,
-                                        const std::function<void(int g, const CountDownResult&)>& onCount);
+    // `onCount` with the group and label after every count-down, so the caller can hide the
+    // label and run the completion steps.
+    void ReteriveLayersColorInformation(
+        const IntReader& read, const std::function<void(int g, int k, const CountDownResult&)>& onCount);
 
     // One step of the whitening routine for group g: adds the group's size to the counter and
     // returns, per layer of the group, whether it shows coloured (resumed and stored non-zero) or

@@ -173,7 +173,7 @@ TEST(ColouringProgress, StartOverResumeAndSave) {
     // Resume: labels hidden for keys equal to 1, ColoredLayers without duplicates.
     PictureProgress resumed(9, t);
     int counts = 0;
-    resumed.ReteriveLayersColorInformation(store.reader(), [&](int, const CountDownResult& r) {
+    resumed.ReteriveLayersColorInformation(store.reader(), [&](int, int, const CountDownResult& r) {
         EXPECT_TRUE(r.counted);
         ++counts;
     });
@@ -204,7 +204,7 @@ TEST(ColouringProgress, FullyColouredResumeCompletesWhileLoading) {
     store.ints = {{"4-0-0", 1}, {"4-0-2", 1}, {"4-1-1", 1}};
     PictureProgress p(4, t);
     std::vector<std::pair<int, CountDownResult>> seen;
-    p.ReteriveLayersColorInformation(store.reader(), [&](int g, const CountDownResult& r) {
+    p.ReteriveLayersColorInformation(store.reader(), [&](int g, int, const CountDownResult& r) {
         seen.push_back({g, r});
     });
     ASSERT_EQ(seen.size(), 3u);
