@@ -17,6 +17,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/media/physics/Colliders.h"
 #include "engine/media/render/Camera.h"
+#include "engine/media/render/ShapeDef.h"
+#include "engine/media/render/SpriteRenderer.h"
 #include "engine/media/ui/Canvas.h"
 #include "frame/GlobalValues.h"
 #include "frame/PlayerTracker.h"
@@ -105,6 +107,13 @@ bool RunTimeColorModifire::InstantiatingObject() {
     canvas->sortingOrder = 5;
     if (eng::Camera* cam = eng::Camera::main(&e)) canvas->worldCamera = eng::Ref<eng::Camera>(cam);
     e.CreateObject("Overlay", image);
+    // A backdrop the size of the outline box (2 x the collider's extents), kept hidden until a
+    // screen needs the picture on a card of its own (saving and sharing).
+    eng::GameObject* backdrop = e.CreateObject("Backdrop", root);
+    backdrop->AddComponent<eng::SpriteRenderer>()->SetShape(
+        eng::ShapeDef::RoundedRect(256, 256, 24, eng::Color::White()), {b.width, b.height});
+    backdrop->transform().SetLocalPosition({b.x + b.width / 2, b.y + b.height / 2, 0.1f});
+    backdrop->SetActive(false);
 
     textParent = e.CreateObject(template_.textParentName, canvasGo);
     auto* rootRt = textParent->AddComponent<eng::RectTransform>();
