@@ -3,6 +3,7 @@
 // group (so every picture can be finished); the "Default" order lists every picture once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -54,6 +55,12 @@ TEST(ColouringContent, EveryPicturePreparesToItsTemplateAndCanBeFinished) {
             labelled.insert(g.info.layerIndexs.begin(), g.info.layerIndexs.end());
         }
         EXPECT_EQ(t->textParentName, std::to_string(labels));
+        // Big enough to tap at the starting zoom (80 px per unit): with the 0.2-unit tap tolerance
+        // around it, even the thinnest region offers a band of about 45 px.
+        for (int r : labelled) {
+            const auto& b = t->drawing.layers[size_t(r)].shapes[0].bounds;
+            EXPECT_GE(std::min(b.width, b.height), 0.15f) << "layer " << r;
+        }
         EXPECT_GE(labels, 20u);
         EXPECT_LE(labels, 600u);
         for (size_t i = 0; i < t->drawing.layers.size(); ++i) {

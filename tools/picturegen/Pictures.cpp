@@ -34,7 +34,7 @@ void Ground(SvgCanvas& s, Rng& r, double top = 850, const Col& c = kGrass) {
 }
 void Sun(SvgCanvas& s, P c, double rad) {
     for (int i = 0; i < 10; ++i)
-        s.Path(PetalPath(Polar(c, rad * 0.9, i * 36.0), i * 36.0, rad * 0.75, rad * 0.45), "#ffb703");
+        s.Path(PetalPath(Polar(c, rad * 0.9, i * 36.0), i * 36.0, rad * 0.75, rad * 0.6), "#ffb703");
     s.Circle(c, rad, kSun);
 }
 void Cloud(SvgCanvas& s, P c, double w) { s.Path(CloudPath(c, w, w * 0.5, 7), kWhiteish); }
@@ -50,7 +50,7 @@ void Grass(SvgCanvas& s, Rng& r, double y, int tufts) {
     for (int i = 0; i < tufts; ++i) {
         const double x = 60 + (880.0 * i) / std::max(1, tufts - 1) + r.Uniform(-15, 15);
         for (int k = -1; k <= 1; ++k)
-            s.Path(PetalPath({x + k * 14, y}, -90 + k * 22, 70, 22),
+            s.Path(PetalPath({x + k * 14, y}, -90 + k * 22, 72, 30),
                    kGreen[size_t(i + k + 1) % kGreen.size()]);
     }
 }
