@@ -8,6 +8,7 @@
 #include "app/AdOverlay.h"
 #include "app/MediaHost.h"
 #include "app/Scenes.h"
+#include "app/driver/commands/ColouringCommands.h"
 #include "app/driver/commands/EventCommands.h"
 #include "app/StoreWarning.h"
 #include "app/driver/commands/FrameCommands.h"
@@ -80,6 +81,7 @@ void AppHost::Init() {
     AddPlatformCommands(*driver_, services_);
     AddFrameCommands(*driver_);
     feed_->AddCommand(*driver_);
+    AddColouringCommands(*driver_, engine_);
     engine_.AddSystem(std::make_unique<ServiceTicker>(services_));
     InstallStoreWarning(engine_, services_.prefs.get());
     media_ = std::make_unique<MediaHost>(engine_, options_);

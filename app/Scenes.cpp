@@ -2,6 +2,9 @@
 #include "app/Scenes.h"
 
 #include "app/demo/DemoScene.h"
+#ifdef APP_WITH_COLOURING
+#include "colouring/ColoringScene.h"
+#endif
 #include "frame/PersistentObjects.h"
 #include "screwsort/TorvixScene.h"
 #ifdef APP_WITH_PINSTOOL
@@ -18,6 +21,12 @@ void RegisterScenes(eng::Engine& engine) {
         frame::EnsurePersistentObjects(e);
         screwsort::BuildTorvixScene(e);
     });
+#ifdef APP_WITH_COLOURING
+    engine.RegisterScene(colouring::kColoringSceneName, [](eng::Engine& e) {
+        frame::EnsurePersistentObjects(e);
+        colouring::BuildColoringScene(e);
+    });
+#endif
 #ifdef APP_WITH_PINSTOOL
     pinstool::RegisterScenes(engine);
 #endif
