@@ -7,6 +7,9 @@
 #ifdef APP_WITH_PINSTOOL
 #include "pinstool/scene/CreatorScene.h"
 #endif
+#ifdef APP_WITH_NUTSORT
+#include "nutsort/SpindarScene.h"
+#endif
 
 namespace app {
 
@@ -18,6 +21,12 @@ void RegisterScenes(eng::Engine& engine) {
         frame::EnsurePersistentObjects(e);
         screwsort::BuildTorvixScene(e);
     });
+#ifdef APP_WITH_NUTSORT
+    engine.RegisterScene(nutsort::kSpindarSceneName, [](eng::Engine& e) {
+        frame::EnsurePersistentObjects(e);
+        nutsort::BuildSpindarScene(e);
+    });
+#endif
 #ifdef APP_WITH_PINSTOOL
     pinstool::RegisterScenes(engine);
 #endif
