@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -437,6 +438,22 @@ void Spindar::Inspect(eng::Inspector& in) const {
     in.Field("deadLock", !deadLock_.expired());
     in.Field("winWave", winWave);
     in.Field("modelStartPos", std::vector<float>{modelStartPos.x, modelStartPos.y});
+    // The overview picture, top row first, one "rrggbbaa" per pixel: what the corner frame shows.
+    std::vector<std::string> overview;
+    if (solvedTexture)
+        for (int y = solvedTexture->height() - 1; y >= 0; --y) {
+            std::string row;
+            for (int x = 0; x < solvedTexture->width(); ++x) {
+                const eng::Color c = solvedTexture->GetPixel(x, y);
+                char buf[12];
+                std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x ", static_cast<int>(c.r * 255 + 0.5f),
+                              static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f),
+                              static_cast<int>(c.a * 255 + 0.5f));
+                row += buf;
+            }
+            overview.push_back(row);
+        }
+    in.Field("overview", overview);
 }
 
 }  // namespace nutsort
