@@ -124,7 +124,8 @@ TEST(SpindarBoard, OneColourPictureIsWonByTheFirstMove) {
     // Level 0: the win panel follows without the wave.
     ASSERT_TRUE(WaitFor(
         g, [&] { return FieldsOf(Node(g, "GamePlayUI"), "GamePlayUI")["currentPanel"] == "WinPanel"; }, 2));
-    EXPECT_TRUE(WaitFor(g, [&] { return Controller(g)["starsFilled"] == 3; }, 1));
+    EXPECT_TRUE(WaitFor(
+        g, [&] { return Controller(g)["starsFilled"] == 3; }, 1));
     EXPECT_TRUE(Controller(g)["gameOver"].get<bool>());
 }
 
