@@ -111,7 +111,8 @@ bool Spindar::texutreReading(const eng::Texture& texture) {
     for (size_t i = 0; i < board.allNuts.size(); ++i) {
         const NutCell& cell = board.allNuts[i];
         eng::GameObject* go = engine().Instantiate(kNutTemplate, parent);
-        if (level >= 2) go->transform().SetLocalScale(0.0f);
+        // The intro wave grows it; a hair above 0 keeps its collider valid meanwhile.
+        if (level >= 2) go->transform().SetLocalScale(0.001f);
         const NutPlace p = NutPosition(cell.x, cell.y, w, h, xOffset, yOffset);
         go->transform().SetLocalPosition({p.x, p.y, 0});
         auto* nut = go->GetComponent<Nut>();
@@ -215,6 +216,7 @@ void Spindar::animateLevel() {
         const eng::Vec3 p = nut->transform().position();
         const float dist = std::hypot(p.x - modelStartPos.x, p.y - modelStartPos.y);
         if (eng::GameObject* s = nut->screw()) s->transform().SetLocalScale(1.0f);
+        nut->transform().SetLocalScale(0.001f);
         eng::Tweens::Scale(&nut->gameObject(), 1.0f, 0.19f)
             .SetEase(eng::Ease::OutBack)
             .SetDelay(dist / xOffset * startAnimDelay);

@@ -138,7 +138,7 @@ TEST(SpindarBoard, IntroWaveFromLevelTwo) {
     g.Ok("pref set Spindra_Level int 2");
     g.Ok("scene Spindar");
     g.Run("frames 3");
-    for (const NutView& n : Nuts(g)) EXPECT_FLOAT_EQ(n.scale, 0);
+    for (const NutView& n : Nuts(g)) EXPECT_LT(n.scale, 0.01f);
     EXPECT_TRUE(WaitFor(
         g, [&] { return Ready(g); }, 5));
 }
