@@ -81,6 +81,8 @@ void Nut::moveScrewUp() {
     eng::GameObject* head = s->GetChild(0);
     eng::GameObject* body = s->GetChild(1);
     eng::GameObject* thread = s->GetChild(2);
+    body->SetActive(true);
+    thread->SetActive(true);
     eng::Tweens::LocalMoveY(head, 5.3f, kLiftSeconds).SetUnscaled();
     eng::Tweens::RotateAdd(head->GetChild(0), {0, 0, 359}, kLiftSeconds).SetUnscaled();
     eng::Tweens::LocalMoveY(body, 5.0f, kLiftSeconds).SetUnscaled();
@@ -101,7 +103,16 @@ void Nut::moveScrewDown() {
     eng::Tweens::RotateAdd(head->GetChild(0), {0, 0, -359}, kLiftSeconds).SetUnscaled();
     eng::Tweens::LocalMoveY(head, 1.0f, kLiftSeconds).SetUnscaled();
     eng::Tweens::LocalMoveY(body, 0.77f, kLiftSeconds).SetUnscaled();
+    // Seated, the body hides under the head and the thread inside the nut: they stop drawing.
+    eng::Ref<eng::GameObject> bodyRef(body), threadRef(thread);
     eng::Tweens::ScaleY(thread, 0.0f, kThreadSeconds).SetUnscaled();
+    eng::Tweens::Value(0, 1, kLiftSeconds, [](float) {})
+        .SetTarget(body)
+        .SetUnscaled()
+        .OnComplete([bodyRef, threadRef] {
+            if (bodyRef && bodyRef->transform().localPosition().y < 0.8f) bodyRef->SetActive(false);
+            if (threadRef && threadRef->transform().localScale().y < 0.01f) threadRef->SetActive(false);
+        });
     if (s->childCount() > 3) eng::Tweens::Alpha(s->GetChild(3)->GetChild(0), 0, kLiftSeconds).SetUnscaled();
     SetOrders(s, m + 3, m + 2, m);
 }
@@ -109,6 +120,7 @@ void Nut::moveScrewDown() {
 void Nut::bringScrewHome() {
     eng::GameObject* s = screw();
     if (!s) return;
+    ShowHole(false);
     lifted_ = false;
     eng::Ref<Nut> self(this);
     // Still raised while it flies, so it passes over the rows on its way.
@@ -116,6 +128,11 @@ void Nut::bringScrewHome() {
     eng::Tweens::LocalMove(s, {0, 0, 0}, 0.5f).SetUnscaled().OnComplete([self] {
         if (self) self->moveScrewDown();
     });
+}
+
+void Nut::ShowHole(bool on) {
+    if (eng::GameObject* hole = gameObject().Find("Hole"))
+        hole->SetActive(on && gameObject().tag != "MultiAd");
 }
 
 void Nut::OnPointerDown(const eng::PointerEvent& e) {

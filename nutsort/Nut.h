@@ -28,6 +28,8 @@ public:
     void moveScrewUp();
     void moveScrewDown();
     void bringScrewHome();
+    // The threaded hole only draws while no screw covers it.
+    void ShowHole(bool on);
     bool lifted() const { return lifted_; }
     bool animating() const;
 

@@ -32,9 +32,11 @@ eng::GameObject* MakeNut(eng::Engine& e, eng::GameObject* parent) {
     body->transform().SetLocalPosition({0, 0.77f, 0});
     auto* bodySprite = body->AddComponent<eng::SpriteRenderer>();
     bodySprite->SetShape(art::ScrewBody(), {2.6f, 1.6f});
+    body->SetActive(false);  // seated: hidden under the head until lifted
     // The thread grows upwards from the nut as its parent scales: the sprite sits above the pivot.
     eng::GameObject* thread = e.CreateObject("Thread", screw);
     thread->transform().SetLocalScale({1, 0, 1});
+    thread->SetActive(false);
     eng::SpriteRenderer* threadSprite =
         art::AddSprite(thread, "Rod", art::ScrewThread(), {1.3f, 5.4f}, {0, 2.7f, 0}, 0);
     eng::GameObject* shadow = e.CreateObject("Shadow", screw);

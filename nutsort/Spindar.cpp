@@ -193,6 +193,7 @@ void Spindar::shuffleOnBoard() {
         nut->gameObject().tag = std::string(Tag(cell.state));
         eng::GameObject* s = nut->screw();
         if (cell.IsMulti()) continue;
+        nut->ShowHole(!cell.HasScrew());
         if (!cell.HasScrew()) {
             if (s) {
                 engine().Destroy(s);
@@ -257,6 +258,7 @@ void Spindar::Apply(const std::vector<BoardEvent>& events) {
             case EventKind::Moved: {
                 Nut* from = allNuts[static_cast<size_t>(ev.from)].Get();
                 eng::GameObject* s = from ? from->screw() : nullptr;
+                if (from) from->ShowHole(true);
                 if (nut && s) {
                     s->SetParent(&nut->gameObject(), true);
                     s->SetSiblingIndex(0);
