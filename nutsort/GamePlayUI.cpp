@@ -154,8 +154,10 @@ void GamePlayUI::ReviveWithAdvert() {
     };
     if (ads && ads->IsAvailable(platform::AdKind::kRewarded))
         ads->Show(platform::AdKind::kRewarded, done);
+    else if (ads && ads->IsAvailable(platform::AdKind::kRewardedInterstitial))
+        ads->Show(platform::AdKind::kRewardedInterstitial, done);
     else
-        frame::ShowToast("No Ads Available", 2);
+        frame::ShowToast("Ads not available", 1.5f);
 }
 
 void GamePlayUI::Inspect(eng::Inspector& in) const {
@@ -231,14 +233,14 @@ GamePlayUI* BuildSpindarHud(eng::Engine& e, Spindar* controller, Timer* timer) {
     controller->solveImage = raw;
     frameRt->gameObject().SetActive(false);  // shown once the picture is painted
 
-    // Deadlock: a compact panel over the boosters, the board stays visible above it.
-    eng::RectTransform* dl = fui::Rect(e, "DeadLockPanel", canvas, {0.5f, 0}, {0, 400}, {900, 380});
-    Decor(&dl->gameObject(), fui::PanelShape(900, 380));
-    eng::RectTransform* dlTitle = fui::Rect(e, "Title", &dl->gameObject(), {0.5f, 1}, {-80, -70}, {640, 90});
+    // Deadlock: a compact panel over the booster bar, below the board, which stays in view.
+    eng::RectTransform* dl = fui::Rect(e, "DeadLockPanel", canvas, {0.5f, 0}, {0, 225}, {900, 330});
+    Decor(&dl->gameObject(), fui::PanelShape(900, 330));
+    eng::RectTransform* dlTitle = fui::Rect(e, "Title", &dl->gameObject(), {0.5f, 1}, {-80, -62}, {640, 90});
     eng::Text* dlt = fui::AddLabel(&dlTitle->gameObject(), "No Moves Left!", 60, Color::Hex(0x7a1420));
     dlt->color = Color::Hex(0xff6a5a);
-    Body(e, &dl->gameObject(), "Use a booster before time runs out", {-80, 30}, 38);
-    eng::RectTransform* ring = fui::Rect(e, "Countdown", &dl->gameObject(), {1, 1}, {-120, -110}, {170, 170});
+    Body(e, &dl->gameObject(), "No screw fits the empty nut", {-80, 30}, 40);
+    eng::RectTransform* ring = fui::Rect(e, "Countdown", &dl->gameObject(), {1, 1}, {-120, -100}, {170, 170});
     ShapeDef disc = ShapeDef::Circle(170, Color::Hex(0xff5a4a));
     disc.fill = eng::ShapeFill::RadialGradient;
     disc.color = Color::Hex(0xff8a6a);

@@ -405,7 +405,7 @@ void Spindar::watchAdToUnlockMultiNut() {
     else if (ads && ads->IsAvailable(platform::AdKind::kRewardedInterstitial))
         ads->Show(platform::AdKind::kRewardedInterstitial, done);
     else
-        frame::ShowToast("No Ads Available", 2);
+        frame::ShowToast("Ad Not Availiable !", 1.5f);
 }
 
 void Spindar::unlockMultiNut(bool /*deductCoin*/) {

@@ -310,3 +310,38 @@ TEST(SpindarPlay, NoDeadlockWhileAnOpenMultiNutIsEmptyAndUnlockResumesTheTimer) 
     EXPECT_FALSE(DeadLockShown(g));
     EXPECT_FALSE(Controller(g)["deadLock"].get<bool>());
 }
+
+TEST(SpindarPlay, APressThatDragsIsNoTap) {
+    auto g = StartAt(0);
+    const NutView n = Nuts(*g)[0];
+    const std::string x = std::to_string(n.sx), y = std::to_string(n.sy);
+    g->Ok("down " + x + " " + y);
+    g->Run("frames 2");
+    g->Ok("move " + std::to_string(n.sx + 14) + " " + y);
+    g->Run("frames 2");
+    g->Ok("up " + std::to_string(n.sx + 14) + " " + y);
+    g->Run("wait 0.5");
+    EXPECT_FALSE(At(Nuts(*g), n.x, n.y)->lifted);
+    EXPECT_EQ(Controller(*g)["prevSelectedNut"], json::array());
+    // A small wobble is still a tap.
+    g->Ok("down " + x + " " + y);
+    g->Run("frames 2");
+    g->Ok("up " + std::to_string(n.sx + 8) + " " + y);
+    g->Run("wait 0.5");
+    EXPECT_TRUE(At(Nuts(*g), n.x, n.y)->lifted);
+}
+
+TEST(SpindarPlay, OutOfTimeOffersARevivePlayedOnAfterAnAdvert) {
+    auto g = StartAt(0);
+    g->Run("wait 121");
+    EXPECT_EQ(Panel(*g), "RevivePanel");
+    EXPECT_EQ(FieldsOf(Node(*g, "Canvas/RevivePanel/Panel/Ribbon/Title"), "Text")["text"], "Out of Time");
+    EXPECT_EQ(Sfx(*g)["failedLevels"], 1);
+    g->Ok("click \"Canvas/RevivePanel/Panel/ReviveAdButton\"");
+    ASSERT_TRUE(WaitFor(
+        *g, [&] { return Panel(*g).empty(); }, 5));
+    EXPECT_EQ(TimerFields(*g)["timeString"], "04:00");
+    g->Run("wait 1.05");
+    EXPECT_EQ(TimerFields(*g)["timeString"], "03:59");
+    EXPECT_FALSE(Controller(*g)["gameOver"].get<bool>());
+}
