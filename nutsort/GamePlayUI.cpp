@@ -234,7 +234,7 @@ GamePlayUI* BuildSpindarHud(eng::Engine& e, Spindar* controller, Timer* timer) {
     frameRt->gameObject().SetActive(false);  // shown once the picture is painted
 
     // Deadlock: a compact panel over the booster bar, below the board, which stays in view.
-    eng::RectTransform* dl = fui::Rect(e, "DeadLockPanel", canvas, {0.5f, 0}, {0, 225}, {900, 330});
+    eng::RectTransform* dl = fui::Rect(e, "DeadLockPanel", canvas, {0.5f, 0}, {0, 205}, {900, 330});
     Decor(&dl->gameObject(), fui::PanelShape(900, 330));
     eng::RectTransform* dlTitle = fui::Rect(e, "Title", &dl->gameObject(), {0.5f, 1}, {-80, -62}, {640, 90});
     eng::Text* dlt = fui::AddLabel(&dlTitle->gameObject(), "No Moves Left!", 60, Color::Hex(0x7a1420));
@@ -253,7 +253,7 @@ GamePlayUI* BuildSpindarHud(eng::Engine& e, Spindar* controller, Timer* timer) {
         fui::Rect(e, "Digits", &ring->gameObject(), {0.5f, 0.5f}, {0, 4}, {150, 110});
     controller->deadLockTimerText = fui::AddLabel(&digits->gameObject(), "09", 84, Color::Hex(0x5a0d15));
     eng::Ref<Spindar> ctl(controller);
-    eng::Button* unlock = Pill(e, "UnlockMultiNut", &dl->gameObject(), {0, -110}, {560, 130},
+    eng::Button* unlock = Pill(e, "UnlockMultiNut", &dl->gameObject(), {-70, -95}, {540, 120},
                                Color::Hex(0xffa928), "Unlock Nut  (AD)", [ctl] {
                                    if (ctl) ctl->watchAdToUnlockMultiNut();
                                });

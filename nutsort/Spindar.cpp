@@ -140,22 +140,22 @@ bool Spindar::texutreReading(const eng::Texture& texture) {
 }
 
 void Spindar::FrameCamera() {
-    // The board fills the room between the HUD (top 430 px) and the booster bar (bottom 330 px),
+    // The board fills the room between the HUD (top 430 px) and the booster bar (bottom 400 px),
     // never larger than about five nuts across the screen.
     eng::Camera* cam = mainCamera.Get();
     if (!cam) return;
     const float boardW = static_cast<float>(board.width) * xOffset;
     const float boardH = static_cast<float>(board.height) * yOffset + 5.3f;  // room for a lifted top row
     const float ppu =
-        std::min({(1080.0f - 110) / boardW, (1920.0f - 430 - 330) / boardH, 1080.0f / (5.2f * xOffset)});
+        std::min({(1080.0f - 110) / boardW, (1920.0f - 430 - 400) / boardH, 1080.0f / (5.2f * xOffset)});
     cam->orthographicSize = 1920.0f / (2 * ppu);
     // Nut centres span symmetric steps; even widths are shifted by half a step on both axes.
     const NutPlace first = NutPosition(0, 0, board.width, board.height, xOffset, yOffset);
     const NutPlace last =
         NutPosition(board.width - 1, board.height - 1, board.width, board.height, xOffset, yOffset);
     const float cx = (first.x + last.x) / 2, cy = (first.y + last.y) / 2 + 2.6f;
-    // The board's middle shows 50 px below the screen's, between the HUD and the boosters.
-    cam->transform().SetPosition({cx, cy + 50.0f / ppu, -10});
+    // The board's middle shows 15 px below the screen's: the middle of the room left for it.
+    cam->transform().SetPosition({cx, cy + 15.0f / ppu, -10});
     // The teal backdrop rides on the camera, sized to the view it now has.
     eng::GameObject* camGo = &cam->gameObject();
     if (eng::GameObject* old = camGo->Find("Backdrop")) engine().Destroy(old);
