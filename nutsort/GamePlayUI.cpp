@@ -226,8 +226,8 @@ GamePlayUI* BuildSpindarHud(eng::Engine& e, Spindar* controller, Timer* timer) {
     frameShape.bevelWidth = 10;
     frameShape.shadowBlur = 14;
     Decor(&frameRt->gameObject(), frameShape);
-    const Vec2 pic = controller->board.width > 0 ? Vec2{170, 170} : Vec2{170, 170};
-    eng::RectTransform* picRt = fui::Rect(e, "SolveImage", &frameRt->gameObject(), {0.5f, 0.5f}, {0, 0}, pic);
+    eng::RectTransform* picRt =
+        fui::Rect(e, "SolveImage", &frameRt->gameObject(), {0.5f, 0.5f}, {0, 0}, {170, 170});
     auto* raw = picRt->gameObject().AddComponent<eng::RawImage>();
     raw->raycastTarget = false;
     controller->solveImage = raw;

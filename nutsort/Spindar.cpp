@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Tweens.h"
 #include "engine/media/resources/Resources.h"
 #include "frame/Toast.h"
@@ -65,7 +66,6 @@ eng::Routine Spindar::LoadLevel() {
     const int level = Level_SP();
     EngineRandom rng(engine().random());
     pictureNumber = PictureNumber(level, rng, totalLevels);
-    std::string error;
     auto texture = eng::Resources::LoadTexture("Spindar Levels/" + std::to_string(pictureNumber));
     if (!texture) {
         eng::Log::Error("Spindar: no level picture " + std::to_string(pictureNumber));
@@ -135,7 +135,14 @@ bool Spindar::texutreReading(const eng::Texture& texture) {
         for (int x = 0; x < w; ++x) solvedTexture->SetPixel(x, y, eng::Color::Clear());
     for (const NutCell& cell : board.allNuts) solvedTexture->SetPixel(cell.x, cell.y, {0.5f, 0.5f, 0.5f, 1});
     solvedTexture->Apply();
-    if (solveImage) solveImage->texture = solvedTexture;
+    if (solveImage) {
+        solveImage->texture = solvedTexture;
+        // Square pixels: the picture fits its 170 x 170 frame without stretching.
+        if (auto* rt = solveImage->gameObject().GetComponent<eng::RectTransform>()) {
+            const float side = 170.0f / static_cast<float>(std::max(w, h));
+            rt->SetSizeDelta({side * static_cast<float>(w), side * static_cast<float>(h)});
+        }
+    }
     return true;
 }
 

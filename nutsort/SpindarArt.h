@@ -9,10 +9,8 @@
 
 namespace nutsort::art {
 
-// Nut spacing in world units; the board is laid out in these.
-inline constexpr float kXOffset = 7.14f;
-inline constexpr float kYOffset = 7.2f;
-inline constexpr float kNutSize = 6.9f;  // the hexagon's width, world units
+// The hexagon's width in world units, where nuts sit 7.14 apart (Spindar::xOffset).
+inline constexpr float kNutSize = 6.9f;
 
 eng::ShapeDef NutHex();      // tinted: bevelled hexagon
 eng::ShapeDef NutHole();     // the threaded hole in the middle, drawn dark
