@@ -9,7 +9,7 @@
 #include "engine/media/ui/Button.h"
 #include "engine/media/ui/Canvas.h"
 #include "engine/media/ui/Image.h"
-#include "frame/FrameUi.h"
+#include "frame/ui/Kit.h"
 
 namespace app {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Tweens.h"
 #include "engine/media/ui/Text.h"
 #include "frame/AnimationPlayer.h"
-#include "frame/FrameUi.h"
+#include "frame/ui/Kit.h"
 #include "frame/ShellClips.h"
 #include "frame/SoundManager.h"
 
@@ -78,7 +78,7 @@ Appreciation* CreateAppreciation(Engine& e, GameObject* canvas) {
     auto* img = pic->gameObject().AddComponent<Image>();
     img->raycastTarget = false;
     auto* word = ui::Rect(e, "Word", &pic->gameObject(), {0.5f, 0.5f}, {0, 8}, {700, 220});
-    ui::AddLabel(&word->gameObject(), "", 110, Color::Hex(0x3a1f5a, 0.95f))->outlineWidth = 8;
+    ui::Label(&word->gameObject(), "", 110, Color::Hex(0x3a1f5a, 0.95f), 8);
     pic->gameObject().SetActive(false);
 
     // The sparkle: eight small stars fly out and fade.
@@ -94,8 +94,7 @@ Appreciation* CreateAppreciation(Engine& e, GameObject* canvas) {
         star.color = Color::Hex(0xfffbe0);
         star.outlineWidth = 3;
         star.outlineColor = Color::Hex(0xffc93a);
-        Image* si = ui::AddShape(&s->gameObject(), star);
-        si->raycastTarget = false;
+        Image* si = ui::Shape(&s->gameObject(), star);
         stars.push_back(si);
     }
     auto* player = sparkleRt->gameObject().AddComponent<AnimationPlayer>();

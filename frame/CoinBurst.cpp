@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Tweens.h"
-#include "frame/FrameUi.h"
+#include "frame/ui/Kit.h"
 
 namespace frame {
 
@@ -17,7 +17,7 @@ void CoinBurst::Emit(int count) {
     Engine& e = engine();
     for (int i = 0; i < count; ++i) {
         RectTransform* coin = ui::Rect(e, "Coin", &gameObject(), {0.5f, 0.5f}, origin, {coinSize, coinSize});
-        ui::AddShape(&coin->gameObject(), ui::CoinShape(coinSize))->raycastTarget = false;
+        ui::Shape(&coin->gameObject(), ui::CoinShape(coinSize));
         GameObject* go = &coin->gameObject();
         go->transform().SetLocalScale(0.2f);
         float angle = e.random().Range(0.0f, 360.0f) * 3.14159265f / 180.0f;

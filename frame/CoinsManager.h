@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/media/ui/Text.h"
 #include "frame/CoinBurst.h"
-#include "frame/StaticEvent.h"
+#include "engine/core/Signal.h"
 
 namespace CoinsWrapper {
 
@@ -13,8 +13,8 @@ class CoinsManager : public eng::Component {
 public:
     static inline eng::Ref<CoinsManager> instance;
     // Raised before a gain is shown and before a spend is stored.
-    static inline frame::StaticEvent<int> OnGetCoins;
-    static inline frame::StaticEvent<int> OnSpendCoins;
+    static inline eng::Signal<int> OnGetCoins;
+    static inline eng::Signal<int> OnSpendCoins;
 
     int _defaultCoins = 10;
     eng::Ref<eng::Text> _coinText;

@@ -8,7 +8,7 @@
 
 #include "engine/media/ui/CanvasGroup.h"
 #include "frame/AnimationPlayer.h"
-#include "frame/FrameUi.h"
+#include "frame/ui/Kit.h"
 #include "frame/LoadingScript.h"
 
 namespace frame {
@@ -33,12 +33,12 @@ GameObject* ScrewHead(Engine& e, GameObject* parent) {
     ShapeDef head = Bevelled(ShapeDef::Circle(kIconSize, Color::Hex(0xff5d6c)));
     head.outlineWidth = 10;
     head.outlineColor = Color::Hex(0xb9c3d6);  // the metallic rim
-    ui::AddShape(&rt->gameObject(), head);
+    ui::Shape(&rt->gameObject(), head);
     for (int i = 0; i < 2; ++i) {
         auto* slot =
             ui::Rect(e, i ? "SlotB" : "SlotA", &rt->gameObject(), {0.5f, 0.5f}, {}, {kIconSize * 0.62f, 22});
-        ui::AddShape(&slot->gameObject(),
-                     ShapeDef::RoundedRect(kIconSize * 0.62f, 22, 11, Color::Hex(0x8a1f33)));
+        ui::Shape(&slot->gameObject(),
+                  ShapeDef::RoundedRect(kIconSize * 0.62f, 22, 11, Color::Hex(0x8a1f33)));
         slot->gameObject().transform().SetLocalAngle(i ? -45.0f : 45.0f);
     }
     return &rt->gameObject();
@@ -53,13 +53,13 @@ GameObject* Nut(Engine& e, GameObject* parent) {
     hex.cornerRadius = 14;
     hex.rotation = 30;
     hex.color = Color::Hex(0x35d0b5);
-    ui::AddShape(&rt->gameObject(), Bevelled(hex));
+    ui::Shape(&rt->gameObject(), Bevelled(hex));
     auto* hole =
         ui::Rect(e, "Hole", &rt->gameObject(), {0.5f, 0.5f}, {}, {kIconSize * 0.42f, kIconSize * 0.42f});
     ShapeDef h = ShapeDef::Circle(kIconSize * 0.42f, Color::Hex(0x12695d));
     h.outlineWidth = 6;
     h.outlineColor = Color::Hex(0x9ff2e2);
-    ui::AddShape(&hole->gameObject(), h);
+    ui::Shape(&hole->gameObject(), h);
     return &rt->gameObject();
 }
 
@@ -80,7 +80,7 @@ GameObject* PaintDrop(Engine& e, GameObject* parent) {
     drop.color = Color::Hex(0x5aa8ff);
     drop.fill = ShapeFill::VerticalGradient;
     drop.color2 = Color::Hex(0x3b6ff0);
-    ui::AddShape(&rt->gameObject(), Bevelled(drop));
+    ui::Shape(&rt->gameObject(), Bevelled(drop));
     return &rt->gameObject();
 }
 
@@ -90,9 +90,9 @@ GameObject* Bubble(Engine& e, GameObject* parent) {
     b.fill = ShapeFill::RadialGradient;
     b.color2 = Color::Hex(0xe86fc3);
     b.gradientCenter = {-0.35f, 0.4f};
-    ui::AddShape(&rt->gameObject(), Bevelled(b));
+    ui::Shape(&rt->gameObject(), Bevelled(b));
     auto* shine = ui::Rect(e, "Shine", &rt->gameObject(), {0.5f, 0.5f}, {-32, 36}, {46, 30});
-    ui::AddShape(&shine->gameObject(), ShapeDef::Circle(46, Color(1, 1, 1, 0.7f)));
+    ui::Shape(&shine->gameObject(), ShapeDef::Circle(46, Color(1, 1, 1, 0.7f)));
     return &rt->gameObject();
 }
 
@@ -119,7 +119,7 @@ LoadingScript* CreateLoadingOverlay(Engine& e, GameObject* canvas) {
     ShapeDef back = ShapeDef::RoundedRect(1080, 1920, 0, Color::Hex(0x5b3fa8));
     back.fill = ShapeFill::VerticalGradient;
     back.color2 = Color::Hex(0x211a52);
-    ui::AddShape(go, back);
+    ui::TouchShape(go, back);  // while shown it takes every touch
 
     // First child: the art the scene changer mirrors by direction of travel.
     auto* art = ui::Rect(e, "LoadingArt", go, {0.5f, 0.5f}, {0, 80}, {900, 500});
@@ -133,7 +133,7 @@ LoadingScript* CreateLoadingOverlay(Engine& e, GameObject* canvas) {
     }
 
     auto* caption = ui::Rect(e, "Caption", go, {0.5f, 0.5f}, {-20, -260}, {700, 120});
-    Text* label = ui::AddLabel(&caption->gameObject(), "Loading", 72);
+    Text* label = ui::Label(&caption->gameObject(), "Loading", 72);
     label->alignment = TextAnchor::MiddleCenter;
     Ref<Text> labelRef(label);
     auto dots = [labelRef](float t) {

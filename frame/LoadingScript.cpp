@@ -128,7 +128,7 @@ void LoadingScript::Inspect(Inspector& in) const {
     in.Field("loadingCanvas", loadingCanvas);
     in.Field("lastScene", lastScene_);
     in.Field("lastAnimation", lastState_);
-    in.Field("escapeHandlers", OnEscape.count());
+    in.Field("escapeHandlers", OnEscape.listenerCount());
 }
 
 }  // namespace frame

@@ -10,7 +10,7 @@
 #include "engine/core/Tween.h"
 #include "engine/media/ui/CanvasGroup.h"
 #include "frame/AnimationPlayer.h"
-#include "frame/StaticEvent.h"
+#include "engine/core/Signal.h"
 
 namespace frame {
 
@@ -19,7 +19,7 @@ public:
     static inline eng::Ref<LoadingScript> instance;
     // Screens add a handler while visible (bind it to the screen's component so a screen that
     // is destroyed without removing it is skipped).
-    static inline StaticEvent<> OnEscape;
+    static inline eng::Signal<> OnEscape;
 
     eng::Ref<AnimationPlayer> loadingAnim;  // states "0" .. TotalAnim - 1
     eng::Ref<eng::CanvasGroup> loadingCanvas;

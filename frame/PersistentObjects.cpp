@@ -3,7 +3,7 @@
 
 #include "engine/media/audio/AudioSource.h"
 #include "frame/AdManager.h"
-#include "frame/FrameUi.h"
+#include "frame/ui/Kit.h"
 #include "frame/GlobalValues.h"
 #include "frame/LoadingOverlay.h"
 #include "frame/PlayerTracker.h"

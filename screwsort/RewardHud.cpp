@@ -6,7 +6,7 @@
 #include "engine/media/ui/CanvasGroup.h"
 #include "frame/Animations.h"
 #include "frame/CoinBurst.h"
-#include "frame/FrameUi.h"
+#include "frame/ui/Looks.h"
 #include "frame/ToastView.h"
 #include "screwsort/ExtraSlotTap.h"
 #include "screwsort/GameManager.h"

@@ -32,7 +32,10 @@ void ShowBalance() {
 }
 void ShowReward(int coins) {
     UIManager* ui = UIManager::instance();
-    if (ui && ui->coinText) ui->coinText->text = "+" + std::to_string(coins);
+    if (!ui || !ui->coinText) return;
+    std::string text = "+";
+    text += std::to_string(coins);
+    ui->coinText->text = std::move(text);
 }
 }  // namespace
 

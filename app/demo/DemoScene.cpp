@@ -19,7 +19,7 @@
 #include "engine/media/ui/Canvas.h"
 #include "engine/media/ui/Image.h"
 #include "engine/media/ui/Text.h"
-#include "frame/FrameUi.h"
+#include "frame/ui/Kit.h"
 #include "frame/PersistentObjects.h"
 
 namespace app {

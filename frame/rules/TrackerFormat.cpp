@@ -32,8 +32,16 @@ std::string FormatF2(float value) {
     return std::string(buf, r.ptr);
 }
 
+// Appended piece by piece: GCC 12 at -O3 falsely reports overlapping copies in "literal" + std::string.
 std::string FormatVectorF2(float x, float y, float z) {
-    return "(" + FormatF2(x) + ", " + FormatF2(y) + ", " + FormatF2(z) + ")";
+    std::string s = "(";
+    s += FormatF2(x);
+    s += ", ";
+    s += FormatF2(y);
+    s += ", ";
+    s += FormatF2(z);
+    s += ")";
+    return s;
 }
 
 }  // namespace frame

@@ -10,6 +10,7 @@
 #include "engine/media/render/ShapeDef.h"
 #include "engine/media/render/SpriteRenderer.h"
 #include "engine/media/ui/Canvas.h"
+#include "frame/ui/Kit.h"
 #include "pinstool/scene/JSONCreater.h"
 #include "pinstool/scene/PictureChoice.h"
 #include "pinstool/scene/PinBoard.h"
@@ -17,7 +18,6 @@
 #include "pinstool/scene/PinToolScreen.h"
 #include "pinstool/scene/StatusLine.h"
 #include "pinstool/scene/ToolFolders.h"
-#include "pinstool/scene/ToolWidgets.h"
 
 namespace pinstool {
 
@@ -28,6 +28,8 @@ using eng::Ref;
 
 namespace {
 
+namespace ui = frame::ui;
+
 // Screen layout, reference pixels from the top left (1080 x 1920, safe margins 48 / 120 / 96).
 constexpr float kSide = 48;
 constexpr float kBoardTop = 392, kBoardBottom = 1288;
@@ -36,6 +38,52 @@ constexpr float kRowA = 1608, kRowB = 1744;
 constexpr float kColumns[3] = {222, 540, 858};
 constexpr eng::Vec2 kToolButton{300, 116};
 constexpr float kBoardPadding = 48;  // around the picture inside the board card
+
+// The tool lays its screen out from the top: a centre (x right, y down from the top edge) becomes
+// the kit's top-left anchor with the offset's y turned up.
+ui::Place FromTop(eng::Vec2 centre, eng::Vec2 size) { return {ui::kTopLeft, {centre.x, -centre.y}, size}; }
+
+// A white card with a soft outline; decoration only, taps pass through it.
+GameObject* Card(eng::Engine& e, const std::string& name, GameObject* parent, const ui::Place& place,
+                 eng::Color fill) {
+    GameObject* go = &ui::Rect(e, name, parent, place)->gameObject();
+    eng::ShapeDef card = ui::PanelShape(place.size.x, place.size.y);
+    card.name = name;
+    card.cornerRadius = 28;
+    card.color = card.color2 = fill;
+    card.outlineWidth = 2;
+    card.outlineColor = frame::palette::Darken(fill, 0.2f).WithAlpha(0.9f);
+    card.shadowBlur = 10;
+    card.shadowOffset = {0, -4};
+    card.shadowColor = eng::Color(0.1f, 0.15f, 0.3f, 0.18f);
+    ui::Shape(go, card);
+    return go;
+}
+
+eng::Text* Caption(eng::Engine& e, const std::string& name, GameObject* parent, const ui::Place& place,
+                   const std::string& text, float fontSize, eng::Color colour,
+                   eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter) {
+    eng::TextDef look;
+    look.fontSize = fontSize;
+    look.color = colour;
+    look.alignment = alignment;
+    return ui::Label(&ui::Rect(e, name, parent, place)->gameObject(), text, look);
+}
+
+// The kit's lipped button, sized for the tool's dense bars.
+GameObject* ToolButton(eng::Engine& e, const std::string& name, GameObject* parent, const ui::Place& place,
+                       const std::string& label, eng::Color fill, std::function<void()> onClick) {
+    ui::ButtonDef def;
+    def.name = name;
+    def.place = place;
+    def.text = label;
+    def.fill = fill;
+    def.fontSize = 44;
+    def.lipHeight = 8;
+    def.pressedDrop = 4;
+    def.onClick = std::move(onClick);
+    return &ui::MakeButton(e, parent, def)->gameObject();
+}
 
 // The camera's zoom: the picture (one spacing per pixel) fills the board, up to 80 px per pin.
 struct BoardFrame {
@@ -138,65 +186,65 @@ void BuildCreatorScene(Engine& e) {
     };
 
     // Top: title, redraw and the reader switch; the picture chooser under them.
-    MakeLabel(e, "Title", canvasGo, {{kSide + 280, 196}, {560, 100}}, "Pins & Lines", 64, palette::kInk,
-              eng::TextAnchor::MiddleLeft);
-    GameObject* redraw = MakeButton(e, "Redraw", canvasGo, {{707, 196}, {190, 100}}, "Redraw",
+    Caption(e, "Title", canvasGo, FromTop({kSide + 280, 196}, {560, 100}), "Pins & Lines", 64, palette::kInk,
+            eng::TextAnchor::MiddleLeft);
+    GameObject* redraw = ToolButton(e, "Redraw", canvasGo, FromTop({707, 196}, {190, 100}), "Redraw",
                                     palette::kSecondary, onCreator(&JSONCreater::checkAllLines));
-    GameObject* read = MakeButton(e, "Read", canvasGo, {{922, 196}, {220, 100}}, "Read", palette::kSave,
-                                  onScreen(&PinToolScreen::OpenReader));
-    GameObject* back = MakeButton(e, "Back", canvasGo, {{922, 196}, {220, 100}}, "Back", palette::kSecondary,
-                                  onScreen(&PinToolScreen::CloseReader));
+    GameObject* read = ToolButton(e, "Read", canvasGo, FromTop({922, 196}, {220, 100}), "Read",
+                                  palette::kSave, onScreen(&PinToolScreen::OpenReader));
+    GameObject* back = ToolButton(e, "Back", canvasGo, FromTop({922, 196}, {220, 100}), "Back",
+                                  palette::kSecondary, onScreen(&PinToolScreen::CloseReader));
     back->SetActive(false);
-    MakePanel(e, "PictureBar", canvasGo, {{540, 318}, {1080 - 2 * kSide, 112}}, palette::kPanel);
-    GameObject* prev = MakeButton(e, "PrevPicture", canvasGo, {{kSide + 64, 318}, {112, 88}}, "<",
+    Card(e, "PictureBar", canvasGo, FromTop({540, 318}, {1080 - 2 * kSide, 112}), palette::kPanel);
+    GameObject* prev = ToolButton(e, "PrevPicture", canvasGo, FromTop({kSide + 64, 318}, {112, 88}), "<",
                                   palette::kSecondary, onScreen(&PinToolScreen::PreviousPicture));
-    GameObject* next = MakeButton(e, "NextPicture", canvasGo, {{1080 - kSide - 64, 318}, {112, 88}}, ">",
-                                  palette::kSecondary, onScreen(&PinToolScreen::NextPicture));
+    GameObject* next = ToolButton(e, "NextPicture", canvasGo, FromTop({1080 - kSide - 64, 318}, {112, 88}),
+                                  ">", palette::kSecondary, onScreen(&PinToolScreen::NextPicture));
     eng::Text* pictureLabel =
-        MakeLabel(e, "Picture", canvasGo, {{540, 318}, {640, 96}}, "Picture", 50, palette::kInk);
+        Caption(e, "Picture", canvasGo, FromTop({540, 318}, {640, 96}), "Picture", 50, palette::kInk);
 
     // Bottom: the tool card with the message line, the direction chooser and two rows of buttons.
-    MakePanel(e, "ToolPanel", canvasGo,
-              {{540, (kToolsTop + kToolsBottom) / 2}, {1080 - 2 * kSide, kToolsBottom - kToolsTop}},
-              palette::kPanel);
+    Card(e, "ToolPanel", canvasGo,
+         FromTop({540, (kToolsTop + kToolsBottom) / 2}, {1080 - 2 * kSide, kToolsBottom - kToolsTop}),
+         palette::kPanel);
     eng::Text* statusText =
-        MakeLabel(e, "Status", canvasGo, {{540, 1372}, {920, 100}}, "", 36, palette::kInkSoft);
+        Caption(e, "Status", canvasGo, FromTop({540, 1372}, {920, 100}), "", 36, palette::kInkSoft);
     statusText->bestFit = true;
     statusText->minFontSize = 24;
     auto* status = statusText->gameObject().AddComponent<StatusLine>();
     status->label = Ref<eng::Text>(statusText);
 
-    eng::Text* summary = MakeLabel(e, "ReaderSummary", canvasGo, {{540, 1600}, {900, 360}}, "", 34,
-                                   palette::kInk, eng::TextAnchor::UpperLeft);
+    eng::Text* summary = Caption(e, "ReaderSummary", canvasGo, FromTop({540, 1600}, {900, 360}), "", 34,
+                                 palette::kInk, eng::TextAnchor::UpperLeft);
     summary->lineSpacing = 1.15f;
     summary->bestFit = true;
     summary->minFontSize = 22;
     summary->gameObject().SetActive(false);
 
     GameObject* panel =
-        MakePanel(e, "DirectionPanel", canvasGo, {{540, 1482}, {936, 112}}, palette::kPictureArea);
-    MakeLabel(e, "Label", panel, {{128, 56}, {220, 96}}, "Direction", 38, palette::kInk);
-    GameObject* clockwise =
-        MakeButton(e, "Clockwise", panel, {{418, 56}, {330, 92}}, "Clockwise", palette::kClockwise, [c] {
-            if (JSONCreater* p = c.Get()) p->directionBtnClick(true);
-        });
-    GameObject* anticlockwise = MakeButton(e, "AntiClockwise", panel, {{763, 56}, {330, 92}}, "Anticlockwise",
-                                           palette::kAntiClockwise, [c] {
+        Card(e, "DirectionPanel", canvasGo, FromTop({540, 1482}, {936, 112}), palette::kPictureArea);
+    Caption(e, "Label", panel, FromTop({128, 56}, {220, 96}), "Direction", 38, palette::kInk);
+    GameObject* clockwise = ToolButton(e, "Clockwise", panel, FromTop({418, 56}, {330, 92}), "Clockwise",
+                                       palette::kClockwise, [c] {
+                                           if (JSONCreater* p = c.Get()) p->directionBtnClick(true);
+                                       });
+    GameObject* anticlockwise = ToolButton(e, "AntiClockwise", panel, FromTop({763, 56}, {330, 92}),
+                                           "Anticlockwise", palette::kAntiClockwise, [c] {
                                                if (JSONCreater* p = c.Get()) p->directionBtnClick(false);
                                            });
 
     GameObject* startLevel =
-        MakeButton(e, "StartLevel", canvasGo, {{kColumns[0], kRowA}, kToolButton}, "Start Level",
+        ToolButton(e, "StartLevel", canvasGo, FromTop({kColumns[0], kRowA}, kToolButton), "Start Level",
                    palette::kGo, onCreator(&JSONCreater::starLevelBtnClick));
-    GameObject* startLine = MakeButton(e, "StartLine", canvasGo, {{kColumns[1], kRowA}, kToolButton},
+    GameObject* startLine = ToolButton(e, "StartLine", canvasGo, FromTop({kColumns[1], kRowA}, kToolButton),
                                        "Start Line", palette::kGo, onCreator(&JSONCreater::starLineBtnClick));
-    GameObject* endLine = MakeButton(e, "EndLine", canvasGo, {{kColumns[2], kRowA}, kToolButton}, "End Line",
-                                     palette::kGo, onCreator(&JSONCreater::endLineBtnClick));
-    GameObject* undo = MakeButton(e, "Undo", canvasGo, {{kColumns[0], kRowB}, kToolButton}, "Undo",
+    GameObject* endLine = ToolButton(e, "EndLine", canvasGo, FromTop({kColumns[2], kRowA}, kToolButton),
+                                     "End Line", palette::kGo, onCreator(&JSONCreater::endLineBtnClick));
+    GameObject* undo = ToolButton(e, "Undo", canvasGo, FromTop({kColumns[0], kRowB}, kToolButton), "Undo",
                                   palette::kSecondary, onCreator(&JSONCreater::UndoLastLine));
-    GameObject* reset = MakeButton(e, "Reset", canvasGo, {{kColumns[1], kRowB}, kToolButton}, "Reset",
+    GameObject* reset = ToolButton(e, "Reset", canvasGo, FromTop({kColumns[1], kRowB}, kToolButton), "Reset",
                                    palette::kDiscard, onCreator(&JSONCreater::ReseltLevel));
-    GameObject* write = MakeButton(e, "Write", canvasGo, {{kColumns[2], kRowB}, kToolButton}, "Write",
+    GameObject* write = ToolButton(e, "Write", canvasGo, FromTop({kColumns[2], kRowB}, kToolButton), "Write",
                                    palette::kSave, onCreator(&JSONCreater::EndLevelAndMakeJSON));
 
     // Before a level starts only Start Level shows; the creator shows the rest step by step.

@@ -23,8 +23,11 @@ std::vector<std::string> LevelData::Print() {
     for (int c = 0; c < kColorNameCount; ++c) {
         const int count = eachColor[static_cast<std::size_t>(c)];
         if (count != 0) {
-            lines.push_back(" " + std::string(ToString(static_cast<ColorName>(c))) + " : " +
-                            std::to_string(count));
+            std::string line = " ";
+            line += ToString(static_cast<ColorName>(c));
+            line += " : ";
+            line += std::to_string(count);
+            lines.push_back(std::move(line));
         }
     }
     eachColor.fill(0);

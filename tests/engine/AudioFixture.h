@@ -22,7 +22,7 @@ inline std::vector<uint8_t> MakeWav(int rate, int channels, int bits, float seco
     const uint32_t dataBytes = static_cast<uint32_t>(frames * channels * bytesPerSample);
     std::vector<uint8_t> w;
     auto put = [&](const void* p, size_t n) {
-        w.insert(w.end(), static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + n);
+        for (size_t i = 0; i < n; ++i) w.push_back(static_cast<const uint8_t*>(p)[i]);
     };
     auto u32 = [&](uint32_t v) { put(&v, 4); };
     auto u16 = [&](uint16_t v) { put(&v, 2); };

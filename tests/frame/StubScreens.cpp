@@ -11,7 +11,7 @@
 #include "engine/media/ui/CanvasGroup.h"
 #include "frame/Animations.h"
 #include "frame/CoinsManager.h"
-#include "frame/FrameUi.h"
+#include "frame/ui/Kit.h"
 #include "frame/LoadingScript.h"
 #include "frame/LoopAnimations.h"
 #include "frame/PersistentObjects.h"
@@ -38,14 +38,14 @@ public:
 
 protected:
     void OnEnable() override {
-        id_ = frame::LoadingScript::OnEscape.Add(
+        id_ = frame::LoadingScript::OnEscape.AddListener(
             [this] {
                 ++presses;
                 if (label) label->text = screen + " back " + std::to_string(presses);
             },
             this);
     }
-    void OnDisable() override { frame::LoadingScript::OnEscape.Remove(id_); }
+    void OnDisable() override { frame::LoadingScript::OnEscape.RemoveListener(id_); }
 
 private:
     int id_ = 0;
@@ -56,11 +56,11 @@ void AddButton(Engine& e, GameObject* canvas, const std::string& name, Vec2 pos,
     RectTransform* rt = ui::Rect(e, name, canvas, {0.5f, 0.5f}, pos, {300, 130});
     ShapeDef pill = ShapeDef::Pill(300, 130, Color::Hex(0x39d06a));
     pill.lipHeight = 10;
-    ui::AddShape(&rt->gameObject(), pill);
+    ui::TouchShape(&rt->gameObject(), pill);
     auto* b = rt->gameObject().AddComponent<Button>();
     b->onClick.AddListener(std::move(action));
     auto* label = ui::Rect(e, "Label", &rt->gameObject(), {0.5f, 0.5f}, {0, 4}, {280, 100});
-    ui::AddLabel(&label->gameObject(), name, 36);
+    ui::Label(&label->gameObject(), name, 36);
 }
 
 void Change(const std::string& scene, bool right) {
@@ -81,7 +81,7 @@ void BuildStub(Engine& e, const std::string& name) {
     canvas->AddComponent<RectTransform>();
     canvas->AddComponent<Canvas>();
     auto* status = ui::Rect(e, "Status", canvas, {0.5f, 1}, {-160, -200}, {600, 100});
-    Text* statusText = ui::AddLabel(&status->gameObject(), name, 48);
+    Text* statusText = ui::Label(&status->gameObject(), name, 48);
     auto* counter = canvas->AddComponent<BackCounter>();
     counter->label = statusText;
     counter->screen = name;
@@ -116,7 +116,7 @@ void BuildStub(Engine& e, const std::string& name) {
     auto* panel = ui::Rect(e, "Panel", canvas, {0.5f, 0.5f}, {0, -520}, {900, 560});
     panel->gameObject().AddComponent<CanvasGroup>();
     auto* box = ui::Rect(e, "Box", &panel->gameObject(), {0.5f, 0.5f}, {}, {900, 560});
-    ui::AddShape(&box->gameObject(), ui::PanelShape(900, 560));
+    ui::TouchShape(&box->gameObject(), ui::PanelShape(900, 560));
     panel->gameObject().SetActive(false);
     GameObject* panelGo = &panel->gameObject();
     AddButton(e, canvas, "OpenPanel", {340, 280},
@@ -130,14 +130,14 @@ void BuildStub(Engine& e, const std::string& name) {
     for (int i = 0; i < 5; ++i) {
         auto* icon = ui::Rect(e, "Icon" + std::to_string(i), &icons->gameObject(), {0.5f, 0.5f},
                               {-400 + 200.0f * static_cast<float>(i), 0}, {110, 110});
-        ui::AddShape(&icon->gameObject(), ui::CoinShape(110));
+        ui::TouchShape(&icon->gameObject(), ui::CoinShape(110));
     }
     GameObject* iconsGo = &icons->gameObject();
     AddButton(e, canvas, "ShowIcons", {340, 120},
               [iconsGo] { frame::Animations::instance->ShowIcons(iconsGo); });
 
     auto* floater = ui::Rect(e, "Floater", canvas, {0.5f, 0.5f}, {-400, -880}, {80, 80});
-    ui::AddShape(&floater->gameObject(), ui::CoinShape(80));
+    ui::TouchShape(&floater->gameObject(), ui::CoinShape(80));
     floater->gameObject().AddComponent<frame::FloatingAnimation>();
     GameObject* floaterGo = &floater->gameObject();
     AddButton(e, canvas, "ToggleFloater", {340, -880},

@@ -412,7 +412,9 @@ TEST(PlatformPrefsDurability, KilledWriterLosesNoAcknowledgedValue) {
         ASSERT_TRUE(store->Status().persistent) << store->Status().warning;
         ASSERT_EQ(store->Status().movedAsidePath, "") << "a killed writer must not leave a damaged file";
         for (int i : acknowledged) {
-            ASSERT_EQ(store->GetInt("k" + std::to_string(i), -1), i) << "acknowledged key k" << i << " lost";
+            std::string key = "k";
+            key += std::to_string(i);
+            ASSERT_EQ(store->GetInt(key, -1), i) << "acknowledged key " << key << " lost";
         }
     }
     RecordProperty("rounds", rounds);

@@ -163,8 +163,10 @@ inline screwsort::LevelTemplate LooseLevel(const std::vector<screwsort::ScrewDef
     for (std::size_t i = 0; i < screws.size(); ++i) {
         const double x = -2.4 + 1.2 * static_cast<double>(i % perRow);
         const double y = 0.6 * static_cast<double>(rows - 1) - 1.2 * static_cast<double>(i / perRow);
-        layer.plates.push_back(screwsort::testing::SquarePlate(("P" + std::to_string(i)).c_str(), {x, y},
-                                                               0.45, {{x, y}}, {screws[i]}));
+        std::string plate = "P";
+        plate += std::to_string(i);
+        layer.plates.push_back(
+            screwsort::testing::SquarePlate(plate.c_str(), {x, y}, 0.45, {{x, y}}, {screws[i]}));
     }
     LevelTemplate t = screwsort::testing::MakeLevel({layer}, std::move(boxes), bar);
     t.name = name;

@@ -12,7 +12,8 @@ namespace sfx {
 namespace {
 
 void putTag(std::vector<std::uint8_t>& out, std::string_view tag) {
-    out.insert(out.end(), tag.begin(), tag.end());
+    // Byte by byte: GCC 12 at -O3 misreads a range insert into a growing vector as an overflow.
+    for (char c : tag) out.push_back(static_cast<std::uint8_t>(c));
 }
 
 void putU16(std::vector<std::uint8_t>& out, std::uint32_t value) {
