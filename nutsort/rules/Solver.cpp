@@ -123,7 +123,18 @@ Solution Solve(const NutBoard& board) {
         if (p.WalkFromAHole()) continue;
         if (!p.Park()) break;
     }
-    p.out.solved = p.board.Won() && !p.failed;
+    // The win is noticed after a move: a board dealt already sorted still needs one screw moved
+    // into the hole (any of the hole's colour will do).
+    if (p.board.Won() && p.out.moves == 0 && !p.board.gameOver) {
+        const int hole = p.board.emptyNut;
+        for (size_t n = 0; hole >= 0 && n < p.board.allNuts.size(); ++n)
+            if (p.board.allNuts[n].HasScrew() &&
+                p.board.allNuts[n].screw == p.board.allNuts[static_cast<size_t>(hole)].name) {
+                p.Move(static_cast<int>(n), hole);
+                break;
+            }
+    }
+    p.out.solved = p.board.gameOver && p.board.Won() && !p.failed;
     return p.out;
 }
 

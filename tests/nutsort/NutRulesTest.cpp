@@ -302,3 +302,11 @@ TEST(NutTimer, SecondsAndText) {
     EXPECT_EQ(FormatTime(59.9f).text, "00:59");
     EXPECT_EQ(FormatTime(0).text, "00:00");
 }
+
+TEST(NutShuffle, ALargestColourOfOneNutStopsTheExchanges) {
+    // Not a valid level (the generator never makes one), but set-up must not read past colour 0.
+    NutBoard b = Board({"rgb"});
+    ExpectSetUpInvariants(b);
+    EXPECT_EQ(b.unsolvedCountAtStart, 0);
+    EXPECT_FALSE(Solve(b).solved);  // nothing can reach the hole: such a picture is no level
+}
