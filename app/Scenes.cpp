@@ -10,6 +10,9 @@
 #ifdef APP_WITH_PINSTOOL
 #include "pinstool/scene/CreatorScene.h"
 #endif
+#ifdef APP_WITH_NUTSORT
+#include "nutsort/SpindarScene.h"
+#endif
 
 namespace app {
 
@@ -25,6 +28,12 @@ void RegisterScenes(eng::Engine& engine) {
     engine.RegisterScene(colouring::kColoringSceneName, [](eng::Engine& e) {
         frame::EnsurePersistentObjects(e);
         colouring::BuildColoringScene(e);
+    });
+#endif
+#ifdef APP_WITH_NUTSORT
+    engine.RegisterScene(nutsort::kSpindarSceneName, [](eng::Engine& e) {
+        frame::EnsurePersistentObjects(e);
+        nutsort::BuildSpindarScene(e);
     });
 #endif
 #ifdef APP_WITH_PINSTOOL
