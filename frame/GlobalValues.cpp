@@ -21,6 +21,8 @@ bool GlobalValues::isMusicOn() { return GetBool("isMusicOn", true); }
 void GlobalValues::isMusicOn(bool on) { SetBool("isMusicOn", on); }
 bool GlobalValues::isHapticsOn() { return GetBool("isVibrationOn", true); }
 void GlobalValues::isHapticsOn(bool on) { SetBool("isVibrationOn", on); }
+bool GlobalValues::isColourMarksOn() { return GetBool("isColourMarksOn", false); }
+void GlobalValues::isColourMarksOn(bool on) { SetBool("isColourMarksOn", on); }
 bool GlobalValues::ShowTutorial() { return GetBool("ShowTutorial", true); }
 void GlobalValues::ShowTutorial(bool on) { SetBool("ShowTutorial", on); }
 int GlobalValues::jumpToIndex() { return GetInt("jumpToIndex", 0); }

@@ -17,6 +17,10 @@ public:
     static void isMusicOn(bool on);
     static bool isHapticsOn();  // "isVibrationOn", default on
     static void isHapticsOn(bool on);
+    // "isColourMarksOn", default off: a white symbol per colour on every screw and nut, for
+    // players who do not tell the colours apart.
+    static bool isColourMarksOn();
+    static void isColourMarksOn(bool on);
     static bool ShowTutorial();  // "ShowTutorial", default 1
     static void ShowTutorial(bool on);
     static int jumpToIndex();  // "jumpToIndex", default 0
