@@ -224,6 +224,8 @@ void BuildHomeScene(eng::Engine& e) {
     eng::GameObject* exitPanel = BuildExitDialog(e, canvas, home);
 
     frame::CreateSceneToast(e, canvas);
+    // The wallet outlives scene loads; a screen that hid it (the puzzle) leaves it hidden.
+    if (eng::GameObject* wallet = e.Find("Coins Wallet")) wallet->SetActive(true);
     frame::CreateCoinsWallet(e);
 
     auto* lively = canvas->AddComponent<frame::AnimationController>();

@@ -2,6 +2,8 @@
 // then like, rate and share, and a close button on the panel's corner.
 #include "home/SettingsView.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/media/ui/CanvasGroup.h"
 #include "frame/ui/Kit.h"
@@ -17,18 +19,37 @@ using eng::Vec2;
 
 namespace {
 
-std::vector<art::Layer> SpeakerIcon(float s, Color face) {
+// A band between two arcs of radius r0 < r1 from -45 to 45 degrees (a sound wave).
+ShapeDef Arc(float r0, float r1, Color c) {
+    ShapeDef d;
+    d.kind = eng::ShapeKind::Polygon;
+    d.width = d.height = 2 * r1;
+    d.color = c;
+    const float pi = 3.14159265f;
+    for (int i = 0; i <= 12; ++i) {
+        const float a = -pi / 4 + pi / 2 * static_cast<float>(i) / 12;
+        d.points.push_back({r1 * std::cos(a), r1 * std::sin(a)});
+    }
+    for (int i = 12; i >= 0; --i) {
+        const float a = -pi / 4 + pi / 2 * static_cast<float>(i) / 12;
+        d.points.push_back({r0 * std::cos(a), r0 * std::sin(a)});
+    }
+    return d;
+}
+
+std::vector<art::Layer> SpeakerIcon(float s) {
     ShapeDef box = ShapeDef::RoundedRect(s * 0.16f, s * 0.24f, 3, Color::White());
     ShapeDef cone;
     cone.kind = eng::ShapeKind::Polygon;
     cone.width = cone.height = s * 0.5f;
     cone.points = {
         {-s * 0.1f, s * 0.12f}, {s * 0.12f, s * 0.26f}, {s * 0.12f, -s * 0.26f}, {-s * 0.1f, -s * 0.12f}};
-    ShapeDef wave = ShapeDef::Circle(s * 0.5f, Color::White());
-    wave.kind = eng::ShapeKind::Ring;
-    wave.ringWidth = s * 0.05f;
-    ShapeDef cover = ShapeDef::RoundedRect(s * 0.4f, s * 0.6f, 0, face);  // hides the waves' left half
-    return {{wave, {s * 0.02f, 0}}, {cover, {-s * 0.2f, 0}}, {box, {-s * 0.22f, 0}}, {cone, {-s * 0.09f, 0}}};
+    // The arcs' boxes are centred on the cone's mouth, so they bulge to the right of it.
+    const float mouth = s * 0.02f;
+    return {{box, {-s * 0.22f, 0}},
+            {cone, {-s * 0.09f, 0}},
+            {Arc(s * 0.14f, s * 0.19f, Color::White()), {mouth, 0}},
+            {Arc(s * 0.25f, s * 0.30f, Color::White()), {mouth, 0}}};
 }
 
 std::vector<art::Layer> PhoneIcon(float s) {
@@ -74,7 +95,7 @@ Universal* BuildSettingsPanel(eng::Engine& e, eng::GameObject* canvas) {
 
     const float icon = 150;
     std::vector<Row> rows;
-    rows.push_back({"SoundSwitch", "Sound", SpeakerIcon(icon, Color::Hex(0x4fb3ff)), Color::Hex(0x4fb3ff)});
+    rows.push_back({"SoundSwitch", "Sound", SpeakerIcon(icon), Color::Hex(0x4fb3ff)});
     rows.push_back({"MusicSwitch", "Music", art::NoteIcon(icon), Color::Hex(0xb86bff)});
     rows.push_back({"VibrationSwitch", "Vibration", PhoneIcon(icon), Color::Hex(0xff9f1a)});
     rows.push_back({"ColourMarksSwitch", "Colour marks", ShapesIcon(icon), Color::Hex(0x34c759)});
