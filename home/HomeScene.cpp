@@ -188,7 +188,7 @@ void BuildHomeScene(eng::Engine& e) {
     ModeCard(e, canvas, "NutSort", {ui::kCentre, {-250, -455}, {440, 400}}, "Minigame/Spindar", "Nut Sort",
              Color::Hex(0x1fb5a6), [home] { home->MinigameNut(); });
     eng::GameObject* pos =
-        &ui::Rect(e, "MinigamePos", canvas, ui::kCentre, {250, -390}, {440, 420})->gameObject();
+        &ui::Rect(e, "MinigamePos", canvas, ui::kCentre, {250, -455}, {440, 400})->gameObject();
     eng::Button* mini =
         ModeCard(e, canvas, "Minigame", {ui::kCentre, {900, -455}, {440, 400}}, "Minigame/Torvix",
                  "Mini Games", Color::Hex(0x8f7bff), [home] { home->Minigame(); });
