@@ -35,6 +35,8 @@ TEST_F(Home_Scene, FirstVisitShowsTheMiniGameButtonInPlaceLaterVisitsPlayItsEntr
     EXPECT_EQ(Field(g, "Home", "Home", "entrancePlayed"), false);
     EXPECT_DOUBLE_EQ(MinigameX(g), RestingX(g));
     EXPECT_EQ(Pref(g, "Mini"), 1);
+    EXPECT_EQ(g.engine().time().targetFrameRate, 30);
+    EXPECT_EQ(g.engine().time().vSyncCount, 0);
     ExpectPersistentObjectsOnce(g);
 
     // Into the puzzle and back home through its home button.
