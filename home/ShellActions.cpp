@@ -1,6 +1,7 @@
 // The shell's actions over the frame's services and the platform's device.
 #include "home/ShellActions.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -48,6 +49,9 @@ bool SharePicture(const std::shared_ptr<eng::Sprite>& picture) {
     if (!tmp || !picture->texture->SavePNG(*tmp)) return false;
     std::ifstream in(*tmp, std::ios::binary);
     std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::error_code ec;
+    std::filesystem::remove(*tmp, ec);
     const std::string url = MostUsedMethod::Instance()->getRateUsLink();
     const std::string text =
         std::string("Color, Relax and release your inner artist using ") + kProductName + "\n" + url + "\n";
