@@ -8,7 +8,9 @@
 #include "app/AdOverlay.h"
 #include "app/MediaHost.h"
 #include "app/Scenes.h"
+#include "app/driver/commands/EventCommands.h"
 #include "app/driver/commands/FrameCommands.h"
+#include "app/driver/commands/PrefDefaults.h"
 #include "app/driver/commands/PlatformCommands.h"
 #include "engine/core/Log.h"
 #include "engine/media/resources/Resources.h"
@@ -67,18 +69,23 @@ void AppHost::Init() {
         else
             eng::Log::Info(text);
     });
+    // Observers go in front of the services before anything holds them.
+    feed_ = std::make_unique<EventFeed>(engine_, services_);
+    WatchPrefDefaults(services_);
     platform::SetCurrentServices(&services_);
     eng::Resources::SetPersistentDataPath(dataDir_);
     if (options_.seed) engine_.random().Seed(*options_.seed);
     driver_ = std::make_unique<Driver>(engine_);
     AddPlatformCommands(*driver_, services_);
     AddFrameCommands(*driver_);
+    feed_->AddCommand(*driver_);
     engine_.AddSystem(std::make_unique<ServiceTicker>(services_));
     media_ = std::make_unique<MediaHost>(engine_, options_);
     RegisterScenes(engine_);
 }
 
 AppHost::~AppHost() {
+    feed_.reset();
     engine_.Clear();
     media_.reset();
     if (platform::CurrentServices() == &services_) platform::SetCurrentServices(nullptr);
@@ -90,6 +97,7 @@ bool AppHost::Start(std::string& error) {
     if (services_.prefs && !services_.prefs->Status().warning.empty())
         eng::Log::Warning(services_.prefs->Status().warning);
     if (!media_->Open(*driver_, error)) return false;
+    feed_->ListenToAudio();
     AdOverlay::Create(engine_, services_.ads.get());
     std::string first = options_.scene.empty() ? FirstScene() : options_.scene;
     // A build without the home screen opens on the puzzle.

@@ -12,6 +12,7 @@
 namespace app {
 
 class MediaHost;
+class EventFeed;
 
 class AppHost {
 public:
@@ -45,6 +46,7 @@ private:
     eng::Engine engine_;
     std::unique_ptr<Driver> driver_;
     std::unique_ptr<MediaHost> media_;
+    std::unique_ptr<EventFeed> feed_;  // the driver's `events`
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "engine/core/TweenSystem.h"
 #include "engine/media/audio/AudioSystem.h"
 #include "engine/media/physics/Physics2D.h"
+#include "engine/media/render/Camera.h"
 #include "engine/media/physics/PhysicsSystem.h"
 #include "engine/media/render/EventSystem.h"
 #include "engine/media/render/RenderSystem.h"
@@ -66,6 +67,26 @@ bool MediaHost::Open(Driver& driver, std::string& error) {
     if (auto* events = eng::EventSystem::current())
         events->SetWorldPicker(eng::Physics2D::MakeWorldPicker(e));
     driver.screenPointOf = [](const eng::GameObject& go) { return eng::RenderSystem::ScreenPointOf(go); };
+    driver.touchTargetAt = [](eng::Vec2 screen) {
+        eng::EventSystem* events = eng::EventSystem::current();
+        if (!events) return Driver::TouchTarget{};
+        eng::EventSystem::Target t = events->Pick(screen);
+        return Driver::TouchTarget{t.hit, t.handler, t.ui, t.interactable, -1};
+    };
+    driver.collidersAt = [&e](eng::Vec2 screen) {
+        std::vector<const eng::GameObject*> out;
+        eng::Camera* cam = eng::Camera::main(&e);
+        if (!cam) return out;
+        for (eng::GameObject* g : eng::Physics2D::MakeWorldPicker(e)(cam->ScreenToWorldPoint(screen)))
+            if (g && !g->pendingDestroy() && g->activeInHierarchy()) out.push_back(g);
+        return out;
+    };
+    driver.lastPress = [] {
+        eng::EventSystem* events = eng::EventSystem::current();
+        if (!events) return Driver::TouchTarget{};
+        const eng::EventSystem::Press& p = events->lastPress();
+        return Driver::TouchTarget{p.hit.Get(), p.handler.Get(), p.ui, p.interactable, p.frame};
+    };
     driver.screenshot = [this](const std::string& path) {
         std::string err;
         bool ok = impl_->render->Screenshot(path, &err);

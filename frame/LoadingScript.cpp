@@ -41,11 +41,13 @@ void LoadingScript::ChangeScene(const std::string& sceneName, bool right, float 
 }
 
 Routine LoadingScript::Change(std::string sceneName, bool right, float delay) {
+    ChangeProgress.Invoke(sceneName, "started");
     Mirror(right);
     SetBlocking(true);
     co_await WaitSeconds{delay};
     PlayRandomAnimation();
     co_await FadeTo(1);
+    ChangeProgress.Invoke(sceneName, "covered");
     // Waits capture only `this`: the state they read lives on the component.
     pendingLoad_ = engine().LoadScene(sceneName);
     co_await WaitUntil{[this] { return !pendingLoad_ || pendingLoad_->done; }};
@@ -61,6 +63,7 @@ Routine LoadingScript::Change(std::string sceneName, bool right, float delay) {
                 .OnComplete([this] {
                     FinishOverlay();
                     loadingCoroutine.reset();
+                    ChangeProgress.Invoke(lastScene_, "uncovered");
                 });
     co_await WaitWhile{[this] { return fade_.IsActive(); }};
 }
@@ -118,7 +121,8 @@ void LoadingScript::PlayRandomAnimation() {
 }
 
 void LoadingScript::Update() {
-    if (Input::GetKeyDown(Key::Back) && !changing()) OnEscape.Invoke();
+    // On release, as the platform's back gesture completes; a press alone does nothing.
+    if (Input::GetKeyUp(Key::Back) && !changing()) OnEscape.Invoke();
 }
 
 void LoadingScript::Inspect(Inspector& in) const {

@@ -7,10 +7,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Tween.h"
 #include "engine/media/ui/CanvasGroup.h"
 #include "frame/AnimationPlayer.h"
-#include "engine/core/Signal.h"
 
 namespace frame {
 
@@ -20,6 +20,8 @@ public:
     // Screens add a handler while visible (bind it to the screen's component so a screen that
     // is destroyed without removing it is skipped).
     static inline eng::Signal<> OnEscape;
+    // Each change's steps (scene name, "started" | "covered" | "uncovered"), for observers.
+    static inline eng::Signal<std::string, std::string> ChangeProgress;
 
     eng::Ref<AnimationPlayer> loadingAnim;  // states "0" .. TotalAnim - 1
     eng::Ref<eng::CanvasGroup> loadingCanvas;

@@ -49,10 +49,13 @@ void Toast::Show(const std::string& message, float hideDelay) {
     if (_canvasGroup) _canvasGroup->alpha = 1;
     Pop(gameObject());
     StartRoutine(HideAfter(hideDelay, [this] { Hide(); }));
+    ToastChanged.Invoke(message, true, false);
 }
 
 void Toast::Hide() {
+    const bool was = visible();
     if (_canvasGroup) _canvasGroup->alpha = 0;
+    if (was) ToastChanged.Invoke(text(), false, false);
 }
 
 bool Toast::visible() const {
@@ -99,10 +102,13 @@ void Toast::Show(const std::string& message, float hideDelay) {
     if (_canvasGroup) _canvasGroup->alpha = 1;
     Pop(gameObject());
     StartRoutine(HideAfter(hideDelay, [this] { Hide(); }));
+    frame::ToastChanged.Invoke(message, true, true);
 }
 
 void Toast::Hide() {
+    const bool was = visible();
     if (_canvasGroup) _canvasGroup->alpha = 0;
+    if (was) frame::ToastChanged.Invoke(text(), false, true);
 }
 
 bool Toast::visible() const {

@@ -5,10 +5,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/media/ui/CanvasGroup.h"
 #include "engine/media/ui/Text.h"
 
 namespace frame {
+
+// Every toast that shows or hides (text, shown, persistent), for observers such as the driver.
+inline eng::Signal<std::string, bool, bool> ToastChanged;
 
 // The scene's toast. A later message does not cancel an earlier one's hide, so a second message
 // shown before the first one's time is up disappears with the first.

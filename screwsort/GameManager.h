@@ -117,6 +117,7 @@ public:
     eng::Ref<eng::GameObject> hardLevel;           // the hard-level banner
     eng::Ref<eng::GameObject> hardLevelBar;        // the banner's bar, scaled in and out
     eng::Ref<eng::RectTransform> skipLevelBtn;     // the skip-level button
+    bool skipLevelGone = false;  // the level has been won or lost: no skip until the next level
     void PlayLevelAnimation();
     void LayerAnimation();
     void PiecesAnimation();
@@ -124,6 +125,8 @@ public:
     void ShowhardLevelLabel();
     void HardLevelAnim(std::function<void()> then);
     void DisplYHideSkipLevel(eng::RectTransform* element, int index);
+    // The level has ended: the skip-level button goes until the next level's banner.
+    void HideSkipLevel();
     void CheckForRewardAtStart();
     void MoveLines();
     void RePositionLines();

@@ -1,5 +1,6 @@
 // GameManager: the hard-level check, the banner of every fifth level with its music and later
-// skip-level button, and the start-of-level reward check that pops the booster bar in.
+// skip-level button (gone again once the level is won or lost), and the start-of-level reward
+// check that pops the booster bar in.
 #include "screwsort/HardLevel.h"
 
 #include "engine/core/GameObject.h"
@@ -41,7 +42,8 @@ void GameManager::HardLevelAnim(std::function<void()> then) {
         if (gm->hardLevel) gm->hardLevel->SetActive(false);
         if (then) then();
         gm->ActionAfterDelay(kSkipButtonDelay, [self] {
-            if (self) self->DisplYHideSkipLevel(self->skipLevelBtn.Get(), 0);
+            // A level already won or lost has nothing left to skip.
+            if (self && !self->skipLevelGone) self->DisplYHideSkipLevel(self->skipLevelBtn.Get(), 0);
         });
     };
     if (!hardLevel || !hardLevelBar) {
@@ -76,6 +78,17 @@ void GameManager::DisplYHideSkipLevel(eng::RectTransform* element, int index) {
         default:
             break;
     }
+}
+
+void GameManager::HideSkipLevel() {
+    skipLevelGone = true;  // also when a lost level is rescued and goes on
+    eng::RectTransform* element = skipLevelBtn.Get();
+    if (!element) return;
+    eng::GameObject* go = &element->gameObject();
+    eng::Tweens::Kill(go);
+    // Parked off the right edge again, so the next level's banner brings it in as before.
+    element->SetAnchoredPosition({kSkipLevelOutX, element->anchoredPosition().y});
+    if (eng::GameObject* parent = go->parent()) parent->SetActive(false);
 }
 
 void GameManager::CheckForRewardAtStart() {

@@ -5,6 +5,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/media/ui/CanvasGroup.h"
 #include "frame/Animations.h"
+#include "frame/CloseOnBack.h"
 #include "frame/CoinBurst.h"
 #include "frame/ui/Looks.h"
 #include "frame/ToastView.h"
@@ -109,6 +110,7 @@ eng::Button* IconButton(eng::Engine& e, eng::GameObject* parent, const char* nam
 eng::Button* CloseButton(eng::Engine& e, eng::GameObject* panel, Vec2 pos, std::function<void()> onClick) {
     eng::Button* b =
         ui::PillButton(e, "CloseButton", panel, pos, {110, 110}, kSecondary, "X", std::move(onClick));
+    b->gameObject().AddComponent<frame::CloseOnBack>();  // the back key closes the dialog too
     return b;
 }
 

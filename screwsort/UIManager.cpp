@@ -39,6 +39,7 @@ void UIManager::DisplayScrewBar(int current) {
 }
 
 void UIManager::LevelFailComplete(bool _stete) {
+    if (GameManager* gm = GameManager::instance()) gm->HideSkipLevel();
     if (_stete)
         StartRoutine(CompleteSequence());
     else

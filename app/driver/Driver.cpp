@@ -1,9 +1,11 @@
-// Driver command handling over the engine: time, pointers, scenes, dumps, finds.
+// Driver command handling over the engine: time, pointers (answering what a touch reached), clicks
+// only where a tap would reach, scenes, bounded dumps and finds, with indexed paths.
 #include "app/driver/Driver.h"
 
 #include <cmath>
 #include <limits>
 
+#include "app/driver/Paths.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 
@@ -80,9 +82,18 @@ Driver::Driver(eng::Engine& engine, float fixedStep) : engine_(engine), step_(fi
     AddCommand("tap", [this](const Args& a) { return Tap(a); });
     AddCommand("pinch", [this](const Args& a) { return Pinch(a); });
     AddCommand("key", [this](const Args& a) {
-        if (a.size() != 1 || a[0] != "back") return Fail("usage: key back");
-        engine_.input().Queue({eng::RawInput::KeyDown, 0, {}, eng::Key::Back});
-        Frames(1);
+        // `key back` is a whole press: down on one frame, up on the next (screens act on the up).
+        if (a.empty() || a.size() > 2 || a[0] != "back" || (a.size() == 2 && a[1] != "down" && a[1] != "up"))
+            return Fail("usage: key back [down|up]");
+        const bool down = a.size() == 1 || a[1] == "down", up = a.size() == 1 || a[1] == "up";
+        if (down) {
+            engine_.input().Queue({eng::RawInput::KeyDown, 0, {}, eng::Key::Back});
+            Frames(1);
+        }
+        if (up) {
+            engine_.input().Queue({eng::RawInput::KeyUp, 0, {}, eng::Key::Back});
+            Frames(1);
+        }
         return Ok();
     });
     AddCommand("click", [this](const Args& a) { return Click(a); });
@@ -147,19 +158,46 @@ void Driver::WaitSeconds(double seconds) {
 json Driver::Pointer(eng::RawInput::Type type, const Args& a) {
     float x = 0, y = 0;
     if (a.size() != 2 || !ParseFloat(a[0], x) || !ParseFloat(a[1], y)) return Fail("usage: down|move|up X Y");
+    const int64_t before = engine_.time().frameCount;
     engine_.input().Queue({type, 0, {x, y}, eng::Key::Back});
     Frames(1);
-    return Ok();
+    json r = Ok();
+    if (type == eng::RawInput::Down && lastPress) {
+        TouchTarget t = lastPress();
+        r["took"] = t.frame > before ? TouchJson(t, {x, y}) : json(nullptr);
+    }
+    return r;
 }
 
 json Driver::Tap(const Args& a) {
     float x = 0, y = 0;
     if (a.size() != 2 || !ParseFloat(a[0], x) || !ParseFloat(a[1], y)) return Fail("usage: tap X Y");
+    const int64_t before = engine_.time().frameCount;
     engine_.input().Queue({eng::RawInput::Down, 0, {x, y}, eng::Key::Back});
     Frames(1);
+    // Read before the release: the release may destroy what was pressed (a dialog closing).
+    json took = nullptr;
+    if (lastPress)
+        if (TouchTarget t = lastPress(); t.frame > before) took = TouchJson(t, {x, y});
     engine_.input().Queue({eng::RawInput::Up, 0, {x, y}, eng::Key::Back});
     Frames(1);
-    return Ok();
+    json r = Ok();
+    if (lastPress) r["took"] = took;
+    return r;
+}
+
+json Driver::TouchJson(const TouchTarget& t, eng::Vec2 at) const {
+    if (!t.hit) return nullptr;
+    json j{{"path", IndexedPath(*t.hit)},
+           {"kind", t.ui ? "ui" : "world"},
+           {"handler", t.handler ? json(IndexedPath(*t.handler)) : json(nullptr)},
+           {"interactable", t.interactable}};
+    if (!t.ui && collidersAt) {
+        json all = json::array();
+        for (const eng::GameObject* g : collidersAt(at)) all.push_back(IndexedPath(*g));
+        j["colliders"] = all;
+    }
+    return j;
 }
 
 json Driver::Pinch(const Args& a) {
@@ -183,21 +221,71 @@ json Driver::Pinch(const Args& a) {
     return Ok();
 }
 
+namespace {
+bool WithinOrSame(const eng::GameObject* g, const eng::GameObject& root) {
+    for (; g; g = g->parent())
+        if (g == &root) return true;
+    return false;
+}
+// The nearest object from `go` upwards that takes pointer events, as the event system routes them.
+const eng::GameObject* HandlerOf(const eng::GameObject* go) {
+    for (; go; go = go->parent())
+        for (auto& c : go->components())
+            if (!c->pendingDestroy() && c->isActiveAndEnabled() && c->WantsPointerEvents()) return go;
+    return nullptr;
+}
+// A widget switched off (a Selectable's interactable flag) is dumped as "interactable": false.
+bool SwitchedOff(const eng::GameObject& go) {
+    for (auto& c : go.components()) {
+        if (c->pendingDestroy() || !c->WantsPointerEvents()) continue;
+        json fields = json::object();
+        eng::Inspector in(fields);
+        c->Inspect(in);
+        if (fields.value("interactable", true) == false) return true;
+    }
+    return false;
+}
+}  // namespace
+
+std::string Driver::ClickRefusal(const eng::GameObject& go, eng::Vec2 p) const {
+    const eng::GameObject* own = HandlerOf(&go);
+    if (own && SwitchedOff(*own)) return "is not interactable";
+    if (!touchTargetAt) return "";
+    TouchTarget t = touchTargetAt(p);
+    const bool reaches = t.hit && (WithinOrSame(t.hit, go) || (own && t.handler == own));
+    if (t.ui && !reaches) return "is covered by " + IndexedPath(*t.hit);
+    if (reaches && !t.interactable) return "is not interactable (its group takes no input)";
+    // World objects are the game's to pick (a screw under a plate is its call): only UI over
+    // them is refused. A UI element must itself take the touch.
+    if (go.GetComponent<eng::RectTransform>() && !reaches) return "takes no touches at its screen point";
+    return "";
+}
+
 json Driver::Click(const Args& a) {
     if (a.size() != 1) return Fail("usage: click PATH");
-    eng::GameObject* go = engine_.Find(a[0]);
+    eng::GameObject* go = FindByPath(engine_, a[0]);
     if (!go) return Fail("no object at " + a[0]);
     if (!go->activeInHierarchy()) return Fail("object at " + a[0] + " is inactive");
     std::optional<eng::Vec2> p = screenPointOf ? screenPointOf(*go) : std::nullopt;
     if (!p) return Fail("object at " + a[0] + " has no screen position");
+    if (std::string why = ClickRefusal(*go, *p); !why.empty()) {
+        json f = Fail("object at " + a[0] + " " + why);
+        f["screen"] = {p->x, p->y};
+        return f;
+    }
     json r = Tap({std::to_string(p->x), std::to_string(p->y)});
     r["screen"] = {p->x, p->y};
     return r;
 }
 
-json Driver::DumpNode(const eng::GameObject& go) const {
+json Driver::DumpNode(const eng::GameObject& go, int depth) const {
+    return DumpNode(go, IndexedPath(go), depth);
+}
+
+json Driver::DumpNode(const eng::GameObject& go, const std::string& path, int depth) const {
     json n;
     n["name"] = go.name;
+    n["path"] = path;
     n["tag"] = go.tag;
     n["layer"] = go.layer;
     n["active"] = go.activeSelf();
@@ -219,23 +307,35 @@ json Driver::DumpNode(const eng::GameObject& go) const {
     }
     n["components"] = comps;
     json kids = json::array();
-    for (auto& ch : go.children())
-        if (!ch->pendingDestroy()) kids.push_back(DumpNode(*ch));
-    n["children"] = kids;
+    int live = 0;
+    std::map<std::string, int> seen;  // names met so far among the children, for their indexes
+    for (auto& ch : go.children()) {
+        if (ch->pendingDestroy()) continue;
+        ++live;
+        int index = seen[ch->name]++;
+        if (depth == 0) continue;
+        std::string childPath = path + "/" + ch->name;
+        if (index > 0) childPath += "[" + std::to_string(index) + "]";
+        kids.push_back(DumpNode(*ch, childPath, depth < 0 ? -1 : depth - 1));
+    }
+    n["childCount"] = live;
+    if (depth != 0) n["children"] = kids;
     return n;
 }
 
 json Driver::Dump(const Args& a) {
+    long depth = -1;
+    if (a.size() > 2 || (a.size() == 2 && (!ParseInt(a[1], depth) || depth < 0)))
+        return Fail("usage: dump [PATH [DEPTH]] (PATH / for every root; DEPTH 0 = the object alone)");
+    const int d = static_cast<int>(std::min(depth, 100000L));
     json roots = json::array();
-    if (a.empty()) {
+    if (a.empty() || a[0] == "/") {
         for (auto* r : engine_.Roots())
-            if (!r->pendingDestroy()) roots.push_back(DumpNode(*r));
-    } else if (a.size() == 1) {
-        eng::GameObject* go = engine_.Find(a[0]);
-        if (!go) return Fail("no object at " + a[0]);
-        roots.push_back(DumpNode(*go));
+            if (!r->pendingDestroy()) roots.push_back(DumpNode(*r, d));
     } else {
-        return Fail("usage: dump [PATH]");
+        eng::GameObject* go = FindByPath(engine_, a[0]);
+        if (!go) return Fail("no object at " + a[0]);
+        roots.push_back(DumpNode(*go, d));
     }
     return json{{"ok", true}, {"roots", roots}};
 }
@@ -248,7 +348,7 @@ json Driver::Find(const Args& a) {
     for (auto* g : hits) {
         if (!g->activeInHierarchy()) continue;
         std::optional<eng::Vec2> sp = screenPointOf ? screenPointOf(*g) : std::nullopt;
-        objs.push_back({{"path", g->Path()}, {"screen", sp ? json{sp->x, sp->y} : json(nullptr)}});
+        objs.push_back({{"path", IndexedPath(*g)}, {"screen", sp ? json{sp->x, sp->y} : json(nullptr)}});
     }
     return json{{"ok", true}, {"objects", objs}};
 }

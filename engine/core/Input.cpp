@@ -8,7 +8,7 @@
 namespace eng {
 
 void InputState::BeginFrame() {
-    downThisFrame_ = upThisFrame_ = backDown_ = false;
+    downThisFrame_ = upThisFrame_ = backDown_ = backUp_ = false;
     // Ended touches leave; the rest become stationary until they move.
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
@@ -20,8 +20,16 @@ void InputState::BeginFrame() {
     bool sawDown = false, sawUp = false;
     for (; consumed < queue_.size(); ++consumed) {
         const RawInput& e = queue_[consumed];
-        if (e.type == RawInput::KeyDown) {
-            backDown_ = true;
+        if (e.type == RawInput::KeyDown || e.type == RawInput::KeyUp) {
+            // A press and its release read on separate frames, like the pointer's.
+            if (e.type == RawInput::KeyDown) {
+                if (backDown_ || backUp_) break;
+                backDown_ = backHeld_ = true;
+            } else {
+                if (backDown_ || backUp_) break;
+                backUp_ = true;
+                backHeld_ = false;
+            }
             continue;
         }
         if (!multiTouchEnabled && e.finger != 0) continue;
@@ -76,6 +84,8 @@ Touch GetTouch(int index) {
     return index >= 0 && index < static_cast<int>(t.size()) ? t[index] : Touch{};
 }
 bool GetKeyDown(Key k) { return State().GetKeyDown(k); }
+bool GetKeyUp(Key k) { return State().GetKeyUp(k); }
+bool GetKey(Key k) { return State().GetKey(k); }
 }  // namespace Input
 
 }  // namespace eng

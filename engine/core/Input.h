@@ -31,7 +31,7 @@ enum class Key { Back };
 
 // Raw input as it arrives (window events or driver commands), applied at the start of a frame.
 struct RawInput {
-    enum Type { Down, Move, Up, KeyDown } type = Down;
+    enum Type { Down, Move, Up, KeyDown, KeyUp } type = Down;
     int finger = 0;
     Vec2 position;
     Key key = Key::Back;
@@ -50,7 +50,10 @@ public:
     Vec2 pointerPosition() const { return position_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const std::vector<Touch>& touches() const { return touches_; }
+    // Pressed or released in this frame, or held down (between its press and its release).
     bool GetKeyDown(Key k) const { return k == Key::Back && backDown_; }
+    bool GetKeyUp(Key k) const { return k == Key::Back && backUp_; }
+    bool GetKey(Key k) const { return k == Key::Back && backHeld_; }
     // With multi-touch off only the first finger counts.
     bool multiTouchEnabled = true;
 
@@ -58,7 +61,8 @@ private:
     std::vector<RawInput> queue_;
     std::vector<Touch> touches_;
     Vec2 position_;
-    bool held_ = false, downThisFrame_ = false, upThisFrame_ = false, backDown_ = false;
+    bool held_ = false, downThisFrame_ = false, upThisFrame_ = false;
+    bool backDown_ = false, backUp_ = false, backHeld_ = false;
 };
 
 // Static access for game code, over the current engine.
@@ -70,6 +74,8 @@ Vec2 mousePosition();
 int touchCount();
 Touch GetTouch(int index);
 bool GetKeyDown(Key k);
+bool GetKeyUp(Key k);
+bool GetKey(Key k);
 InputState& State();
 }  // namespace Input
 

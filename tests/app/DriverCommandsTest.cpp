@@ -66,6 +66,12 @@ TEST_F(DriverTest, EveryLineGetsOneAnswerAndErrorsSayWhy) {
         {"dump Board/None", false, "no object"},
         {"find colour red", false, "usage: find"},
         {"key home", false, "usage: key back"},
+        {"key back twice", false, "usage: key back [down|up]"},
+        {"key back up", true, ""},
+        {"dump Board x", false, "usage: dump"},
+        {"dump Board 1 2", false, "usage: dump"},
+        {"dump Board[1]", false, "no object"},
+        {"dump / 0", true, ""},
         {"log x", false, "usage: log"},
     };
     for (auto& c : cases) {

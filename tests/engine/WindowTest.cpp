@@ -213,6 +213,19 @@ TEST_F(Window_Events, BackKeysQuitAndResizing) {
         Send(e);
         engine.Step(1.0f / 60);
         EXPECT_TRUE(engine.input().GetKeyDown(Key::Back)) << key;
+        EXPECT_TRUE(engine.input().GetKey(Key::Back)) << key;
+        // The release comes on a frame of its own, even when both arrive together.
+        SDL_Event up = Of(SDL_KEYUP);
+        up.key.keysym.sym = key;
+        Send(e);
+        Send(up);
+        engine.Step(1.0f / 60);
+        EXPECT_TRUE(engine.input().GetKeyDown(Key::Back)) << key;
+        EXPECT_FALSE(engine.input().GetKeyUp(Key::Back)) << key;
+        engine.Step(1.0f / 60);
+        EXPECT_FALSE(engine.input().GetKeyDown(Key::Back)) << key;
+        EXPECT_TRUE(engine.input().GetKeyUp(Key::Back)) << key;
+        EXPECT_FALSE(engine.input().GetKey(Key::Back)) << key;
     }
     SDL_Event held = Of(SDL_KEYDOWN);
     held.key.keysym.sym = SDLK_ESCAPE;

@@ -140,7 +140,9 @@ TEST_F(Frame_SceneChange, BriefOverlayRisesHoldsAndClearsWithoutChangingScene) {
 TEST_F(Frame_SceneChange, AChangeDuringABriefOverlayKeepsTheScreenCoveredUntilTheLoad) {
     frame::LoadingScript::instance->Loading(0.6f);
     game.Ok("wait 0.3");
-    game.Ok("click Canvas/GoList");
+    const std::string refused = game.Run("click Canvas/GoList").value("error", "");
+    EXPECT_NE(refused.find("covered by DontDestroyPanels/LoadingOverlay"), std::string::npos) << refused;
+    game.Ok("tap 200 200");  // where the button shows
     EXPECT_EQ(Field(game, kOverlay, "LoadingScript", "changing"), false) << "the overlay takes the tap";
     frame::LoadingScript::instance->ChangeScene("List", true, 0);  // a screen's own code asks
     // The brief overlay's own fade-out would have begun here; the change holds the cover instead.

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "app/driver/commands/PrefDefaults.h"
+
 namespace app {
 
 using nlohmann::json;
@@ -14,8 +16,12 @@ json PrefValueJson(const std::optional<platform::PrefValue>& v) {
 }
 
 json Pref(platform::PreferenceStore& prefs, const Args& a) {
-    if (a.size() == 2 && a[0] == "get")
-        return json{{"ok", true}, {"value", PrefValueJson(prefs.GetValue(a[1]))}};
+    if (a.size() == 2 && a[0] == "get") {
+        std::optional<platform::PrefValue> v = prefs.GetValue(a[1]);
+        json r{{"ok", true}, {"value", PrefValueJson(v)}, {"set", v.has_value()}};
+        if (!v) r["default"] = PrefValueJson(PrefDefault(prefs, a[1]));  // what the game reads instead
+        return r;
+    }
     if (a.size() == 2 && a[0] == "delete") {
         prefs.DeleteKey(a[1]);
         return Ok();

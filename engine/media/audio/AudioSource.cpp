@@ -41,6 +41,7 @@ void AudioSource::Play() {
         if (uiChannel) sys->TakeUiChannel(this);
         channel_ = sys->StartOnDevice(*this);
         sys->Track(this);
+        sys->onPlay.Invoke(*this);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 
 namespace eng {
 
@@ -48,6 +49,9 @@ public:
 
     // Ends finished sounds, follows loop, volume and mute changes of playing sources.
     void AfterUpdate() override;
+
+    // Every sound started, muted ones included (observers: the driver's event feed).
+    Signal<const AudioSource&> onPlay;
 
     // Mixer channel kept free of ordinary sounds, for UI clicks (AudioSource::uiChannel).
     static constexpr int kUiChannel = 0;

@@ -289,12 +289,59 @@ int Collider2D::shapeCount() const {
     return static_cast<int>(fixtures_.size());
 }
 
+std::vector<ShapePiece> Collider2D::worldShapes() const {
+    if (system_) system_->SyncTransforms();
+    std::vector<ShapePiece> out;
+    for (b2Fixture* f : fixtures_) {
+        const b2Transform& xf = f->GetBody()->GetTransform();
+        const b2Shape* shape = f->GetShape();
+        ShapePiece piece;
+        switch (shape->GetType()) {
+            case b2Shape::e_circle: {
+                auto* c = static_cast<const b2CircleShape*>(shape);
+                piece.kind = ShapePiece::Circle;
+                piece.center = FromB2(b2Mul(xf, c->m_p));
+                piece.radius = c->m_radius;
+                break;
+            }
+            case b2Shape::e_polygon: {
+                auto* poly = static_cast<const b2PolygonShape*>(shape);
+                for (int i = 0; i < poly->m_count; ++i)
+                    piece.points.push_back(FromB2(b2Mul(xf, poly->m_vertices[i])));
+                break;
+            }
+            case b2Shape::e_edge: {
+                auto* edge = static_cast<const b2EdgeShape*>(shape);
+                piece.kind = ShapePiece::Edge;
+                piece.points = {FromB2(b2Mul(xf, edge->m_vertex1)), FromB2(b2Mul(xf, edge->m_vertex2))};
+                break;
+            }
+            default:
+                continue;  // chains are not built by our colliders
+        }
+        out.push_back(std::move(piece));
+    }
+    return out;
+}
+
 void Collider2D::Inspect(Inspector& in) const {
     in.Field("offset", offset_);
     in.Field("isTrigger", isTrigger_);
     in.Field("friction", friction_);
     in.Field("bounciness", bounciness_);
     in.Field("shapeCount", static_cast<int>(fixtures_.size()));
+    // Where touches and queries find it: the built shapes in world units.
+    nlohmann::json shapes = nlohmann::json::array();
+    for (const ShapePiece& p : worldShapes()) {
+        if (p.kind == ShapePiece::Circle) {
+            shapes.push_back({{"kind", "circle"}, {"center", ToJson(p.center)}, {"radius", p.radius}});
+            continue;
+        }
+        nlohmann::json points = nlohmann::json::array();
+        for (Vec2 v : p.points) points.push_back(ToJson(v));
+        shapes.push_back({{"kind", p.kind == ShapePiece::Edge ? "edge" : "polygon"}, {"points", points}});
+    }
+    in.Raw()["worldShapes"] = std::move(shapes);
 }
 
 }  // namespace eng

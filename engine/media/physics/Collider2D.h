@@ -69,6 +69,8 @@ public:
     bool OverlapPoint(Vec2 worldPoint) const;
     // Box2D shapes built for the current outline: 0 while disabled or when the outline was rejected.
     int shapeCount() const;
+    // The built shapes in world coordinates (polygon corners, circle centre and radius, edge ends).
+    std::vector<ShapePiece> worldShapes() const;
     // Order of creation, for stable query results.
     uint64_t creationIndex() const { return serial_; }
 

@@ -136,6 +136,7 @@ void EventSystem::BeginFrame() {
     bool pressedNow = in.GetPointerDown();
     if (pressedNow) {
         Target t = Pick(pos);
+        lastPress_ = {t.hit, t.handler, t.ui, t.interactable, engine_.time().frameCount};
         pressing_ = true;
         dragging_ = false;
         pressPosition_ = pos;

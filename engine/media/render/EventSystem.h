@@ -40,16 +40,26 @@ public:
     // The topmost UI target under a screen point.
     UiHit RaycastUI(Vec2 screen) const;
 
-    void BeginFrame() override;
-
-private:
     struct Target {
         GameObject* hit = nullptr;      // what the ray found
         GameObject* handler = nullptr;  // where events go (null: absorbed)
         bool ui = false;
         bool interactable = true;
     };
+    // What a press at a screen point would reach now (UI first, then world colliders).
     Target Pick(Vec2 screen) const;
+    // What the last press reached, and on which frame (-1: none yet); kept after the release.
+    struct Press {
+        Ref<GameObject> hit, handler;
+        bool ui = false;
+        bool interactable = true;
+        int64_t frame = -1;
+    };
+    const Press& lastPress() const { return lastPress_; }
+
+    void BeginFrame() override;
+
+private:
     void Send(GameObject* go, void (Component::*fn)(const PointerEvent&), const PointerEvent& e);
     Component* FindDragHandler(GameObject* from) const;
     DragHandler* dragHandler() const;
@@ -58,6 +68,7 @@ private:
     WorldPicker picker_;
     Ref<GameObject> press_, hover_, selected_, pressHit_;
     Ref<Component> drag_;
+    Press lastPress_;
     Vec2 pressPosition_;
     bool pressing_ = false, dragging_ = false, pressOnUI_ = false, overUI_ = false, clearSelection_ = false;
 };

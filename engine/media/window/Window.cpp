@@ -99,9 +99,10 @@ void Window::Handle(const SDL_Event& e, Engine& engine) {
             }
             break;
         case SDL_KEYDOWN:
+        case SDL_KEYUP:
             if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
                 RawInput in;
-                in.type = RawInput::KeyDown;
+                in.type = e.type == SDL_KEYDOWN ? RawInput::KeyDown : RawInput::KeyUp;
                 in.key = Key::Back;
                 engine.input().Queue(in);
             }
