@@ -13,6 +13,7 @@
 #include "frame/SoundManager.h"
 #include "home/MiniGameSelection.h"
 #include "home/MostUsedMethod.h"
+#include "home/Universal.h"
 #include "home/ShellActions.h"
 #include "home/rules/MenuRules.h"
 #include "platform/Current.h"
@@ -76,6 +77,11 @@ void Home::OnEnable() {
 void Home::OnDisable() { frame::LoadingScript::OnEscape.RemoveListener(escapeId_); }
 
 void Home::OnBack() {
+    // An open panel of the hub takes the back key itself (its close button closes it).
+    auto open = [](const eng::Ref<eng::GameObject>& panel) { return panel && panel->activeSelf(); };
+    if (open(exitPanel)) return;
+    if (MiniGameSelection::instance && open(MiniGameSelection::instance->MiniGamePnl)) return;
+    if (Universal::instance && open(Universal::instance->SettingPanel)) return;
     if (frame::Animations::instance && exitPanel)
         frame::Animations::instance->OpenPanel(exitPanel.Get(), false);
 }

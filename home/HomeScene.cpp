@@ -7,6 +7,7 @@
 #include "engine/media/ui/CanvasGroup.h"
 #include "engine/media/ui/Image.h"
 #include "frame/AnimationController.h"
+#include "frame/CloseOnBack.h"
 #include "frame/Animations.h"
 #include "frame/ToastView.h"
 #include "frame/WalletView.h"
@@ -123,12 +124,13 @@ eng::GameObject* BuildMenu(eng::Engine& e, eng::GameObject* canvas) {
     auto* menu = holder->AddComponent<MiniGameSelection>();
     menu->MiniGamePnl = d.root;
     menu->Content = content;
-    ui::MakeIconButton(e, d.panel,
-                       {.name = "Close",
-                        .place = {ui::kTopRight, {-10, -10}, {120, 120}},
-                        .kind = ui::ButtonKind::GiveUp,
-                        .glyph = "X",
-                        .onClick = [menu] { menu->CloseMiniGamePnl(); }});
+    eng::Button* close = ui::MakeIconButton(e, d.panel,
+                                            {.name = "Close",
+                                             .place = {ui::kTopRight, {-10, -10}, {120, 120}},
+                                             .kind = ui::ButtonKind::GiveUp,
+                                             .glyph = "X",
+                                             .onClick = [menu] { menu->CloseMiniGamePnl(); }});
+    close->gameObject().AddComponent<frame::CloseOnBack>();  // the back key closes the menu too
     d.root->SetActive(false);
     return d.root;
 }
@@ -150,6 +152,8 @@ eng::GameObject* BuildExitDialog(eng::Engine& e, eng::GameObject* canvas, Home* 
                                      .onClick = [home] { home->yes(); }}},
                         .pop = false});
     d.root->AddComponent<eng::CanvasGroup>();
+    // Back on the open dialog answers "no".
+    d.buttons[0]->gameObject().AddComponent<frame::CloseOnBack>();
     d.root->SetActive(false);
     return d.root;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/media/ui/CanvasGroup.h"
+#include "frame/CloseOnBack.h"
 #include "frame/ui/Kit.h"
 #include "home/HomeArt.h"
 #include "home/HomeWidgets.h"
@@ -144,12 +145,13 @@ Universal* BuildSettingsPanel(eng::Engine& e, eng::GameObject* canvas) {
                    .fill = Color::Hex(0x4fb3ff),
                    .picture = art::ShareIcon(140),
                    .onClick = [u] { u->shareUs(u->icon); }});
-    ui::MakeIconButton(e, box,
-                       {.name = "Close",
-                        .place = {ui::kTopRight, {-10, -10}, {120, 120}},
-                        .kind = ui::ButtonKind::GiveUp,
-                        .glyph = "X",
-                        .onClick = [u] { u->closepnl(); }});
+    eng::Button* close = ui::MakeIconButton(e, box,
+                                            {.name = "Close",
+                                             .place = {ui::kTopRight, {-10, -10}, {120, 120}},
+                                             .kind = ui::ButtonKind::GiveUp,
+                                             .glyph = "X",
+                                             .onClick = [u] { u->closepnl(); }});
+    close->gameObject().AddComponent<frame::CloseOnBack>();  // the back key closes the panel too
     u->icon = art::AppIcon();
     d.root->SetActive(false);
     return u;

@@ -226,6 +226,25 @@ TEST_F(Home_Scene, BackKeyOpensTheExitDialogNoClosesItYesEndsTheRunWithStatusZer
     g.Ok("wait 0.5");
     EXPECT_FALSE(Active(g, "Canvas/ExitPanel"));
 
+    // Back on the open dialog answers "no"; back on the menu or the settings closes them only.
+    g.Ok("key back");
+    g.Ok("wait 0.5");
+    ASSERT_TRUE(Active(g, "Canvas/ExitPanel"));
+    g.Ok("key back");
+    g.Ok("wait 0.5");
+    EXPECT_FALSE(Active(g, "Canvas/ExitPanel"));
+    WaitForIcons(g);
+    for (const char* open : {"Canvas/Minigame", "Canvas/Icons/Settings"}) {
+        const std::string panel = std::string(open) == "Canvas/Minigame" ? kMenu : "Canvas/SettingPanel";
+        g.Ok(std::string("click ") + open);
+        g.Ok("wait 1.2");
+        ASSERT_TRUE(Active(g, panel)) << panel;
+        g.Ok("key back");
+        g.Ok("wait 1");
+        EXPECT_FALSE(Active(g, panel)) << panel;
+        EXPECT_FALSE(Active(g, "Canvas/ExitPanel")) << panel;
+    }
+
     std::istringstream script("key back\nwait 0.5\nclick Canvas/ExitPanel/Box/yes\nwait 1\ntime\n");
     std::ostringstream out;
     EXPECT_EQ(g.host().RunScript(script, out), 0);
