@@ -36,7 +36,7 @@ private:
 };
 }  // namespace
 
-const char* AppHost::FirstScene() { return "Torvix"; }
+const char* AppHost::FirstScene() { return "Home"; }
 
 std::string AppHost::ResolveDataDir(const AppOptions& options) {
     if (!options.dataDir.empty()) return options.dataDir;
@@ -104,6 +104,8 @@ bool AppHost::Start(std::string& error) {
     feed_->ListenToAudio();
     AdOverlay::Create(engine_, services_.ads.get());
     std::string first = options_.scene.empty() ? FirstScene() : options_.scene;
+    // A build without the home screen opens on the puzzle.
+    if (options_.scene.empty() && !engine_.HasScene(first)) first = "Torvix";
     if (!engine_.HasScene(first)) {
         error = "no scene named \"" + first + "\" (try --list-scenes)";
         return false;

@@ -136,7 +136,7 @@ int MediaHost::RunWindowLoop() {
     eng::Engine& e = impl_->engine;
     eng::Window& win = *impl_->window;
     eng::FramePacer pacer(e.time());
-    while (!win.quitRequested()) {
+    while (!win.quitRequested() && !e.quitRequested()) {
         win.PumpEvents(e);
         if (win.paused()) {
             // In the background nothing is drawn and the loop sleeps in the event wait.

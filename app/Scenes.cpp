@@ -7,6 +7,11 @@
 #endif
 #include "frame/PersistentObjects.h"
 #include "screwsort/TorvixScene.h"
+#ifdef APP_WITH_HOME
+#include "home/Home.h"
+#include "home/HomeScene.h"
+#include "home/TorvixShell.h"
+#endif
 #ifdef APP_WITH_PINSTOOL
 #include "pinstool/scene/CreatorScene.h"
 #endif
@@ -18,11 +23,18 @@ namespace app {
 
 void RegisterScenes(eng::Engine& engine) {
     engine.RegisterScene("Demo", BuildDemoScene);
-    // Until the home screen exists the puzzle is the first scene, so it brings up the shell's
-    // persistent objects (sound, adverts, loading overlay); later calls do nothing.
+#ifdef APP_WITH_HOME
+    // The app opens here; its first visit brings up the shell's persistent objects.
+    engine.RegisterScene(home::kHomeSceneName, home::BuildHomeScene);
+#endif
+    // A run that opens on the puzzle (--scene Torvix) brings them up there instead; later calls
+    // do nothing.
     engine.RegisterScene(screwsort::kTorvixSceneName, [](eng::Engine& e) {
         frame::EnsurePersistentObjects(e);
         screwsort::BuildTorvixScene(e);
+#ifdef APP_WITH_HOME
+        home::AddTorvixShellButtons(e);
+#endif
     });
 #ifdef APP_WITH_COLOURING
     engine.RegisterScene(colouring::kColoringSceneName, [](eng::Engine& e) {

@@ -21,6 +21,8 @@ bool GlobalValues::isMusicOn() { return GetBool("isMusicOn", true); }
 bool GlobalValues::isMusicOn(bool on) { return SetBool("isMusicOn", on); }
 bool GlobalValues::isHapticsOn() { return GetBool("isVibrationOn", true); }
 bool GlobalValues::isHapticsOn(bool on) { return SetBool("isVibrationOn", on); }
+bool GlobalValues::isColourMarksOn() { return GetBool("isColourMarksOn", false); }
+bool GlobalValues::isColourMarksOn(bool on) { return SetBool("isColourMarksOn", on); }
 bool GlobalValues::ShowTutorial() { return GetBool("ShowTutorial", true); }
 bool GlobalValues::ShowTutorial(bool on) { return SetBool("ShowTutorial", on); }
 int GlobalValues::jumpToIndex() { return GetInt("jumpToIndex", 0); }

@@ -18,6 +18,10 @@ public:
     static bool isMusicOn(bool on);
     static bool isHapticsOn();  // "isVibrationOn", default on
     static bool isHapticsOn(bool on);
+    // "isColourMarksOn", default off: a white symbol per colour on every screw and nut, for
+    // players who do not tell the colours apart.
+    static bool isColourMarksOn();
+    static bool isColourMarksOn(bool on);
     static bool ShowTutorial();  // "ShowTutorial", default 1
     static bool ShowTutorial(bool on);
     static int jumpToIndex();  // "jumpToIndex", default 0

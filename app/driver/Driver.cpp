@@ -155,7 +155,8 @@ json Driver::Execute(const std::string& line) {
 }
 
 void Driver::Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.Step(step_);
+    // A run that was asked to end advances no further.
+    for (int i = 0; i < n && !engine_.quitRequested(); ++i) engine_.Step(step_);
 }
 
 void Driver::WaitSeconds(double seconds) {

@@ -129,6 +129,11 @@ public:
     void SetApplicationPaused(bool paused);
     bool applicationPaused() const { return paused_; }
 
+    // The game asks to end the run (the exit dialog's "yes"); the loop that drives the engine
+    // stops after the current frame or script line.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // Destroys every object, persistent ones too (shutdown and tests).
     void Clear();
 
@@ -175,6 +180,7 @@ private:
     std::vector<std::function<void(const std::string&)>> sceneLoadedListeners_;
     std::string activeScene_;
     bool paused_ = false;
+    bool quitRequested_ = false;
     double fixedAccumulator_ = 0;
     bool inStartPhase_ = false;
     Engine* previousCurrent_ = nullptr;
