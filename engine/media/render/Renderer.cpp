@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/media/render/SoftTriangles.h"
 #include "engine/media/render/SurfaceConvert.h"
 
 namespace eng {
@@ -79,7 +80,8 @@ void Renderer::BeginFrame(Color clear) {
 void Renderer::FillRect(const Rect& r, Color c) {
     Flush();
     Rgba8 k = Rgba8::From(c);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // An opaque fill replaces what is under it: SDL fills it at memory speed instead of blending.
+    SDL_SetRenderDrawBlendMode(renderer_, k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
     SDL_FRect fr{r.x, r.y, r.w, r.h};
     SDL_RenderFillRectF(renderer_, &fr);
@@ -138,12 +140,111 @@ void Renderer::Flush() {
         SDL_SetTextureBlendMode(batchSdlTexture_, mode);
     else
         SDL_SetRenderDrawBlendMode(renderer_, mode);
-    SDL_RenderGeometry(renderer_, batchSdlTexture_, reinterpret_cast<const SDL_Vertex*>(verts_.data()),
-                       static_cast<int>(verts_.size()), indices_.data(), static_cast<int>(indices_.size()));
+    if (surface_)
+        FlushSoftware();
+    else
+        SDL_RenderGeometry(renderer_, batchSdlTexture_, reinterpret_cast<const SDL_Vertex*>(verts_.data()),
+                           static_cast<int>(verts_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
     stats_.geometryCalls++;
     stats_.triangles += static_cast<int>(indices_.size() / 3);
     verts_.clear();
     indices_.clear();
+}
+
+void Renderer::FlushSoftware() {
+    // Rectangles go to SDL's blitters; everything else to our span rasteriser, in the same order.
+    const Vertex* v = verts_.data();
+    const size_t n = indices_.size();
+    auto rect = [&](size_t at) { return at + 6 <= n && IsAxisAlignedRect(v, &indices_[at]); };
+    size_t i = 0;
+    while (i < n) {
+        size_t j = i;
+        while (rect(j)) j += 6;
+        if (j > i && batchTexture_) SnapToTexels(i, j);
+        if (j > i)
+            SDL_RenderGeometry(renderer_, batchSdlTexture_, reinterpret_cast<const SDL_Vertex*>(v),
+                               static_cast<int>(verts_.size()), &indices_[i], static_cast<int>(j - i));
+        size_t k = j;
+        while (k < n && !rect(k)) k += k + 6 <= n ? 6 : 3;
+        if (k > j) {
+            SDL_RenderFlush(renderer_);  // what SDL holds must land first
+            SoftSource src;
+            if (batchTexture_)
+                src = {batchTexture_->pixels().data(), batchTexture_->width(), batchTexture_->height()};
+            SoftDrawTriangles(SoftwareTarget(), src, v, &indices_[j], k - j,
+                              batchBlend_ == BlendMode::Additive);
+        }
+        i = k;
+    }
+}
+
+void Renderer::SnapToTexels(size_t from, size_t to) {
+    // SDL copies a rectangle drawn at its texels' size with a plain blend, and any other through a
+    // filtered stretch into a scratch surface first, at three times the cost. A sprite laid out at
+    // a fraction of a pixel off its texture's size would pay that for no visible difference, so it
+    // is drawn at its texels' size from the nearest whole pixel (SDL would cut the fraction anyway).
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_Rect vp;
+    SDL_RenderGetViewport(renderer_, &vp);
+    const float tw = float(batchTexture_->width()), th = float(batchTexture_->height());
+    for (size_t q = from; q < to; q += 6) {
+        int lo = indices_[q], hi = indices_[q];
+        for (size_t k = q; k < q + 6; ++k) {
+            const Vec2& p = verts_[indices_[k]].position;
+            if (p.x < verts_[lo].position.x || p.y < verts_[lo].position.y) lo = indices_[k];
+            if (p.x > verts_[hi].position.x || p.y > verts_[hi].position.y) hi = indices_[k];
+        }
+        const Vertex &a = verts_[lo], &b = verts_[hi];
+        float texW = std::abs(b.uv.x - a.uv.x) * tw, texH = std::abs(b.uv.y - a.uv.y) * th;
+        float outW = (b.position.x - a.position.x) * sx, outH = (b.position.y - a.position.y) * sy;
+        if (std::abs(texW - std::round(texW)) > 0.01f || std::abs(texH - std::round(texH)) > 0.01f) continue;
+        texW = std::round(texW);
+        texH = std::round(texH);
+        if (std::abs(outW - texW) >= 1 || std::abs(outH - texH) >= 1 || (outW == texW && outH == texH))
+            continue;
+        float x0 = (std::round((a.position.x + vp.x) * sx) / sx) - vp.x;
+        float y0 = (std::round((a.position.y + vp.y) * sy) / sy) - vp.y;
+        float x1 = x0 + texW / sx, y1 = y0 + texH / sy;
+        float ax = a.position.x, ay = a.position.y;
+        int corner[4], n = 0;
+        for (size_t k = q; k < q + 6; ++k)
+            if (std::find(corner, corner + n, indices_[k]) == corner + n) corner[n++] = indices_[k];
+        for (int k = 0; k < n; ++k) {
+            Vec2& p = verts_[corner[k]].position;
+            p.x = p.x == ax ? x0 : x1;
+            p.y = p.y == ay ? y0 : y1;
+        }
+    }
+}
+
+SoftTarget Renderer::SoftwareTarget() const {
+    SoftTarget t;
+    t.pixels = static_cast<uint32_t*>(surface_->pixels);
+    t.pitch = surface_->pitch;
+    t.width = surface_->w;
+    t.height = surface_->h;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_Rect vp;
+    SDL_RenderGetViewport(renderer_, &vp);
+    t.scaleX = sx;
+    t.scaleY = sy;
+    t.offsetX = vp.x * sx;
+    t.offsetY = vp.y * sy;
+    // The clip (or the viewport) in pixels, as SDL scales its clip rectangle.
+    SDL_Rect c = vp;
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_RenderGetClipRect(renderer_, &c);
+        c.x += vp.x;
+        c.y += vp.y;
+    }
+    t.clipX0 = std::max(0, int(std::floor(c.x * sx)));
+    t.clipY0 = std::max(0, int(std::floor(c.y * sy)));
+    t.clipX1 = std::min(t.width, int(std::ceil((c.x + c.w) * sx)));
+    t.clipY1 = std::min(t.height, int(std::ceil((c.y + c.h) * sy)));
+    return t;
 }
 
 void Renderer::Present() {

@@ -21,6 +21,8 @@ struct SDL_Texture;
 
 namespace eng {
 
+struct SoftTarget;
+
 struct RendererConfig {
     SDL_Window* window = nullptr;  // nullptr: headless, an offscreen surface of width x height
     int width = 1080;              // headless surface size in pixels (smaller is faster)
@@ -90,6 +92,9 @@ private:
     Renderer() = default;
     void Track(Texture* t) { uploaded_.insert(t); }
     void Untrack(Texture* t) { uploaded_.erase(t); }
+    void FlushSoftware();
+    void SnapToTexels(size_t fromIndex, size_t toIndex);
+    SoftTarget SoftwareTarget() const;  // the offscreen surface, for our rasteriser
 
     RendererConfig config_;
     SDL_Window* window_ = nullptr;
