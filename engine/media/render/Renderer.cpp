@@ -136,6 +136,10 @@ void Renderer::DrawQuad(Texture* texture, const Vec2 corners[4], Vec2 uvMin, Vec
 void Renderer::Flush() {
     if (indices_.empty()) return;
     SDL_BlendMode mode = batchBlend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    // An opaque texture drawn untinted by alpha covers what is under it: a plain copy, no blend.
+    if (mode == SDL_BLENDMODE_BLEND && batchTexture_ && batchTexture_->opaque_ &&
+        std::all_of(verts_.begin(), verts_.end(), [](const Vertex& v) { return v.color.a == 255; }))
+        mode = SDL_BLENDMODE_NONE;
     if (batchSdlTexture_)
         SDL_SetTextureBlendMode(batchSdlTexture_, mode);
     else

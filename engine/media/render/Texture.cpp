@@ -145,6 +145,8 @@ SDL_Texture* Texture::Upload(Renderer& renderer) {
                           SDL_PIXELFORMAT_ARGB8888, argb.data(), width_ * 4);
         SDL_UpdateTexture(gpu_, nullptr, argb.data(), width_ * 4);
         dirty_ = false;
+        opaque_ = true;
+        for (size_t i = 3; i < rgba_.size() && opaque_; i += 4) opaque_ = rgba_[i] == 255;
     }
     return gpu_;
 }

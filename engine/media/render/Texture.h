@@ -70,6 +70,7 @@ private:
     SDL_Texture* gpu_ = nullptr;
     Renderer* gpuOwner_ = nullptr;
     FilterMode uploadedFilter_ = FilterMode::Bilinear;
+    bool opaque_ = false;  // every texel's alpha is 255, as of the last upload
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
