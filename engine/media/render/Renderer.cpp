@@ -166,21 +166,84 @@ void Renderer::FlushSoftware() {
         size_t j = i;
         while (rect(j)) j += 6;
         if (j > i && batchTexture_) SnapToTexels(i, j);
-        if (j > i)
+        // Rectangles copied texel for texel are blended here (four pixels at a time, empty and solid
+        // runs skipped or copied); the rest, stretched or tinted, go to SDL.
+        size_t sdlFrom = i;
+        for (size_t q = i; q < j && batchTexture_; q += 6) {
+            TexelRect r;
+            if (!OneToOne(q, r)) continue;
+            if (q > sdlFrom)
+                SDL_RenderGeometry(renderer_, batchSdlTexture_, reinterpret_cast<const SDL_Vertex*>(v),
+                                   static_cast<int>(verts_.size()), &indices_[sdlFrom],
+                                   static_cast<int>(q - sdlFrom));
+            SDL_RenderFlush(renderer_);
+            SoftSource src{batchTexture_->pixels().data(), batchTexture_->width(), batchTexture_->height()};
+            SoftBlendRect(SoftwareTarget(), src, r.sx, r.sy, r.dx, r.dy, r.w, r.h,
+                          verts_[indices_[q]].color.a);
+            sdlFrom = q + 6;
+        }
+        if (j > sdlFrom)
             SDL_RenderGeometry(renderer_, batchSdlTexture_, reinterpret_cast<const SDL_Vertex*>(v),
-                               static_cast<int>(verts_.size()), &indices_[i], static_cast<int>(j - i));
+                               static_cast<int>(verts_.size()), &indices_[sdlFrom],
+                               static_cast<int>(j - sdlFrom));
         size_t k = j;
         while (k < n && !rect(k)) k += k + 6 <= n ? 6 : 3;
         if (k > j) {
             SDL_RenderFlush(renderer_);  // what SDL holds must land first
             SoftSource src;
             if (batchTexture_)
-                src = {batchTexture_->pixels().data(), batchTexture_->width(), batchTexture_->height()};
+                src = {batchTexture_->pixels().data(), batchTexture_->width(), batchTexture_->height(),
+                       batchTexture_->dirty_ || batchTexture_->emptyBlocks_.empty()
+                           ? nullptr
+                           : batchTexture_->emptyBlocks_.data()};
             SoftDrawTriangles(SoftwareTarget(), src, v, &indices_[j], k - j,
                               batchBlend_ == BlendMode::Additive);
         }
         i = k;
     }
+}
+
+void Renderer::RectCorners(size_t q, int& lo, int& hi) const {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (size_t k = q; k < q + 6; ++k) {
+        const Vec2& p = verts_[indices_[k]].position;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    for (size_t k = q; k < q + 6; ++k) {
+        const Vec2& p = verts_[indices_[k]].position;
+        if (p.x == x0 && p.y == y0) lo = indices_[k];
+        if (p.x == x1 && p.y == y1) hi = indices_[k];
+    }
+}
+
+bool Renderer::OneToOne(size_t q, TexelRect& r) const {
+    if (batchBlend_ != BlendMode::Alpha) return false;
+    const Rgba8 c = verts_[indices_[q]].color;
+    if (c.r != 255 || c.g != 255 || c.b != 255) return false;  // tinted: SDL modulates
+    int lo = 0, hi = 0;
+    RectCorners(q, lo, hi);
+    const Vertex &a = verts_[lo], &b = verts_[hi];
+    if (b.uv.x <= a.uv.x || b.uv.y <= a.uv.y) return false;  // mirrored
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_Rect vp;
+    SDL_RenderGetViewport(renderer_, &vp);
+    const float tw = float(batchTexture_->width()), th = float(batchTexture_->height());
+    float v[8] = {a.uv.x * tw,
+                  a.uv.y * th,
+                  b.uv.x * tw,
+                  b.uv.y * th,
+                  (a.position.x + vp.x) * sx,
+                  (a.position.y + vp.y) * sy,
+                  (b.position.x + vp.x) * sx,
+                  (b.position.y + vp.y) * sy};
+    int n[8];
+    for (int k = 0; k < 8; ++k) {
+        n[k] = int(std::lround(v[k]));
+        if (std::abs(v[k] - float(n[k])) > 1e-3f) return false;
+    }
+    r = {n[0], n[1], n[4], n[5], n[2] - n[0], n[3] - n[1]};
+    return r.w == n[6] - n[4] && r.h == n[7] - n[5] && r.w > 0 && r.h > 0;
 }
 
 void Renderer::SnapToTexels(size_t from, size_t to) {
@@ -194,12 +257,8 @@ void Renderer::SnapToTexels(size_t from, size_t to) {
     SDL_RenderGetViewport(renderer_, &vp);
     const float tw = float(batchTexture_->width()), th = float(batchTexture_->height());
     for (size_t q = from; q < to; q += 6) {
-        int lo = indices_[q], hi = indices_[q];
-        for (size_t k = q; k < q + 6; ++k) {
-            const Vec2& p = verts_[indices_[k]].position;
-            if (p.x < verts_[lo].position.x || p.y < verts_[lo].position.y) lo = indices_[k];
-            if (p.x > verts_[hi].position.x || p.y > verts_[hi].position.y) hi = indices_[k];
-        }
+        int lo = 0, hi = 0;
+        RectCorners(q, lo, hi);
         const Vertex &a = verts_[lo], &b = verts_[hi];
         float texW = std::abs(b.uv.x - a.uv.x) * tw, texH = std::abs(b.uv.y - a.uv.y) * th;
         float outW = (b.position.x - a.position.x) * sx, outH = (b.position.y - a.position.y) * sy;

@@ -94,6 +94,11 @@ private:
     void Untrack(Texture* t) { uploaded_.erase(t); }
     void FlushSoftware();
     void SnapToTexels(size_t fromIndex, size_t toIndex);
+    struct TexelRect {
+        int sx, sy, dx, dy, w, h;  // texels from (sx, sy) to pixels from (dx, dy), w x h
+    };
+    void RectCorners(size_t at, int& topLeft, int& bottomRight) const;
+    bool OneToOne(size_t at, TexelRect& r) const;
     SoftTarget SoftwareTarget() const;  // the offscreen surface, for our rasteriser
 
     RendererConfig config_;

@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/media/render/Renderer.h"
 
@@ -82,6 +86,50 @@ inline __attribute__((always_inline)) void Blend(uint32_t& dst, uint32_t r, uint
     dst = (da << 24) | (dr << 16) | (dg << 8) | db;
 }
 
+// True when every texel the pixels [x, x + w) x [y, y + h) can sample lies in a transparent block.
+bool TileIsEmpty(const SoftSource& src, const Gradient& gu, const Gradient& gv, P origin, int x, int y, int w,
+                 int h) {
+    constexpr int kBlock = 16;
+    float u0 = 1e30f, u1 = -1e30f, v0 = 1e30f, v1 = -1e30f;
+    for (int k = 0; k < 4; ++k) {
+        float fx = (k & 1 ? x + w : x) - origin.x, fy = (k & 2 ? y + h : y) - origin.y;
+        float u = gu.at0 + gu.dx * fx + gu.dy * fy, v = gv.at0 + gv.dx * fx + gv.dy * fy;
+        u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
+    }
+    const int bw = (src.width + kBlock - 1) / kBlock, bh = (src.height + kBlock - 1) / kBlock;
+    auto block = [](float f, int n) { return std::clamp(int(std::floor(f)) / kBlock, 0, n - 1); };
+    int bx0 = block(std::max(u0, 0.0f), bw), bx1 = block(std::min(u1, float(src.width - 1)), bw);
+    int by0 = block(std::max(v0, 0.0f), bh), by1 = block(std::min(v1, float(src.height - 1)), bh);
+    for (int by = by0; by <= by1; ++by)
+        for (int bx = bx0; bx <= bx1; ++bx)
+            if (!src.emptyBlocks[size_t(by) * bw + bx]) return false;
+    return true;
+}
+
+// The common case, an untinted texture blended over: both colour pairs at once in one register.
+void BlendSpan(uint32_t* row, int lo, int hi, int32_t U, int32_t V, int32_t dU, int32_t dV,
+               const SoftSource& src, uint32_t tintAlpha) {
+    const int maxU = src.width - 1, maxV = src.height - 1;
+    const uint32_t* texels = reinterpret_cast<const uint32_t*>(src.rgba);
+    const size_t stride = size_t(src.width);
+    for (int x = lo; x <= hi; ++x, U += dU, V += dV) {
+        int tx = std::clamp(U >> 16, 0, maxU), ty = std::clamp(V >> 16, 0, maxV);
+        uint32_t s;
+        std::memcpy(&s, texels + ty * stride + tx, 4);  // bytes R, G, B, A
+        uint32_t a = s >> 24;
+        if (a == 0) continue;  // margins: most of a shadowed shape's box
+        if (tintAlpha != 255) a = Mul255(a, tintAlpha);
+        const uint32_t ia = 255 - a, d = row[x];
+        uint32_t rb = (((s & 0xff) << 16) | ((s >> 16) & 0xff)) * a + (d & 0xff00ff) * ia + 0x800080;
+        rb = ((rb + ((rb >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
+        uint32_t g = ((s >> 8) & 0xff) * a + ((d >> 8) & 0xff) * ia + 0x80;
+        g = ((g + (g >> 8)) >> 8) & 0xff;
+        uint32_t oa = a * 255 + (d >> 24) * ia + 0x80;
+        oa = (oa + (oa >> 8)) >> 8;
+        row[x] = (oa << 24) | rb | (g << 8);
+    }
+}
+
 void DrawTriangle(const SoftTarget& t, const SoftSource& src, const Vertex* tri[3], bool additive) {
     P p[3];
     // Corners land on whole pixels, cut towards zero, as SDL places them; a soft fringe thinner than
@@ -146,6 +194,7 @@ void DrawTriangle(const SoftTarget& t, const SoftSource& src, const Vertex* tri[
                 bandHi = std::max(bandHi, hi);
             }
             for (int cx = bandLo; cx <= bandHi; cx += kChunk) {
+                if (src.emptyBlocks && TileIsEmpty(src, gu, gv, p[0], cx, by, kChunk, rows)) continue;
                 for (int r = 0; r < rows; ++r) {
                     int lo = std::max(spanLo[r], cx), hi = std::min(spanHi[r], cx + kChunk - 1);
                     if (lo > hi) continue;
@@ -155,6 +204,10 @@ void DrawTriangle(const SoftTarget& t, const SoftSource& src, const Vertex* tri[
                             V = fixed(gv.at0 + gv.dx * fx + gv.dy * fy);
                     uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(t.pixels) +
                                                                 size_t(y) * t.pitch);
+                    if (white && !additive) {
+                        BlendSpan(row, lo, hi, U, V, dU, dV, src, ca);
+                        continue;
+                    }
                     for (int x = lo; x <= hi; ++x, U += dU, V += dV) {
                         int tx = std::clamp(U >> 16, 0, maxU), ty = std::clamp(V >> 16, 0, maxV);
                         const uint8_t* s = src.rgba + (size_t(ty) * src.width + tx) * 4;
@@ -222,6 +275,65 @@ void SoftDrawTriangles(const SoftTarget& target, const SoftSource& source, const
     for (size_t i = 0; i + 2 < indexCount; i += 3) {
         const Vertex* tri[3] = {&v[indices[i]], &v[indices[i + 1]], &v[indices[i + 2]]};
         DrawTriangle(target, source, tri, additive);
+    }
+}
+
+void SoftBlendRect(const SoftTarget& t, const SoftSource& src, int sx, int sy, int dx, int dy, int w, int h,
+                   uint8_t alpha) {
+    if (!t.pixels || !src.rgba || alpha == 0) return;
+    // Clip the destination, moving the source with it; then keep to the source's texels.
+    int x0 = std::max({dx, t.clipX0, dx - sx}), y0 = std::max({dy, t.clipY0, dy - sy});
+    int x1 = std::min({dx + w, t.clipX1, dx - sx + src.width}),
+        y1 = std::min({dy + h, t.clipY1, dy - sy + src.height});
+    if (x0 >= x1 || y0 >= y1) return;
+    const uint32_t ga = alpha;
+    for (int y = y0; y < y1; ++y) {
+        const uint8_t* s = src.rgba + (size_t(y - dy + sy) * src.width + (x0 - dx + sx)) * 4;
+        uint32_t* d =
+            reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(t.pixels) + size_t(y) * t.pitch) + x0;
+        int n = x1 - x0, i = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128(), maskAG = _mm_set1_epi32(int(0xff00ff00u)),
+                      maskRB = _mm_set1_epi32(0x00ff00ff), maskA = _mm_set1_epi32(int(0xff000000u)),
+                      lane255 = _mm_set1_epi16(255), bias = _mm_set1_epi16(128),
+                      alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0),
+                      tint = _mm_set1_epi16(short(ga));
+        for (; i + 4 <= n; i += 4) {
+            __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i * 4));
+            __m128i a = _mm_and_si128(px, maskA);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;  // all clear
+            __m128i rb = _mm_and_si128(px, maskRB);
+            __m128i argb = _mm_or_si128(_mm_and_si128(px, maskAG),
+                                        _mm_or_si128(_mm_slli_epi32(rb, 16), _mm_srli_epi32(rb, 16)));
+            __m128i* out = reinterpret_cast<__m128i*>(d + i);
+            if (ga == 255 && _mm_movemask_epi8(_mm_cmpeq_epi32(a, maskA)) == 0xffff) {
+                _mm_storeu_si128(out, argb);  // all solid
+                continue;
+            }
+            __m128i dst = _mm_loadu_si128(out);
+            auto half = [&](__m128i sv, __m128i dv) {
+                __m128i al = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, 0xff), 0xff);  // each pixel's alpha
+                if (ga != 255) {
+                    al = _mm_add_epi16(_mm_mullo_epi16(al, tint), bias);
+                    al = _mm_srli_epi16(_mm_add_epi16(al, _mm_srli_epi16(al, 8)), 8);
+                }
+                sv = _mm_or_si128(sv, alphaLanes);  // the alpha lane blends 255 over the old alpha
+                __m128i tv =
+                    _mm_add_epi16(_mm_mullo_epi16(sv, al), _mm_mullo_epi16(dv, _mm_sub_epi16(lane255, al)));
+                tv = _mm_add_epi16(tv, bias);
+                return _mm_srli_epi16(_mm_add_epi16(tv, _mm_srli_epi16(tv, 8)), 8);
+            };
+            __m128i lo = half(_mm_unpacklo_epi8(argb, zero), _mm_unpacklo_epi8(dst, zero));
+            __m128i hi = half(_mm_unpackhi_epi8(argb, zero), _mm_unpackhi_epi8(dst, zero));
+            _mm_storeu_si128(out, _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; i < n; ++i) {
+            const uint8_t* q = s + i * 4;
+            uint32_t a = q[3];
+            if (ga != 255) a = Mul255(a, ga);
+            Blend(d[i], q[0], q[1], q[2], a, false);
+        }
     }
 }
 

@@ -28,11 +28,18 @@ struct SoftTarget {
 struct SoftSource {
     const uint8_t* rgba = nullptr;  // straight-alpha RGBA bytes, top row first; null: plain colour
     int width = 0, height = 0;
+    // Optional: per 16 x 16 block of texels, row by row, 1 where the block is wholly transparent.
+    const uint8_t* emptyBlocks = nullptr;
 };
 
 // Draws triangles (three indices each) of `v`; `additive` adds instead of blending over.
 void SoftDrawTriangles(const SoftTarget& target, const SoftSource& source, const Vertex* v,
                        const int* indices, size_t indexCount, bool additive);
+
+// Blends texels [sx, sx + w) x [sy, sy + h) of `source` over the pixels from (dx, dy), one to one,
+// faded by `alpha`; clipped to the target's clip.
+void SoftBlendRect(const SoftTarget& target, const SoftSource& source, int sx, int sy, int dx, int dy, int w,
+                   int h, uint8_t alpha);
 
 // True when the six indices at `idx` make one axis-aligned rectangle with one colour and texture
 // coordinates that follow the corners: a rectangle SDL copies with its fast blitters.
