@@ -25,7 +25,10 @@ struct MediaHost::Impl {
 MediaHost::MediaHost(eng::Engine& engine, const AppOptions& options)
     : impl_(std::make_unique<Impl>(Impl{engine, options})) {}
 
-MediaHost::~MediaHost() = default;
+MediaHost::~MediaHost() {
+    // The renderer belongs to the window: free it before the window closes, not with the engine.
+    if (impl_->render && impl_->window) impl_->render->renderer().Close();
+}
 
 bool MediaHost::Open(Driver& driver, std::string& error) {
     eng::Engine& e = impl_->engine;

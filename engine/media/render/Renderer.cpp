@@ -51,12 +51,16 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererConfig& config, std::st
     return r;
 }
 
-Renderer::~Renderer() {
+Renderer::~Renderer() { Close(); }
+
+void Renderer::Close() {
     // SDL frees every texture with its renderer; make ours forget their handles first.
     for (Texture* t : uploaded_) t->ForgetGpu();
     uploaded_.clear();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = nullptr;
 }
 
 void Renderer::OutputSize(int& w, int& h) const {

@@ -60,6 +60,10 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // Frees SDL's renderer now, while its window still exists (the owner of the window calls it
+    // before closing the window); nothing may be drawn after.
+    void Close();
+
     bool headless() const { return window_ == nullptr; }
     const RendererConfig& config() const { return config_; }
     Vec2 logicalSize() const { return {float(config_.logicalWidth), float(config_.logicalHeight)}; }
