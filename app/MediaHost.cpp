@@ -93,6 +93,7 @@ int MediaHost::RunWindowLoop() {
     eng::FramePacer pacer(e.time());
     while (!win.quitRequested()) {
         win.PumpEvents(e);
+        if (win.TakeRedrawRequest() && impl_->render) impl_->render->renderer().Invalidate();
         if (win.paused()) {
             // In the background nothing is drawn and the loop sleeps in the event wait.
             win.WaitWhilePaused(e);

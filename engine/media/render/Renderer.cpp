@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/media/render/FrameRecord.h"
 #include "engine/media/render/SoftTriangles.h"
 #include "engine/media/render/SurfaceConvert.h"
 
@@ -48,9 +49,11 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererConfig& config, std::st
     }
     SDL_RenderSetLogicalSize(r->renderer_, config.logicalWidth, config.logicalHeight);
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+    if (config.window) r->record_ = std::make_unique<FrameRecord>();
     return r;
 }
 
+Renderer::Renderer() = default;
 Renderer::~Renderer() { Close(); }
 
 void Renderer::Close() {
@@ -77,6 +80,10 @@ void Renderer::BeginFrame(Color clear) {
     stats_ = {};
     SetClip(std::nullopt);
     Rgba8 c = Rgba8::From(clear);
+    if (record_) {
+        record_->Begin(c);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
 }
@@ -85,7 +92,12 @@ void Renderer::FillRect(const Rect& r, Color c) {
     Flush();
     Rgba8 k = Rgba8::From(c);
     // An opaque fill replaces what is under it: SDL fills it at memory speed instead of blending.
-    SDL_SetRenderDrawBlendMode(renderer_, k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_BlendMode mode = k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (record_) {
+        record_->Fill(r, k, mode);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
     SDL_FRect fr{r.x, r.y, r.w, r.h};
     SDL_RenderFillRectF(renderer_, &fr);
@@ -97,6 +109,10 @@ void Renderer::SetClip(const std::optional<Rect>& clip) {
         return;
     Flush();
     clip_ = clip;
+    if (record_) {
+        record_->Clip(clip);
+        return;
+    }
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -144,16 +160,21 @@ void Renderer::Flush() {
     if (mode == SDL_BLENDMODE_BLEND && batchTexture_ && batchTexture_->opaque_ &&
         std::all_of(verts_.begin(), verts_.end(), [](const Vertex& v) { return v.color.a == 255; }))
         mode = SDL_BLENDMODE_NONE;
-    if (batchSdlTexture_)
-        SDL_SetTextureBlendMode(batchSdlTexture_, mode);
-    else
-        SDL_SetRenderDrawBlendMode(renderer_, mode);
-    if (surface_)
-        FlushSoftware();
-    else
-        SDL_RenderGeometry(renderer_, batchSdlTexture_, reinterpret_cast<const SDL_Vertex*>(verts_.data()),
-                           static_cast<int>(verts_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
+    if (record_) {  // a window: sent at Present, unless the screen already shows this frame
+        record_->Geometry(batchSdlTexture_, batchTexture_ ? batchTexture_->version_ : 0, mode, verts_,
+                          indices_);
+    } else {
+        if (batchSdlTexture_)
+            SDL_SetTextureBlendMode(batchSdlTexture_, mode);
+        else
+            SDL_SetRenderDrawBlendMode(renderer_, mode);
+        if (surface_)
+            FlushSoftware();
+        else
+            SDL_RenderGeometry(
+                renderer_, batchSdlTexture_, reinterpret_cast<const SDL_Vertex*>(verts_.data()),
+                static_cast<int>(verts_.size()), indices_.data(), static_cast<int>(indices_.size()));
+    }
     stats_.geometryCalls++;
     stats_.triangles += static_cast<int>(indices_.size() / 3);
     verts_.clear();
@@ -316,14 +337,29 @@ SoftTarget Renderer::SoftwareTarget() const {
 
 void Renderer::Present() {
     Flush();
-    if (window_)
-        SDL_RenderPresent(renderer_);
-    else
+    if (!window_) {
         SDL_RenderFlush(renderer_);
+        return;
+    }
+    if (record_) {
+        int w = 0, h = 0;
+        OutputSize(w, h);
+        uint64_t hash = record_->Hash(w, h);
+        if (presentedValid_ && hash == presentedHash_) {
+            ++unchangedFrames_;  // the window already shows this frame
+            return;
+        }
+        record_->Replay(renderer_);
+        presentedHash_ = hash;
+        presentedValid_ = true;
+    }
+    SDL_RenderPresent(renderer_);
+    ++presentedFrames_;
 }
 
 std::shared_ptr<Texture> Renderer::Capture() {
     Flush();
+    if (record_) record_->Replay(renderer_);  // a window's back buffer holds nothing until then
     SDL_RenderFlush(renderer_);
     // Read the game area only: with letterboxing that is the viewport, in output pixels.
     SDL_Rect vp;

@@ -22,6 +22,7 @@ struct SDL_Texture;
 namespace eng {
 
 struct SoftTarget;
+class FrameRecord;
 
 struct RendererConfig {
     SDL_Window* window = nullptr;  // nullptr: headless, an offscreen surface of width x height
@@ -89,11 +90,16 @@ public:
     bool SavePNG(const std::string& path, std::string* error = nullptr);
 
     const RenderStats& stats() const { return lastStats_; }
+    // Window frames sent to the screen, and those left out because the screen already showed them.
+    int presentedFrames() const { return presentedFrames_; }
+    int unchangedFrames() const { return unchangedFrames_; }
+    // The next frame is presented even if unchanged (the window was uncovered or resized).
+    void Invalidate() { presentedValid_ = false; }
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:
     friend class Texture;
-    Renderer() = default;
+    Renderer();
     void Track(Texture* t) { uploaded_.insert(t); }
     void Untrack(Texture* t) { uploaded_.erase(t); }
     void FlushSoftware();
@@ -118,6 +124,11 @@ private:
     BlendMode batchBlend_ = BlendMode::Alpha;
     std::optional<Rect> clip_;
     RenderStats stats_, lastStats_;
+    // Windows record their frames and present only those that differ from the one on screen.
+    std::unique_ptr<FrameRecord> record_;
+    uint64_t presentedHash_ = 0;
+    bool presentedValid_ = false;
+    int presentedFrames_ = 0, unchangedFrames_ = 0;
 };
 
 }  // namespace eng

@@ -145,6 +145,8 @@ SDL_Texture* Texture::Upload(Renderer& renderer) {
                           SDL_PIXELFORMAT_ARGB8888, argb.data(), width_ * 4);
         SDL_UpdateTexture(gpu_, nullptr, argb.data(), width_ * 4);
         dirty_ = false;
+        static uint64_t uploads = 0;
+        version_ = ++uploads;
         ScanAlpha();
     }
     return gpu_;
