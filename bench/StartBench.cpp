@@ -1,11 +1,13 @@
 // Start-up, idle and background costs of the app, each beside its floor measured in the same run:
 // start to the first drawn frame of the first scene against an empty software renderer's start;
-// an idle frame of that scene against an empty frame; frames drawn while in the background.
+// an idle frame of that scene, headless and in a window, against an empty frame and a bare SDL
+// window loop; frames drawn while in the background.
 // Peak memory (the process's high-water mark) is reported as a counter.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -92,6 +94,53 @@ void BM_Floor_EmptyFrame(benchmark::State& state) {
     for (auto _ : state) engine.Step(1.0f / 60);
 }
 BENCHMARK(BM_Floor_EmptyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same in a window (SDL's dummy video and audio drivers, so it runs anywhere): while nothing
+// moves, frames are stepped but not sent to the screen.
+void BM_IdleWindowFrame_FirstScene(benchmark::State& state) {
+    eng::Log::SetEcho(false);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    app::AppOptions o = Headless();
+    o.headless = false;
+    app::AppHost host(o);
+    std::string error;
+    if (!host.Start(error)) return state.SkipWithError(error.c_str());
+    auto* render = host.engine().GetSystem<eng::RenderSystem>();
+    for (int i = 0; i < 180; ++i) host.engine().Step(1.0f / 60);  // intros settle
+    const eng::Renderer& r = render->renderer();
+    int presented = r.presentedFrames(), unchanged = r.unchangedFrames();
+    for (auto _ : state) host.engine().Step(1.0f / 60);
+    state.counters["presented"] = r.presentedFrames() - presented;
+    state.counters["unchanged"] = r.unchangedFrames() - unchanged;
+}
+BENCHMARK(BM_IdleWindowFrame_FirstScene)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Its floor: a bare SDL loop clearing and presenting a window of the same size and driver.
+void BM_Floor_BareWindowFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_Window* w = SDL_CreateWindow("floor", 0, 0, 540, 960, 0);
+    SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, 0) : nullptr;
+    if (!r) return state.SkipWithError(SDL_GetError());
+    for (auto _ : state) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {}
+        SDL_SetRenderDrawColor(r, 43, 35, 80, 255);
+        SDL_RenderClear(r);
+        SDL_RenderPresent(r);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(w);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_Floor_BareWindowFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Ten seconds of frames in the background: none may be drawn (the window loop also sleeps then).
 void BM_BackgroundTenSeconds(benchmark::State& state) {
