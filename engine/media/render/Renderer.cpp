@@ -262,13 +262,19 @@ bool Renderer::OneToOne(size_t q, TexelRect& r) const {
                   (a.position.y + vp.y) * sy,
                   (b.position.x + vp.x) * sx,
                   (b.position.y + vp.y) * sy};
-    int n[8];
-    for (int k = 0; k < 8; ++k) {
+    int n[4];
+    for (int k = 0; k < 4; ++k) {
         n[k] = int(std::lround(v[k]));
-        if (std::abs(v[k] - float(n[k])) > 1e-3f) return false;
+        if (std::abs(v[k] - float(n[k])) > 1e-3f) return false;  // a fraction of a texel: filtered
     }
-    r = {n[0], n[1], n[4], n[5], n[2] - n[0], n[3] - n[1]};
-    return r.w == n[6] - n[4] && r.h == n[7] - n[5] && r.w > 0 && r.h > 0;
+    r = {n[0], n[1], 0, 0, n[2] - n[0], n[3] - n[1]};
+    if (r.w <= 0 || r.h <= 0 || std::abs(v[6] - v[4] - float(r.w)) > 1e-3f ||
+        std::abs(v[7] - v[5] - float(r.h)) > 1e-3f)
+        return false;
+    // A fractional corner lands where SDL puts it: cut towards zero.
+    r.dx = int(v[4]);
+    r.dy = int(v[5]);
+    return true;
 }
 
 void Renderer::SnapToTexels(size_t from, size_t to) {
