@@ -1,5 +1,7 @@
 // The one drawing back end: batches textured triangles into few SDL_RenderGeometry calls, on a
-// window or, headless, on an offscreen surface through SDL's software renderer.
+// window or, headless, on an offscreen surface through SDL's software renderer. On the offscreen
+// surface, geometry SDL draws slowly (turned triangles, texel-for-texel copies) is drawn by our own
+// rasteriser (SoftTriangles.h); a window records its frame and presents only a changed one.
 //
 // All drawing is in reference pixels (logical size, 1080 x 1920 by default, origin top left,
 // y down); SDL scales that to the window or surface and letterboxes to keep the aspect.
