@@ -43,9 +43,4 @@ JavaHttpAnswer RecordingJavaBridge::HttpGet(const std::string& url, const HttpOp
     return http;
 }
 
-#ifndef __ANDROID__
-JavaBridge* PhoneBridge() { return nullptr; }
-AndroidFolders PhoneFolders() { return {}; }
-#endif
-
 }  // namespace platform

@@ -4,8 +4,10 @@
 // The class is looked up in JNI_OnLoad, which runs with the app's class loader; a lookup from
 // SDL's native thread would only see the system classes. Strings cross as UTF-16 so text with
 // characters outside the BMP (emoji in a share text) arrives whole.
-#ifdef __ANDROID__
-#include <android/log.h>
+//
+// Built for Android, and on desktop with PLATFORM_JNI_HOST for the test that runs it in a JVM
+// against a stand-in PlatformBridge class.
+#if defined(__ANDROID__) || defined(PLATFORM_JNI_HOST)
 #include <jni.h>
 
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "platform/Android.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 
 namespace platform {
 
@@ -24,18 +27,21 @@ jclass gBridge = nullptr;  // global reference to PlatformBridge
 JNIEnv* Env() {
     if (!gVm) return nullptr;
     JNIEnv* env = nullptr;
-    if (gVm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_EDETACHED &&
-        gVm->AttachCurrentThread(&env, nullptr) != JNI_OK)
-        return nullptr;
-    return env;
+    if (gVm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_EDETACHED) return env;
+#ifdef __ANDROID__
+    // The NDK's jni.h takes JNIEnv** here, the JDK's void**.
+    const jint attached = gVm->AttachCurrentThread(&env, nullptr);
+#else
+    const jint attached = gVm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr);
+#endif
+    return attached == JNI_OK ? env : nullptr;
 }
 
 // False (and the Java exception logged and cleared) when the last call threw.
 bool Clean(JNIEnv* env, const char* what) {
     if (!env->ExceptionCheck()) return true;
-    __android_log_print(ANDROID_LOG_WARN, "Torvix", "%s threw", what);
-    env->ExceptionDescribe();
     env->ExceptionClear();
+    LogWarning(std::string("java: ") + what + " threw");
     return false;
 }
 
@@ -192,7 +198,7 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     jclass local = env->FindClass("com/torvix/puzzles/PlatformBridge");
     if (!local) {
         env->ExceptionClear();
-        __android_log_print(ANDROID_LOG_ERROR, "Torvix", "PlatformBridge class missing");
+        platform::LogError("java: the PlatformBridge class is missing");
         return JNI_VERSION_1_6;
     }
     platform::gBridge = static_cast<jclass>(env->NewGlobalRef(local));
