@@ -32,12 +32,9 @@ ShareResult AndroidDevice::ShareImage(const std::vector<std::uint8_t>& png, cons
     std::string error;
     if (png.empty())
         error = "no image to share";
-    else if (!WriteFileAtomically(result.path, png, &error))
-        ;
-    else if (!bridge_.StartShare(result.path, subject, text))
-        error = "the share sheet did not open";
-    else
-        result.ok = true;
+    else if (WriteFileAtomically(result.path, png, &error))
+        result.ok = bridge_.StartShare(result.path, subject, text);
+    if (error.empty() && !result.ok) error = "the share sheet did not open";
     if (!result.ok) LogWarning("device: share failed: " + error);
     recorder_.Add({{"type", "share"},
                    {"path", ToValidUtf8(result.path)},
