@@ -109,6 +109,11 @@ TEST(AndroidProject, PackageIdentifierIsASettingAndTheJavaPackageStaysFixed) {
     auto props = Properties(kDir + "/gradle.properties");
     const std::string id = props["torvix.applicationId"];
     EXPECT_TRUE(std::regex_match(id, std::regex(R"([a-z][a-z0-9_]*(\.[a-z][a-z0-9_]*)+)"))) << id;
+    // The rate and share links send players to the store page of this same identifier.
+    std::smatch linked;
+    const std::string links = Read(kDir + "/../home/rules/Links.h");
+    ASSERT_TRUE(std::regex_search(links, linked, std::regex(R"re(packageId = "([^"]+)")re")));
+    EXPECT_EQ(linked[1], id);
     for (const char* key : {"torvix.versionCode", "torvix.versionName", "torvix.assetsDir", "torvix.resDir"})
         EXPECT_FALSE(props[key].empty()) << key;
 
