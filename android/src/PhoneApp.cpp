@@ -9,6 +9,7 @@
 #include "android/src/AssetUnpack.h"
 #include "app/AppHost.h"
 #include "app/CommandLine.h"
+#include "engine/media/ui/TextRaster.h"
 #include "platform/Android.h"
 
 namespace torvix {
@@ -46,6 +47,9 @@ int RunPhoneApp(std::vector<std::string> args) {
         if (u.copied) SDL_Log("unpacked %d asset files", u.files);
         options->assetsDir = unpacked;
     }
+
+    // A phone has no system fonts; the APK carries them beside the other assets.
+    eng::SetDefaultFontFolder(options->assetsDir + "/fonts");
 
     platform::AndroidServicesConfig config;
     config.folders = folders;

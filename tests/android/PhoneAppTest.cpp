@@ -99,6 +99,14 @@ std::string PackageLikeGradle(const std::string& root) {
         if (name == "CMakeFiles" || e.path().extension() == ".cmake") continue;
         fs::create_symlink(e.path(), apk / name);
     }
+    // Gradle adds the system's fonts (a phone has none).
+    fs::create_directories(apk / "fonts");
+    for (const char* font : {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+                             "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}) {
+        if (!fs::exists(font)) continue;
+        fs::create_symlink(font, apk / "fonts" / fs::path(font).filename());
+        list << "fonts/" << fs::path(font).filename().string() << "\n";
+    }
     for (const auto& e : fs::recursive_directory_iterator(BUILD_ASSETS)) {
         const std::string rel = fs::relative(e.path(), BUILD_ASSETS).string();
         if (!e.is_regular_file() || rel.rfind("CMakeFiles", 0) == 0 || e.path().extension() == ".cmake")
@@ -121,6 +129,8 @@ TEST(PhoneApp, UnpacksItsAssetsAndKeepsProgressAcrossAKillInTheBackground) {
         ASSERT_TRUE(first["ok"].get<bool>()) << first.dump();
         EXPECT_TRUE(fs::exists(files + "/assets/assets.list"));
         EXPECT_TRUE(fs::exists(files + "/preferences.sqlite3"));
+        EXPECT_TRUE(fs::exists(files + "/assets/fonts/Comfortaa-Bold.ttf") ||
+                    fs::exists(files + "/assets/fonts/DejaVuSans-Bold.ttf"));
 
         json regions = phone.OpenPicture("coloring open 1");
         ASSERT_TRUE(regions["ok"].get<bool>()) << regions.dump();
