@@ -7,6 +7,7 @@ PACKAGES=(
   libbox2d-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev libglu1-mesa-dev
   clang libclang-rt-14-dev
+  openjdk-17-jdk-headless
   fonts-comfortaa fonts-dejavu-core espeak-ng sox
 )
 missing=()

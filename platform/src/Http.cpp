@@ -1,4 +1,4 @@
-// HTTP GET over libcurl, and the canned double.
+// HTTP GET over libcurl (phones, without curl, fetch through Java: src/android).
 #include <curl/curl.h>
 
 #include <cmath>
@@ -93,28 +93,6 @@ long Millis(double seconds) {
 
 }  // namespace
 
-const char* HttpErrorName(HttpError error) {
-    switch (error) {
-        case HttpError::kNone:
-            return "none";
-        case HttpError::kInvalidUrl:
-            return "invalid url";
-        case HttpError::kConnect:
-            return "connect";
-        case HttpError::kTimeout:
-            return "timeout";
-        case HttpError::kTls:
-            return "tls";
-        case HttpError::kProtocol:
-            return "protocol";
-        case HttpError::kTooLarge:
-            return "too large";
-        case HttpError::kOther:
-            return "other";
-    }
-    return "other";
-}
-
 CurlHttpClient::CurlHttpClient() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -177,35 +155,6 @@ HttpResult CurlHttpClient::Get(const std::string& url, const HttpOptions& option
     result.body.clear();
     LogInfo(std::string("http: GET failed (") + HttpErrorName(result.error) + "): " + result.errorText);
     return result;
-}
-
-HttpResult ScriptedHttpClient::Get(const std::string& url, const HttpOptions& options) {
-    std::lock_guard<std::mutex> lock(mu_);
-    requests_.push_back(url);
-    auto it = responses_.find(url);
-    if (it == responses_.end()) {
-        HttpResult r;
-        r.error = HttpError::kConnect;
-        r.errorText = "no scripted response for " + url;
-        return r;
-    }
-    HttpResult r = it->second;
-    if (r.error == HttpError::kNone && r.body.size() > options.maxBodyBytes) {
-        r = HttpResult{};
-        r.error = HttpError::kTooLarge;
-        r.errorText = "the body is larger than " + std::to_string(options.maxBodyBytes) + " bytes";
-    }
-    return r;
-}
-
-void ScriptedHttpClient::SetResponse(const std::string& url, HttpResult result) {
-    std::lock_guard<std::mutex> lock(mu_);
-    responses_[url] = std::move(result);
-}
-
-std::vector<std::string> ScriptedHttpClient::Requests() const {
-    std::lock_guard<std::mutex> lock(mu_);
-    return requests_;
 }
 
 }  // namespace platform

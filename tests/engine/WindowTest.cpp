@@ -244,6 +244,16 @@ TEST_F(Window_Events, BackKeysQuitAndResizing) {
     EXPECT_TRUE(window->quitRequested());
 }
 
+TEST_F(Window_Events, PhoneEndingTheAppSavesAsForTheBackgroundThenQuits) {
+    auto* log = engine.CreateObject("listener")->AddComponent<PauseLog>();
+    Send(Of(SDL_APP_LOWMEMORY));  // a warning only: no pause, no advert on a resume that never was
+    EXPECT_TRUE(log->heard.empty());
+    EXPECT_FALSE(window->quitRequested());
+    Send(Of(SDL_APP_TERMINATING));
+    EXPECT_EQ(log->heard, (std::vector<bool>{true}));
+    EXPECT_TRUE(window->quitRequested());
+}
+
 TEST_F(Window_Events, BackgroundAndMinimisePauseTheEngineOnce) {
     auto* log = engine.CreateObject("listener")->AddComponent<PauseLog>();
     std::vector<bool> listener;

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -250,16 +251,43 @@ std::string SanitizeUtf8(const std::string& in) {
     return out;
 }
 
+namespace {
+// The lookup is kept: the default font is asked for by every label.
+struct FontLookup {
+    std::string folder;
+    std::string path;
+    bool done = false;
+};
+FontLookup& Lookup() {
+    static FontLookup lookup;
+    return lookup;
+}
+}  // namespace
+
+void SetDefaultFontFolder(const std::string& folder) {
+    Lookup().folder = folder;
+    Lookup().done = false;
+}
+
 const std::string& DefaultFontPath() {
-    static const std::string path = [] {
-        for (const char* p : {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
-                              "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}) {
-            std::error_code ec;
-            if (std::filesystem::exists(p, ec)) return std::string(p);
+    FontLookup& l = Lookup();
+    if (l.done) return l.path;
+    l.done = true;
+    l.path.clear();
+    std::vector<std::string> candidates;
+    if (!l.folder.empty())
+        for (const char* name : {"Comfortaa-Bold.ttf", "DejaVuSans-Bold.ttf"})
+            candidates.push_back(l.folder + "/" + name);
+    candidates.push_back("/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf");
+    candidates.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    for (const std::string& p : candidates) {
+        std::error_code ec;
+        if (std::filesystem::exists(p, ec)) {
+            l.path = p;
+            break;
         }
-        return std::string();
-    }();
-    return path;
+    }
+    return l.path;
 }
 
 bool MeasureText(const std::string& raw, const TextRasterDef& def, float& width, float& height) {

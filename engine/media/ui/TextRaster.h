@@ -34,8 +34,11 @@ struct TextRaster {
 // characters (except line breaks) dropped.
 std::string SanitizeUtf8(const std::string& text);
 
-// The default font: Comfortaa Bold, else DejaVu Sans Bold.
+// The default font: Comfortaa Bold, else DejaVu Sans Bold, looked up in the font folder first
+// (a phone has no system fonts: the app ships them), then where Debian installs them.
 const std::string& DefaultFontPath();
+// The folder the app ships its fonts in ("" for none: the system's fonts only).
+void SetDefaultFontFolder(const std::string& folder);
 
 // Nothing to draw (empty raster) for blank text or when the font cannot be opened (logged once).
 TextRaster RasterizeText(const std::string& text, const TextRasterDef& def);

@@ -77,8 +77,16 @@ int Window::FingerSlot(long long sdlFinger, bool allocate) {
 void Window::Handle(const SDL_Event& e, Engine& engine) {
     switch (e.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING:
             quit_ = true;
+            break;
+        case SDL_APP_TERMINATING:
+            // A phone ending the app: components save as on the way to the background, then the loop ends.
+            UpdatePause(engine, true, minimised_);
+            quit_ = true;
+            break;
+        case SDL_APP_LOWMEMORY:
+            // Progress is in the preference store already (every write is committed); nothing to drop.
+            Log::Warning("the system is low on memory");
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             UpdatePause(engine, true, minimised_);

@@ -1,0 +1,19 @@
+package android.content;
+
+public class Intent {
+    public static final String ACTION_VIEW = "android.intent.action.VIEW";
+    public static final String ACTION_SEND = "android.intent.action.SEND";
+    public static final String EXTRA_STREAM = "android.intent.extra.STREAM";
+    public static final String EXTRA_SUBJECT = "android.intent.extra.SUBJECT";
+    public static final String EXTRA_TEXT = "android.intent.extra.TEXT";
+    public static final int FLAG_ACTIVITY_NEW_TASK = 0x10000000;
+    public static final int FLAG_GRANT_READ_URI_PERMISSION = 0x00000001;
+    public Intent(String action) {}
+    public Intent(String action, android.net.Uri uri) {}
+    public Intent addFlags(int flags) { return this; }
+    public Intent setType(String type) { return this; }
+    public Intent putExtra(String name, String value) { return this; }
+    public Intent putExtra(String name, android.os.Parcelable value) { return this; }
+    public String getAction() { return null; }
+    public static Intent createChooser(Intent target, CharSequence title) { return target; }
+}
