@@ -3,6 +3,7 @@
 
 #include "engine/media/audio/AudioSource.h"
 #include "frame/AdManager.h"
+#include "frame/AgeGateView.h"
 #include "frame/ui/Kit.h"
 #include "frame/GlobalValues.h"
 #include "frame/LoadingOverlay.h"
@@ -51,6 +52,7 @@ void CreateAdsScripts(Engine& e) {
     e.DontDestroyOnLoad(go);
     go->AddComponent<AdManager>();
     go->AddComponent<PlayerTracker>();
+    CreateAgeGate(e, go);  // the start-up opens it when the age is not yet known
 }
 
 void CreatePanels(Engine& e) {
