@@ -4,6 +4,7 @@
 #include "engine/media/audio/AudioSource.h"
 #include "frame/AdManager.h"
 #include "frame/AgeGateView.h"
+#include "frame/VideoAdsManager.h"
 #include "frame/ui/Kit.h"
 #include "frame/GlobalValues.h"
 #include "frame/LoadingOverlay.h"
@@ -53,6 +54,9 @@ void CreateAdsScripts(Engine& e) {
     go->AddComponent<AdManager>();
     go->AddComponent<PlayerTracker>();
     CreateAgeGate(e, go);  // the start-up opens it when the age is not yet known
+    // The persistent "Ads" object with the cross-promotion video panel every screen may open.
+    RegisterVideoAdTemplates(e);
+    go->AddComponent<MyAds>();
 }
 
 void CreatePanels(Engine& e) {
