@@ -18,15 +18,15 @@ namespace app {
 using namespace eng;
 
 namespace {
-using frame::ui::Rect;
+namespace ui = frame::ui;
 
 Text* Label(Engine& e, const char* name, GameObject* parent, Vec2 pos, Vec2 size, float fontSize, Color c) {
-    auto* rt = Rect(e, name, parent, {0.5f, 0.5f}, pos, size);
-    auto* t = rt->gameObject().AddComponent<Text>();
-    t->fontSize = fontSize;
-    t->color = c;
-    return t;
+    TextDef look = ui::BodyText(fontSize);
+    look.color = c;
+    return ui::Label(&ui::Rect(e, name, parent, ui::kCentre, pos, size)->gameObject(), "", look);
 }
+
+constexpr Vec2 kCloseSize{420, 130};
 }  // namespace
 
 AdOverlay* AdOverlay::Create(Engine& e, platform::AdService* ads) {
@@ -45,25 +45,19 @@ AdOverlay* AdOverlay::Create(Engine& e, platform::AdService* ads) {
 
     self->BuildBanner();  // first, so a full-screen advert draws over it
 
-    auto* dim = Rect(e, "Backdrop", root, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    dim->Stretch();
-    dim->gameObject().AddComponent<Image>()->color = Color(0, 0, 0, 0.68f);
-
-    auto* card = Rect(e, "Card", root, {0.5f, 0.5f}, {0, 40}, {860, 1080});
-    ShapeDef cardShape = ShapeDef::RoundedRect(860, 1080, 44, Color::Hex(0xfbfaff));
-    cardShape.outlineWidth = 6;
-    cardShape.outlineColor = Color::Hex(0xc9c2e6);
-    cardShape.shadowBlur = 24;
-    card->gameObject().AddComponent<Image>()->SetShape(cardShape);
+    // The card sits on a backdrop that takes every touch around it while the advert shows.
+    ui::MakeBackdrop(e, root, {"Backdrop", 0.68f});
+    auto* card = ui::Rect(e, "Card", root, ui::kCentre, {0, 40}, {860, 1080});
+    ui::TouchShape(&card->gameObject(), ui::PanelShape(860, 1080));
     self->card_ = Ref<GameObject>(&card->gameObject());
 
-    auto* art = Rect(e, "Art", &card->gameObject(), {0.5f, 0.5f}, {0, 170}, {700, 460});
+    auto* art = ui::Rect(e, "Art", &card->gameObject(), ui::kCentre, {0, 170}, {700, 460});
     ShapeDef artShape = ShapeDef::RoundedRect(700, 460, 36, Color::Hex(0x7b5cff));
     artShape.fill = ShapeFill::VerticalGradient;
     artShape.color2 = Color::Hex(0x3d2a9e);
     artShape.gloss = 0.3f;
-    art->gameObject().AddComponent<Image>()->SetShape(artShape);
-    auto* star = Rect(e, "Star", &art->gameObject(), {0.5f, 0.5f}, {0, 0}, {220, 220});
+    ui::Shape(&art->gameObject(), artShape);
+    auto* star = ui::Rect(e, "Star", &art->gameObject(), ui::kCentre, {0, 0}, {220, 220});
     ShapeDef starShape;
     starShape.kind = ShapeKind::Star;
     starShape.width = starShape.height = 220;
@@ -71,30 +65,25 @@ AdOverlay* AdOverlay::Create(Engine& e, platform::AdService* ads) {
     starShape.color = Color::Hex(0xffd23f);
     starShape.bevelWidth = 10;
     starShape.shadowBlur = 10;
-    star->gameObject().AddComponent<Image>()->SetShape(starShape);
+    ui::Shape(&star->gameObject(), starShape);
     Tweens::RotateAdd(&star->gameObject(), {0, 0, 360}, 6.0f)
         .SetEase(Ease::Linear)
         .SetLoops(-1)
         .SetUnscaled(true);
 
     GameObject* c = &card->gameObject();
-    self->title_ = Ref<Text>(Label(e, "Title", c, {0, -150}, {780, 90}, 60, Color::Hex(0x2a1f4a)));
-    self->body_ = Ref<Text>(Label(e, "Body", c, {0, -240}, {760, 80}, 38, Color::Hex(0x5d5585)));
-    self->countdown_ = Ref<Text>(Label(e, "Countdown", c, {0, -330}, {760, 70}, 40, Color::Hex(0x7b5cff)));
+    self->title_ = Ref<Text>(Label(e, "Title", c, {0, -130}, {780, 90}, 60, Color::Hex(0x2a1f4a)));
+    self->body_ = Ref<Text>(Label(e, "Body", c, {0, -215}, {760, 80}, 38, Color::Hex(0x5d5585)));
+    self->countdown_ = Ref<Text>(Label(e, "Countdown", c, {0, -290}, {760, 70}, 40, Color::Hex(0x7b5cff)));
 
-    auto* close = Rect(e, "Close", c, {0.5f, 0.5f}, {0, -440}, {420, 130});
-    ShapeDef pill = ShapeDef::Pill(420, 130, Color::Hex(0x8a96b8));
-    pill.lipHeight = 12;
-    pill.bevelWidth = 6;
-    auto* closeImage = close->gameObject().AddComponent<Image>();
-    closeImage->SetShape(pill);
-    self->closeImage_ = Ref<Image>(closeImage);
-    auto* btn = close->gameObject().AddComponent<Button>();
-    self->closeLabel_ =
-        Ref<Text>(Label(e, "Label", &close->gameObject(), {0, 4}, {400, 110}, 50, Color::White()));
-    self->closeLabel_->outlineWidth = 4;
-    self->closeLabel_->outlineColor = Color::Hex(0x4a5473, 0.9f);
-    btn->onClick.AddListener([self] { self->CloseTapped(); });
+    Button* btn = ui::MakeButton(e, c,
+                                 {.name = "Close",
+                                  .place = {ui::kCentre, {0, -410}, kCloseSize},
+                                  .kind = ui::ButtonKind::Secondary,
+                                  .fontSize = 50,
+                                  .onClick = [self] { self->CloseTapped(); }});
+    self->closeImage_ = Ref<Image>(btn->gameObject().GetComponent<Image>());
+    self->closeLabel_ = Ref<Text>(btn->gameObject().GetComponentInChildren<Text>(true));
 
     e.DontDestroyOnLoad(root);
     return self;
@@ -106,8 +95,8 @@ constexpr double kBannerAppSeconds = 12;  // each advertised app shows this long
 
 void AdOverlay::BuildBanner() {
     Engine& e = engine();
-    namespace ui = frame::ui;
-    auto* rt = Rect(e, "Banner", &gameObject(), ui::kBottom, {0, kBannerHeight / 2}, {1080, kBannerHeight});
+    auto* rt =
+        ui::Rect(e, "Banner", &gameObject(), ui::kBottom, {0, kBannerHeight / 2}, {1080, kBannerHeight});
     GameObject* b = &rt->gameObject();
     banner_ = b;
     // Its own group: the overlay's group is transparent and takes no touches while no card shows.
@@ -117,7 +106,7 @@ void AdOverlay::BuildBanner() {
     strip.fill = ShapeFill::VerticalGradient;
     strip.color2 = Color::Hex(0xece8ff);
     ui::TouchShape(b, strip);
-    auto* edge = Rect(e, "Edge", b, ui::kTop, {0, -3}, {1080, 6});
+    auto* edge = ui::Rect(e, "Edge", b, ui::kTop, {0, -3}, {1080, 6});
     ui::Shape(&edge->gameObject(), ShapeDef::RoundedRect(1080, 6, 0, Color::Hex(0x6b55c9, 0.5f)));
     auto* tap = b->AddComponent<Button>();
     tap->pressedScale = 1;
@@ -127,12 +116,12 @@ void AdOverlay::BuildBanner() {
     });
 
     bannerIcon_ = frame::MakeAppIcon(e, b, {ui::kLeft, {110, 0}, {112, 112}}, 0);
-    auto* tag = Rect(e, "AdTag", b, ui::kTopLeft, {34, -22}, {52, 32});
+    auto* tag = ui::Rect(e, "AdTag", b, ui::kTopLeft, {34, -22}, {52, 32});
     ui::Shape(&tag->gameObject(), ShapeDef::RoundedRect(52, 32, 8, Color::Hex(0xffb81f)));
     TextDef tagText;
     tagText.fontSize = 22;
     tagText.color = Color::Hex(0x5a3300);
-    ui::Label(&Rect(e, "Label", &tag->gameObject(), ui::kCentre, {0, 0}, {52, 30})->gameObject(), "Ad",
+    ui::Label(&ui::Rect(e, "Label", &tag->gameObject(), ui::kCentre, {0, 0}, {52, 30})->gameObject(), "Ad",
               tagText);
 
     TextDef name;
@@ -142,16 +131,16 @@ void AdOverlay::BuildBanner() {
     name.minFontSize = 30;
     name.color = frame::palette::kInk;
     name.alignment = TextAnchor::MiddleLeft;
-    bannerName_ = ui::Label(&Rect(e, "Name", b, ui::kLeft, {420, 22}, {500, 60})->gameObject(), "", name);
+    bannerName_ = ui::Label(&ui::Rect(e, "Name", b, ui::kLeft, {420, 22}, {500, 60})->gameObject(), "", name);
     TextDef line = name;
     line.fontSize = 30;
     line.minFontSize = 22;
     line.color = frame::palette::kInkSoft;
-    ui::Label(&Rect(e, "Line", b, ui::kLeft, {420, -30}, {500, 44})->gameObject(),
+    ui::Label(&ui::Rect(e, "Line", b, ui::kLeft, {420, -30}, {500, 44})->gameObject(),
               "Free puzzle fun - tap to play", line);
-    auto* install = Rect(e, "Install", b, ui::kRight, {-150, 0}, {240, 100});
+    auto* install = ui::Rect(e, "Install", b, ui::kRight, {-150, 0}, {240, 100});
     ui::Shape(&install->gameObject(), ui::ButtonShape(240, 100, frame::palette::kAdvert, 10));
-    ui::Label(&Rect(e, "Label", &install->gameObject(), ui::kCentre, {0, 5}, {220, 80})->gameObject(),
+    ui::Label(&ui::Rect(e, "Label", &install->gameObject(), ui::kCentre, {0, 5}, {220, 80})->gameObject(),
               "Install", 44, frame::palette::Darken(frame::palette::kAdvert, 0.55f));
     b->SetActive(false);
 }
@@ -213,10 +202,9 @@ void AdOverlay::Update() {
     if (s->watched != closeIsGreen_ && closeImage_) {
         // Green once the reward is earned, grey-blue while closing would forfeit it.
         closeIsGreen_ = s->watched;
-        ShapeDef pill = ShapeDef::Pill(420, 130, Color::Hex(closeIsGreen_ ? 0x39d06a : 0x8a96b8));
-        pill.lipHeight = 12;
-        pill.bevelWidth = 6;
-        closeImage_->SetShape(pill);
+        const ui::ButtonKind kind = closeIsGreen_ ? ui::ButtonKind::Go : ui::ButtonKind::Secondary;
+        closeImage_->SetShape(ui::ButtonShape(kCloseSize.x, kCloseSize.y, ui::ButtonFill(kind)));
+        closeLabel_->outlineColor = ui::palette::Darken(ui::ButtonFill(kind), 0.55f).WithAlpha(0.95f);
     }
 }
 

@@ -8,9 +8,11 @@
 #include "app/AdOverlay.h"
 #include "app/MediaHost.h"
 #include "app/Scenes.h"
+#include "app/driver/commands/ColouringCommands.h"
 #include "app/driver/commands/EventCommands.h"
+#include "app/StoreWarning.h"
 #include "app/driver/commands/FrameCommands.h"
-#include "app/driver/commands/LifecycleCommands.h"
+#include "app/driver/commands/ClockCommands.h"
 #include "app/driver/commands/PrefDefaults.h"
 #include "app/driver/commands/PlatformCommands.h"
 #include "engine/core/Log.h"
@@ -35,7 +37,7 @@ private:
 };
 }  // namespace
 
-const char* AppHost::FirstScene() { return "Torvix"; }
+const char* AppHost::FirstScene() { return "Home"; }
 
 std::string AppHost::ResolveDataDir(const AppOptions& options) {
     if (!options.dataDir.empty()) return options.dataDir;
@@ -79,9 +81,11 @@ void AppHost::Init() {
     driver_ = std::make_unique<Driver>(engine_);
     AddPlatformCommands(*driver_, services_);
     AddFrameCommands(*driver_);
-    AddLifecycleCommands(*driver_, engine_);
+    AddClockCommands(*driver_);
     feed_->AddCommand(*driver_);
+    AddColouringCommands(*driver_, engine_);
     engine_.AddSystem(std::make_unique<ServiceTicker>(services_));
+    InstallStoreWarning(engine_, services_.prefs.get());
     media_ = std::make_unique<MediaHost>(engine_, options_);
     RegisterScenes(engine_);
 }
@@ -102,6 +106,8 @@ bool AppHost::Start(std::string& error) {
     feed_->ListenToAudio();
     AdOverlay::Create(engine_, services_.ads.get());
     std::string first = options_.scene.empty() ? FirstScene() : options_.scene;
+    // A build without the home screen opens on the puzzle.
+    if (options_.scene.empty() && !engine_.HasScene(first)) first = "Torvix";
     if (!engine_.HasScene(first)) {
         error = "no scene named \"" + first + "\" (try --list-scenes)";
         return false;

@@ -1,6 +1,9 @@
 // Rendering, physics, events and the window for one run; headless runs draw offscreen on demand.
 #include "app/MediaHost.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/core/Log.h"
 #include "engine/core/TweenSystem.h"
 #include "engine/media/audio/AudioSystem.h"
@@ -23,6 +26,24 @@ struct MediaHost::Impl {
     std::unique_ptr<eng::Window> window;
 };
 
+namespace {
+// Why `dir` cannot serve as the asset folder, or "" when it can: it must be a folder this process
+// can list, holding the streaming assets (the level bundles), so missing content shows at start
+// instead of being read from somewhere else.
+std::string AssetFolderProblem(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::exists(dir, ec)) return "the assets folder " + dir + " does not exist";
+    if (!fs::is_directory(dir, ec)) return "the assets folder " + dir + " is not a folder";
+    const fs::directory_iterator listing(dir, ec);
+    if (ec) return "the assets folder " + dir + " cannot be read (" + ec.message() + ")";
+    const std::string streaming = eng::Resources::streamingAssetsPath();
+    const fs::directory_iterator streamingListing(streaming, ec);
+    if (ec) return "the assets folder " + dir + " has no readable streaming folder (" + streaming + ")";
+    return {};
+}
+}  // namespace
+
 MediaHost::MediaHost(eng::Engine& engine, const AppOptions& options)
     : impl_(std::make_unique<Impl>(Impl{engine, options})) {}
 
@@ -31,7 +52,13 @@ MediaHost::~MediaHost() = default;
 bool MediaHost::Open(Driver& driver, std::string& error) {
     eng::Engine& e = impl_->engine;
     const AppOptions& o = impl_->options;
-    eng::Resources::SetAssetRoot(o.assetsDir.empty() ? std::string(APP_DEFAULT_ASSETS) : o.assetsDir);
+    // The build's assets are the default only when --assets is not given.
+    const std::string assets = o.assetsDir.empty() ? std::string(APP_DEFAULT_ASSETS) : o.assetsDir;
+    eng::Resources::SetAssetRoot(assets);
+    if (std::string problem = AssetFolderProblem(assets); !problem.empty()) {
+        error = problem + " (pass --assets DIR with the game's assets)";
+        return false;
+    }
     // Systems are installed up front in a fixed order: physics, tweens, audio, then drawing.
     eng::PhysicsSystem::Install(e);
     eng::TweenSystem::Install(e);
@@ -109,7 +136,7 @@ int MediaHost::RunWindowLoop() {
     eng::Engine& e = impl_->engine;
     eng::Window& win = *impl_->window;
     eng::FramePacer pacer(e.time());
-    while (!win.quitRequested()) {
+    while (!win.quitRequested() && !e.quitRequested()) {
         win.PumpEvents(e);
         if (win.paused()) {
             // In the background nothing is drawn and the loop sleeps in the event wait.

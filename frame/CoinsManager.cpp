@@ -41,7 +41,7 @@ void CoinsManager::OnDestroy() {
 }
 
 int CoinsManager::Coins() const { return platform::Prefs().GetInt(kCoinsKey, _defaultCoins); }
-void CoinsManager::Coins(int value) { platform::Prefs().SetInt(kCoinsKey, value); }
+bool CoinsManager::Coins(int value) { return platform::Prefs().SetInt(kCoinsKey, value); }
 
 void CoinsManager::AddCoins(int amount) {
     OnGetCoins.Invoke(amount);

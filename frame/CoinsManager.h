@@ -22,7 +22,7 @@ public:
 
     // The stored balance, read and written on every access.
     int Coins() const;
-    void Coins(int value);
+    bool Coins(int value);  // true when the balance reached the disk
 
     void AddCoins(int amount);
     void DeductCoins(int amount);

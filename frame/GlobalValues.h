@@ -10,29 +10,34 @@ class GlobalValues {
 public:
     GlobalValues() = delete;
 
-    // ---- Stored properties (getter and setter by the same name; nothing is cached) ----
+    // ---- Stored properties (getter and setter by the same name; nothing is cached). A setter
+    // answers whether the value reached the disk (it is kept for the run either way). ----
     static bool isSoundOn();  // "isSoundOn", default on
-    static void isSoundOn(bool on);
+    static bool isSoundOn(bool on);
     static bool isMusicOn();  // "isMusicOn", default on; gates every shell sound
-    static void isMusicOn(bool on);
+    static bool isMusicOn(bool on);
     static bool isHapticsOn();  // "isVibrationOn", default on
-    static void isHapticsOn(bool on);
+    static bool isHapticsOn(bool on);
+    // "isColourMarksOn", default off: a white symbol per colour on every screw and nut, for
+    // players who do not tell the colours apart.
+    static bool isColourMarksOn();
+    static bool isColourMarksOn(bool on);
     static bool ShowTutorial();  // "ShowTutorial", default 1
-    static void ShowTutorial(bool on);
+    static bool ShowTutorial(bool on);
     static int jumpToIndex();  // "jumpToIndex", default 0
-    static void jumpToIndex(int v);
+    static bool jumpToIndex(int v);
     static int TotalImagesCompleted();  // "TotalImagesCompleted", default 0
-    static void TotalImagesCompleted(int v);
+    static bool TotalImagesCompleted(int v);
     static int remindLater();  // "remindLater", default 0
-    static void remindLater(int v);
+    static bool remindLater(int v);
     static int refusedReview();  // "refusedReview", default 0
-    static void refusedReview(int v);
+    static bool refusedReview(int v);
     static int CurrentAge();  // "CurrentAge", default 18
-    static void CurrentAge(int v);
+    static bool CurrentAge(int v);
     static int AgeConsent();  // "AgeConsent", default 0
-    static void AgeConsent(int v);
+    static bool AgeConsent(int v);
     static std::string userContry();  // "userContry", default empty
-    static void userContry(const std::string& v);
+    static bool userContry(const std::string& v);
 
     // ---- Process-wide fields ----
     static inline std::string ActiveMiniGame;

@@ -13,29 +13,50 @@ eng::Routine HideAfter(float seconds, std::function<void()> hide) {
     hide();
 }
 
-// A small pop of the box so a message never snaps in; opacity itself follows the rules exactly.
-void Pop(eng::GameObject& go) {
-    if (go.childCount() == 0) return;
-    eng::GameObject* box = go.GetChild(0);
-    eng::Tweens::Kill(box);
-    box->transform().SetLocalScale(0.9f);
-    eng::Tweens::Scale(box, 1.0f, 0.18f).SetEase(eng::Ease::OutBack);
-}
-
-template <class T>
-void FindParts(T& toast, eng::Ref<eng::Text>& text, eng::Ref<eng::CanvasGroup>& group) {
-    if (!group) group = toast.gameObject().template GetComponent<eng::CanvasGroup>();
-    if (!text) text = toast.gameObject().template GetComponentInChildren<eng::Text>(true);
-}
-
 }  // namespace
 
 namespace frame {
 
+void ToastFace::FindParts() {
+    if (!_canvasGroup) _canvasGroup = gameObject().GetComponent<eng::CanvasGroup>();
+    if (!label()) label() = gameObject().GetComponentInChildren<eng::Text>(true);
+    if (_canvasGroup) _canvasGroup->alpha = 0;
+}
+
+void ToastFace::Present(const std::string& message, float hideDelay) {
+    if (label()) label()->text = message;
+    if (_canvasGroup) _canvasGroup->alpha = 1;
+    // A small pop of the box so a message never snaps in; opacity itself follows the rules exactly.
+    if (gameObject().childCount() > 0) {
+        eng::GameObject* box = gameObject().GetChild(0);
+        eng::Tweens::Kill(box);
+        box->transform().SetLocalScale(0.9f);
+        eng::Tweens::Scale(box, 1.0f, 0.18f).SetEase(eng::Ease::OutBack);
+    }
+    StartRoutine(HideAfter(hideDelay, [this] { Hide(); }));
+    ToastChanged.Invoke(message, true, persistent());
+}
+
+void ToastFace::Hide() {
+    const bool was = visible();
+    if (_canvasGroup) _canvasGroup->alpha = 0;
+    if (was) ToastChanged.Invoke(text(), false, persistent());
+}
+
+std::string ToastFace::text() const { return label() ? label()->text : std::string(); }
+
+bool ToastFace::visible() const {
+    return _canvasGroup && _canvasGroup->alpha > 0 && gameObject().activeInHierarchy();
+}
+
+void ToastFace::Inspect(eng::Inspector& in) const {
+    in.Field("text", text());
+    in.Field("visible", visible());
+}
+
 void Toast::Awake() {
     current = this;
-    FindParts(*this, toast_Text, _canvasGroup);
-    if (_canvasGroup) _canvasGroup->alpha = 0;
+    FindParts();
 }
 
 void Toast::OnDestroy() {
@@ -45,26 +66,7 @@ void Toast::OnDestroy() {
 void Toast::Show(const std::string& message, float hideDelay) {
     // Above any dialog the screen opened after the toast was built.
     gameObject().SetAsLastSibling();
-    if (toast_Text) toast_Text->text = message;
-    if (_canvasGroup) _canvasGroup->alpha = 1;
-    Pop(gameObject());
-    StartRoutine(HideAfter(hideDelay, [this] { Hide(); }));
-    ToastChanged.Invoke(message, true, false);
-}
-
-void Toast::Hide() {
-    const bool was = visible();
-    if (_canvasGroup) _canvasGroup->alpha = 0;
-    if (was) ToastChanged.Invoke(text(), false, false);
-}
-
-bool Toast::visible() const {
-    return _canvasGroup && _canvasGroup->alpha > 0 && gameObject().activeInHierarchy();
-}
-
-void Toast::Inspect(eng::Inspector& in) const {
-    in.Field("text", text());
-    in.Field("visible", visible());
+    Present(message, hideDelay);
 }
 
 void ShowToast(const std::string& message, float hideDelay) {
@@ -87,10 +89,7 @@ void Toast::Awake() {
     engine().DontDestroyOnLoad(keep);
 }
 
-void Toast::Start() {
-    FindParts(*this, _text, _canvasGroup);
-    if (_canvasGroup) _canvasGroup->alpha = 0;
-}
+void Toast::Start() { FindParts(); }
 
 void Toast::OnDestroy() {
     if (_instance.Get() == this) _instance.Reset();
@@ -98,26 +97,7 @@ void Toast::OnDestroy() {
 
 void Toast::Show(const std::string& message, float hideDelay) {
     StopAllRoutines();  // a new message gets its full time
-    if (_text) _text->text = message;
-    if (_canvasGroup) _canvasGroup->alpha = 1;
-    Pop(gameObject());
-    StartRoutine(HideAfter(hideDelay, [this] { Hide(); }));
-    frame::ToastChanged.Invoke(message, true, true);
-}
-
-void Toast::Hide() {
-    const bool was = visible();
-    if (_canvasGroup) _canvasGroup->alpha = 0;
-    if (was) frame::ToastChanged.Invoke(text(), false, true);
-}
-
-bool Toast::visible() const {
-    return _canvasGroup && _canvasGroup->alpha > 0 && gameObject().activeInHierarchy();
-}
-
-void Toast::Inspect(eng::Inspector& in) const {
-    in.Field("text", text());
-    in.Field("visible", visible());
+    Present(message, hideDelay);
 }
 
 }  // namespace ToastWrapper

@@ -19,6 +19,7 @@
 #include "screwsort/LevelDataComponent.h"
 #include "screwsort/PlateSwing.h"
 #include "screwsort/Screw.h"
+#include "screwsort/ScrewMotion.h"
 #include "screwsort/ScrewGlobalValues.h"
 #include "screwsort/ScrewSoundManager.h"
 #include "screwsort/SlotContainer.h"
@@ -84,7 +85,7 @@ void GameManager::Start() {
 }
 
 void GameManager::StartLevel() {
-    boxState = BoxState::NotMoving;
+    state.SetConveyor(BoxState::NotMoving);
     SpawnLevel();
     if (!levelObject) {
         ShowLoadError();
@@ -130,6 +131,7 @@ void GameManager::ShowLoadError() {
 void GameManager::Initialize() {
     CreateBoxes();
     CreateWaitingBar();
+    BuildState();
     SetStartBox();
     PlayLevelAnimation();
 }
@@ -153,6 +155,17 @@ void GameManager::CreateBoxes() {
         box->InitializeBox();
         go->SetActive(false);  // shown when the conveyor brings it forward
     }
+}
+
+void GameManager::BuildState() {
+    // From the boxes and slots actually made, so a slot index means the same to both.
+    std::vector<BoxData> made;
+    for (const auto& box : allBoxes) {
+        BoxData data{box->colorname, {}};
+        for (const auto& slot : box->slots) data.busSlots.push_back(slot->slotType);
+        made.push_back(std::move(data));
+    }
+    state = rules::LevelState(std::move(made), waitingBar ? static_cast<int>(waitingBar->slots.size()) : 0);
 }
 
 void GameManager::CreateWaitingBar() {
@@ -179,32 +192,27 @@ void GameManager::CreateWaitingBar() {
 
 void GameManager::SetStartBox() {
     if (allBoxes.empty()) return;
-    currentBoxIndex = 0;
-    boxState = BoxState::Moving;
-    currentBox = {allBoxes[0]};
-    eng::Ref<GameManager> self(this);
+    state.StartFirstBox();
+    StartRoutine(FirstBoxArrives());
+}
+
+eng::Routine GameManager::FirstBoxArrives() {
+    const float seconds = kScrewMotion.conveyor.firstBoxSeconds;
     Box* first = allBoxes[0].Get();
     first->gameObject().SetActive(true);
-    eng::Tweens::LocalMoveX(&first->gameObject(), 0.0f, 0.7f).OnComplete([self] {
-        if (self) self->boxState = BoxState::NotMoving;
-    });
+    eng::Tween arrive = eng::Tweens::LocalMoveX(&first->gameObject(), 0.0f, seconds);
     if (allBoxes.size() > 1) {
         Box* second = allBoxes[1].Get();
         second->gameObject().SetActive(true);
         if (eng::Camera* cam = eng::Camera::main(&engine()))
             screenSize = cam->ScreenToWorldPoint(eng::Vec2{1080, 0});
-        eng::Tweens::LocalMoveX(&second->gameObject(), -screenSize.x, 0.7f);
+        eng::Tweens::LocalMoveX(&second->gameObject(), -screenSize.x, seconds);
     }
+    co_await arrive;
+    state.SetConveyor(BoxState::NotMoving);
 }
 
-void GameManager::ChangeCurrentBoxIndex(int i) {
-    currentBoxIndex = i;
-    if (i < 0 || i >= static_cast<int>(allBoxes.size())) return;
-    if (currentBox.empty())
-        currentBox.push_back(allBoxes[static_cast<std::size_t>(i)]);
-    else
-        currentBox[0] = allBoxes[static_cast<std::size_t>(i)];
-}
+void GameManager::ChangeCurrentBoxIndex(int i) { state.MakeCurrent(i); }
 
 eng::Vec3 GameManager::CurrentLevelScale() const {
     return levelObject ? levelObject->transform().localScale() : eng::Vec3{1, 1, 1};
@@ -229,8 +237,9 @@ int GameManager::platesInMotion() const {
 
 std::vector<Box*> GameManager::CurrentBoxes() const {
     std::vector<Box*> out;
-    for (const auto& b : currentBox)
-        if (b) out.push_back(b.Get());
+    for (std::size_t i = 0; i < state.CurrentBoxes().size(); ++i)
+        if (Box* b = allBoxes[static_cast<std::size_t>(state.CurrentBoxAt(static_cast<int>(i)))].Get())
+            out.push_back(b);
     return out;
 }
 
@@ -239,10 +248,10 @@ void GameManager::Inspect(eng::Inspector& in) const {
     in.Field("loadError", loadError);
     in.Field("levelReady", levelReady_);
     in.Field("introPlaying", introPlaying());
-    in.Enum("boxState", ToString(boxState).data());
-    in.Field("currentBoxIndex", currentBoxIndex);
+    in.Enum("boxState", ToString(boxState()).data());
+    in.Field("currentBoxIndex", currentBoxIndex());
     in.Field("boxCount", static_cast<int>(allBoxes.size()));
-    in.Field("currentBoxCount", static_cast<int>(currentBox.size()));
+    in.Field("currentBoxCount", static_cast<int>(state.CurrentBoxes().size()));
     in.Field("currentScrewCount", currentScrewCount);
     in.Field("allScrews", static_cast<int>(allScrews.size()));
     in.Field("flyingScrews", flyingScrews());

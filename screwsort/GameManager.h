@@ -13,8 +13,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "engine/media/render/Sprite.h"
 #include "screwsort/rules/ColorTable.h"
+#include "screwsort/rules/Conveyor.h"
+#include "screwsort/rules/LevelState.h"
 #include "screwsort/rules/LevelBundle.h"
 #include "screwsort/rules/Vocabulary.h"
 
@@ -26,21 +29,6 @@ class Perk;
 class Screw;
 class Slot;
 class WaitingBar;
-
-using ScrewTap = std::function<void()>;
-
-// `OnScrewtap`: raised on every accepted tap, before the screw is placed.
-class ScrewTapEvent {
-public:
-    void AddListener(ScrewTap fn) { listeners_.push_back(std::move(fn)); }
-    void Invoke() const {
-        for (const auto& fn : listeners_) fn();
-    }
-    std::size_t listenerCount() const { return listeners_.size(); }
-
-private:
-    std::vector<ScrewTap> listeners_;
-};
 
 class GameManager : public eng::Component {
 public:
@@ -58,16 +46,20 @@ public:
     int currentScrewCount = 0;
     eng::Ref<LevelData> currentLevelData;
     std::vector<eng::Ref<Box>> allBoxes;
-    std::vector<eng::Ref<Box>> currentBox;
-    int currentBoxIndex = 0;
     eng::Ref<eng::GameObject> boxParent;
-    BoxState boxState = BoxState::NotMoving;
+    // The level's containers as the rules keep them: current boxes, waiting bar, conveyor phase.
+    // Every change to them goes through it; the components below show it.
+    rules::LevelState state;
+    BoxState boxState() const { return state.Conveyor(); }
+    int currentBoxIndex() const { return state.CurrentBoxIndex(); }
+    // The current boxes' components: the centre box, and the tool box's second.
+    std::vector<Box*> CurrentBoxes() const;
     eng::Ref<WaitingBar> waitingBar;
     std::vector<eng::Ref<Slot>>* waitingBarSlots = nullptr;  // the bar's own slot list
     eng::Ref<eng::GameObject> waitingBarParent;
     std::vector<eng::Ref<Screw>> allScrews;
     float screwRotationValue = 200;
-    ScrewTapEvent OnScrewtap;
+    eng::Signal<> OnScrewtap;  // raised on every accepted tap, before the screw is placed
     eng::Vec2 screenSize;
     bool canInteract = true;
     float capTime = 0.1f;
@@ -129,6 +121,7 @@ public:
     void HideSkipLevel();
     void CheckForRewardAtStart();
     void MoveLines();
+    eng::Routine StepLines();  // the lines' endless step-and-rest
     void RePositionLines();
     // The plates are still popping in (they take taps only at their full size).
     bool introPlaying() const;
@@ -222,12 +215,20 @@ private:
     void OnLanded(Screw* screw, Slot* slot, bool canCheckLevelFail);
     void LossTest();
     void OnJellyComplete(bool dual);
+    eng::Routine CloseBox(eng::Ref<Box> box, bool isFirst, bool isDual);
+    eng::Routine SecondBoxLeaves(eng::Ref<Box> second, int boxIndex);
+    eng::Routine BoxLeaves(eng::Ref<Box> leaving, rules::ConveyorAdvance advance);
+    eng::Routine FirstBoxArrives();
+    eng::Routine SecondBoxArrives(eng::Ref<Box> second);  // the tool box's
     void OnLevelComplete();
     void OnLevelFailed();
     void ShowLoadError();
-    std::vector<Box*> CurrentBoxes() const;
+    void BuildState();
+    rules::ScrewInSlot ScrewState(const Screw* screw) const;
+    void SendToBoxSlot(Screw* screw, rules::BoxSlotChoice choice);
+    void SendToWaitingSlot(Screw* screw, int index);
+    void FreeWaitingSlot(int index);
     bool levelReady_ = false;
-    bool dualLeaving_ = false;
 };
 
 }  // namespace screwsort::scene

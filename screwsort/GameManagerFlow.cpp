@@ -10,14 +10,12 @@
 #include "engine/core/Tweens.h"
 #include "engine/media/physics/Rigidbody2D.h"
 #include "platform/Current.h"
-#include "screwsort/rules/Conveyor.h"
-#include "screwsort/rules/LossTest.h"
 #include "screwsort/rules/Picking.h"
-#include "screwsort/rules/SlotChoice.h"
 #include "screwsort/GameManager.h"
 #include "screwsort/ParticleBurst.h"
 #include "screwsort/PlateSwing.h"
 #include "screwsort/Screw.h"
+#include "screwsort/ScrewMotion.h"
 #include "screwsort/ScrewGlobalValues.h"
 #include "screwsort/ScrewSoundManager.h"
 #include "screwsort/ScrewTrail.h"
@@ -38,114 +36,87 @@ void EraseScrew(std::vector<eng::Ref<Screw>>& list, Screw* screw) {
                               [screw](const eng::Ref<Screw>& r) { return r.Get() == screw; }),
                list.end());
 }
-
-// Sorting of a screw that rests in a slot: above the slot art, below a box's lid.
-constexpr int kRestingScrewOrder = 10;
-constexpr int kFlyingScrewOrder = 100;
 }  // namespace
 
 void GameManager::TryToMoveScrew(Screw* screw) {
     if (!screw) return;
     OnScrewtap.Invoke();
-    if (TryToGoInBox(screw)) return;
-    if (TryToGoInWaitingBar(screw)) return;
-    eng::Log::Info("Level Fail");
+    // The one choice for a tap: a still box of its colour and kind, else the waiting bar.
+    const rules::TapEvent placed = state.Tap(ScrewState(screw));
+    switch (placed.kind) {
+        case rules::TapEvent::Kind::IntoBox:
+            SendToBoxSlot(screw, placed.box);
+            return;
+        case rules::TapEvent::Kind::IntoWaitingBar:
+            SendToWaitingSlot(screw, placed.waitingSlot);
+            return;
+        case rules::TapEvent::Kind::Nowhere:
+            // Both full: the screw stays on its plate and the level goes on.
+            eng::Log::Info("No room for the screw: it stays");
+            return;
+    }
 }
 
 bool GameManager::TryToGoInBox(Screw* screw) {
-    const std::vector<Box*> boxes = CurrentBoxes();
-    std::vector<rules::BoxContents> contents;
-    for (Box* b : boxes) contents.push_back(b->Contents());
-    const auto choice = rules::ChooseBoxSlot(contents, boxState, screw->binderColor, screw->binderType);
+    const auto choice = state.SendToBox(ScrewState(screw));
     if (!choice) return false;
-    Slot* slot =
-        boxes[static_cast<std::size_t>(choice->box)]->slots[static_cast<std::size_t>(choice->slot)].Get();
-    if (!slot) return false;
+    SendToBoxSlot(screw, *choice);
+    return true;
+}
+
+bool GameManager::TryToGoInWaitingBar(Screw* screw) {
+    const auto index = state.SendToWaitingBar(ScrewState(screw));
+    if (!index) return false;
+    SendToWaitingSlot(screw, *index);
+    return true;
+}
+
+rules::ScrewInSlot GameManager::ScrewState(const Screw* screw) const {
+    return {screw->screwId, screw->binderColor, screw->binderType, false};
+}
+
+void GameManager::SendToBoxSlot(Screw* screw, rules::BoxSlotChoice choice) {
+    Box* box = allBoxes[static_cast<std::size_t>(state.CurrentBoxAt(choice.box))].Get();
+    Slot* slot = box->slots[static_cast<std::size_t>(choice.slot)].Get();
     if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->OnCLickScrew();
     slot->screw = screw;
     EraseScrew(allScrews, screw);
     DisableScrewCollider(screw);
     AddRigidBody(screw);
     MoveTowardsDestination(screw, slot->transform().position(), slot, false);
-    return true;
 }
 
-bool GameManager::TryToGoInWaitingBar(Screw* screw) {
-    if (!waitingBar) return false;
-    const auto index = rules::ChooseWaitingSlot(waitingBar->States());
-    if (!index) return false;
-    Slot* slot = waitingBar->slots[static_cast<std::size_t>(*index)].Get();
+void GameManager::SendToWaitingSlot(Screw* screw, int index) {
+    Slot* slot = waitingBar->slots[static_cast<std::size_t>(index)].Get();
     slot->screw = screw;
     DisableScrewCollider(screw);
     AddRigidBody(screw);
     MoveTowardsDestination(screw, slot->transform().position(), slot, true);
-    return true;
+}
+
+void GameManager::FreeWaitingSlot(int index) {
+    if (!waitingBar || index < 0 || index >= static_cast<int>(waitingBar->slots.size())) return;
+    if (Slot* slot = waitingBar->slots[static_cast<std::size_t>(index)].Get()) slot->screw = nullptr;
+    state.FreeWaitingSlot(index);
 }
 
 void GameManager::MoveTowardsDestination(Screw* screw, eng::Vec3 destination, Slot* slot,
                                          bool canCheckLevelFail) {
     (void)destination;  // the flight ends at the slot's centre, wherever the slot has moved by then
-    eng::GameObject* go = &screw->gameObject();
-    eng::GameObject* rod = screw->rodTrans.Get();
-    eng::GameObject* spinner =
-        screw->screwSpriteRenderer ? &screw->screwSpriteRenderer->gameObject() : nullptr;
-    eng::Tweens::Kill(go);
-    if (rod) eng::Tweens::Kill(rod);
-    if (spinner) eng::Tweens::Kill(spinner);
-    if (screw->trailRenderer) screw->trailRenderer->SetEmitting(true);
-    if (!canCheckLevelFail && screw->otherSprites.size() > 1 && screw->otherSprites[1])
-        screw->otherSprites[1]->gameObject().SetActive(true);
-    screw->SetSorting("Effects", kFlyingScrewOrder);
-    go->SetParent(&slot->gameObject(), true);
-
     eng::Ref<GameManager> self(this);
     eng::Ref<Screw> screwRef(screw);
     eng::Ref<Slot> slotRef(slot);
-    const float rotation = screwRotationValue;
-    // Stage 1: rise and spin.
-    if (rod) eng::Tweens::ScaleY(rod, rod->transform().localScale().y + 0.85f, 0.1f);
-    eng::Tweens::MoveY(go, go->transform().position().y + 0.8f, 0.1f);
-    eng::Tween spin = spinner ? eng::Tweens::RotateAdd(spinner, {0, 0, 540}, 0.1f, eng::TweenSpace::Self)
-                              : eng::Tweens::Value(0, 1, 0.1f, [](float) {}).SetTarget(go);
-    spin.OnComplete([self, screwRef, slotRef, canCheckLevelFail, rotation] {
-        Screw* s = screwRef.Get();
-        if (!s || !slotRef) return;
-        eng::GameObject* g = &s->gameObject();
-        // Stage 2: grow to the slot's size and move above it.
-        eng::Tweens::Scale(g, eng::Vec3{1, 1, 1}, 0.7f);
-        eng::Tweens::LocalMove(g, {0, 0.7f, 0}, 0.2f)
-            .OnComplete([self, screwRef, slotRef, canCheckLevelFail, rotation] {
-                Screw* s2 = screwRef.Get();
-                Slot* sl = slotRef.Get();
-                if (!s2 || !sl) return;
-                eng::GameObject* g2 = &s2->gameObject();
-                // Stage 3: screw down into the slot.
-                if (s2->trailRenderer) s2->trailRenderer->SetEmitting(false);
-                s2->SetSorting(sl->bg ? sl->bg->sortingLayerName : "Boxes",
-                               (sl->bg ? sl->bg->sortingOrder : 0) + kRestingScrewOrder);
-                if (s2->screwSpriteRenderer)
-                    eng::Tweens::RotateAdd(&s2->screwSpriteRenderer->gameObject(), {0, 0, rotation}, 0.4f,
-                                           eng::TweenSpace::World);
-                if (s2->rodTrans) eng::Tweens::ScaleY(s2->rodTrans.Get(), 0.4f, 0.29f);
-                if (sl->slotType == BinderType::StartHead && sl->starLogo) {
-                    eng::GameObject* star = &sl->starLogo->gameObject();
-                    const eng::Vec3 sc = star->transform().localScale();
-                    eng::Tweens::Scale(star, eng::Vec3{sc.x - 0.1f, sc.y - 0.1f, sc.z}, 0.45f);
-                }
-                eng::Tweens::LocalMove(g2, {0, 0, 0}, 0.4f)
-                    .OnComplete([self, screwRef, slotRef, canCheckLevelFail] {
-                        if (self && screwRef && slotRef)
-                            self->OnLanded(screwRef.Get(), slotRef.Get(), canCheckLevelFail);
-                    });
-            });
+    screw->FlyTo(slot, !canCheckLevelFail, screwRotationValue, [self, screwRef, slotRef, canCheckLevelFail] {
+        if (self && screwRef && slotRef) self->OnLanded(screwRef.Get(), slotRef.Get(), canCheckLevelFail);
     });
 }
 
 void GameManager::OnLanded(Screw* screw, Slot* slot, bool canCheckLevelFail) {
     (void)slot;
+    state.Land(screw->screwId);
     if (!canCheckLevelFail) {
         EraseScrew(allScrews, screw);
-        if (boxState == BoxState::NotMoving) StartRoutine(MoveBoxForward());
+        if (boxState() == BoxState::NotMoving) StartRoutine(MoveBoxForward());
         return;
     }
     WarnUser();
@@ -154,17 +125,13 @@ void GameManager::OnLanded(Screw* screw, Slot* slot, bool canCheckLevelFail) {
 
 eng::Routine GameManager::MoveBoxForward() {
     const std::vector<Box*> boxes = CurrentBoxes();
-    std::vector<rules::BoxContents> contents;
-    for (Box* b : boxes) contents.push_back(b->Contents());
-    const UIManager* ui = UIManager::instance();
-    const rules::BoxFullCheck check = rules::CheckBoxFull(contents, ui ? ui->canBoxComplete : true);
+    const rules::BoxFullCheck check = state.CheckBoxFull();
     if (check.firstParticle && boxes[0]->completeParicle) boxes[0]->completeParicle->Play();
     if (check.secondParticle && boxes.size() > 1 && boxes[1]->completeParicle)
         boxes[1]->completeParicle->Play();
     if (check.leave) {
         if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->OnBoxComplete();
-        boxState = BoxState::Moving;
-        dualLeaving_ = check.dual;
+        state.StartLeaving(check.dual);
         JellyAnimation(boxes[0], true, check.dual);
         if (check.dual) JellyAnimation(boxes[1], false, true);
     }
@@ -172,45 +139,36 @@ eng::Routine GameManager::MoveBoxForward() {
 }
 
 void GameManager::JellyAnimation(Box* box, bool isFirst, bool isDual) {
-    eng::Ref<GameManager> self(this);
-    eng::Ref<Box> boxRef(box);
-    eng::GameObject* cap = box->cap.Get();
-    auto squash = [self, boxRef, isFirst, isDual] {
-        GameManager* gm = self.Get();
-        Box* b = boxRef.Get();
-        if (!gm || !b) return;
-        if (!gm->allBoxes.empty() && gm->allBoxes.back().Get() == b)
-            if (UIManager* ui = UIManager::instance(); ui && ui->confatti) ui->confatti->SetActive(true);
-        eng::GameObject* g = &b->gameObject();
-        const float y = g->transform().localScale().y;
-        eng::Tweens::ScaleY(g, y - gm->scaleFactor, gm->jellyTime)
-            .SetEase(eng::Ease::Linear)
-            .OnComplete([self, boxRef, y, isFirst, isDual] {
-                GameManager* gm2 = self.Get();
-                if (!gm2 || !boxRef) return;
-                eng::Tweens::ScaleY(&boxRef->gameObject(), y, gm2->jellyTime)
-                    .SetEase(eng::Ease::Linear)
-                    .OnComplete([self, isFirst, isDual] {
-                        GameManager* gm3 = self.Get();
-                        if (!gm3 || !isFirst) return;
-                        for (Box* cb : gm3->CurrentBoxes()) gm3->currentScrewCount += cb->capacity;
-                        if (UIManager* ui = UIManager::instance())
-                            ui->DisplayScrewBar(gm3->currentScrewCount);
-                        gm3->OnJellyComplete(isDual);
-                    });
-            });
-    };
-    if (!cap) {
-        squash();
-        return;
+    if (box) StartRoutine(CloseBox(eng::Ref<Box>(box), isFirst, isDual));
+}
+
+eng::Routine GameManager::CloseBox(eng::Ref<Box> box, bool isFirst, bool isDual) {
+    // The lid drops on, the box squashes and stretches back.
+    if (eng::GameObject* cap = box->cap.Get()) {
+        cap->SetActive(true);
+        eng::Tween lid = eng::Tweens::Move(cap, box->transform().position(), capTime);
+        co_await lid;
+        if (!box) co_return;
     }
-    cap->SetActive(true);
-    eng::Tweens::Move(cap, box->transform().position(), capTime).OnComplete(squash);
+    if (!allBoxes.empty() && allBoxes.back() == box)
+        if (UIManager* ui = UIManager::instance(); ui && ui->confatti) ui->confatti->SetActive(true);
+    eng::GameObject* g = &box->gameObject();
+    const float y = g->transform().localScale().y;
+    eng::Tween squash = eng::Tweens::ScaleY(g, y - scaleFactor, jellyTime).SetEase(eng::Ease::Linear);
+    co_await squash;
+    if (!box) co_return;
+    eng::Tween stretch = eng::Tweens::ScaleY(&box->gameObject(), y, jellyTime).SetEase(eng::Ease::Linear);
+    co_await stretch;
+    if (!isFirst) co_return;
+    for (Box* cb : CurrentBoxes()) currentScrewCount += cb->capacity;
+    if (UIManager* ui = UIManager::instance()) ui->DisplayScrewBar(currentScrewCount);
+    OnJellyComplete(isDual);
 }
 
 void GameManager::OnJellyComplete(bool dual) {
     const int count = static_cast<int>(allBoxes.size());
-    const rules::ConveyorAdvance advance = rules::AdvanceAfterBoxesLeave(currentBoxIndex, dual, count);
+    const rules::ConveyorAdvance advance = state.PlanAdvance(dual);
+    const int current = state.CurrentBoxIndex();
     const float sx = screenSize.x;
     auto boxAt = [this](int i) { return allBoxes[static_cast<std::size_t>(i)].Get(); };
     if (advance.centreIndex >= 0) {
@@ -221,45 +179,42 @@ void GameManager::OnJellyComplete(bool dual) {
     if (advance.deckIndex >= 0) {
         Box* deck = boxAt(advance.deckIndex);
         deck->gameObject().SetActive(true);
-        eng::Tweens::LocalMoveX(&deck->gameObject(), -sx, 0.5f);
+        eng::Tweens::LocalMoveX(&deck->gameObject(), -sx, kScrewMotion.conveyor.deckSeconds);
     }
-    eng::Ref<GameManager> self(this);
-    if (dual && currentBoxIndex + 1 < count) {
-        eng::Ref<Box> second(boxAt(currentBoxIndex + 1));
-        eng::Tweens::LocalMoveX(&second->gameObject(), 2 * sx, 0.5f).OnComplete([self, second] {
-            GameManager* gm = self.Get();
-            if (!gm) return;
-            if (gm->currentBox.size() > 1 && gm->currentBox[1] == second)
-                gm->currentBox.erase(gm->currentBox.begin() + 1);
-            if (second) second->gameObject().SetActive(false);
-        });
+    if (dual && current + 1 < count)
+        StartRoutine(SecondBoxLeaves(eng::Ref<Box>(boxAt(current + 1)), current + 1));
+    StartRoutine(BoxLeaves(eng::Ref<Box>(boxAt(current)), advance));
+}
+
+eng::Routine GameManager::SecondBoxLeaves(eng::Ref<Box> second, int boxIndex) {
+    eng::Tween away =
+        eng::Tweens::LocalMoveX(&second->gameObject(), 2 * screenSize.x, kScrewMotion.conveyor.deckSeconds);
+    co_await away;
+    state.RemoveSecondBox(boxIndex);
+    if (second) second->gameObject().SetActive(false);
+}
+
+eng::Routine GameManager::BoxLeaves(eng::Ref<Box> leaving, rules::ConveyorAdvance advance) {
+    eng::Tween away = eng::Tweens::LocalMoveX(&leaving->gameObject(), 2 * screenSize.x, goTime);
+    co_await away;
+    if (leaving) leaving->gameObject().SetActive(false);  // off screen for good
+    if (advance.levelWon) {
+        if (!isGameComplete) OnLevelComplete();
+        co_return;
     }
-    eng::Ref<Box> leaving(boxAt(currentBoxIndex));
-    eng::Tweens::LocalMoveX(&leaving->gameObject(), 2 * sx, goTime).OnComplete([self, leaving, advance] {
-        GameManager* gm = self.Get();
-        if (!gm) return;
-        if (leaving) leaving->gameObject().SetActive(false);  // off screen for good
-        if (advance.levelWon) {
-            if (!gm->isGameComplete) gm->OnLevelComplete();
-            return;
-        }
-        gm->ChangeCurrentBoxIndex(advance.nextCurrentBoxIndex);
-        gm->boxState = BoxState::NotMoving;
-        gm->dualLeaving_ = false;
-        gm->MoveWaitingBarScrewToBox();
-    });
+    ChangeCurrentBoxIndex(advance.nextCurrentBoxIndex);
+    state.BoxesStopped();
+    MoveWaitingBarScrewToBox();
 }
 
 void GameManager::MoveWaitingBarScrewToBox() {
     if (!waitingBar) return;
-    const std::vector<eng::Ref<Slot>> slots = waitingBar->slots;
-    for (const auto& ref : slots) {
-        Slot* slot = ref.Get();
-        if (!slot || !slot->screw) continue;
-        if (TryToGoInBox(slot->screw.Get())) {
-            slot->screw = nullptr;
-            WarnUser();
-        }
+    for (const rules::FeedMove& move : state.FeedFromWaitingBar(false)) {
+        Slot* from = waitingBar->slots[static_cast<std::size_t>(move.waitingSlot)].Get();
+        Screw* screw = from->screw.Get();
+        from->screw = nullptr;
+        if (screw) SendToBoxSlot(screw, {move.box, move.slot});
+        WarnUser();
     }
 }
 
@@ -268,24 +223,20 @@ void GameManager::WarnUser() {
     for (const auto& ref : waitingBar->slots)
         if (ref && ref->warning) ref->warning->SetActive(false);
     canReturn = false;
-    if (!rules::ShowFullBarWarning(waitingBar->States()) || waitingBar->slots.empty()) return;
+    if (!state.FullBarWarning() || waitingBar->slots.empty()) return;
     slotsCount = static_cast<int>(waitingBar->slots.size()) - 1;
     Slot* last = waitingBar->slots.back().Get();
     if (!last || !last->warning) return;
     eng::GameObject* icon = last->warning.Get();
     icon->SetActive(true);
     icon->transform().SetLocalScale(eng::Vec3{0, 0, 1});
-    eng::Tweens::Scale(icon, eng::Vec3{1, 1, 1}, 0.1f).SetEase(eng::Ease::OutBack);
+    eng::Tweens::Scale(icon, eng::Vec3{1, 1, 1}, kScrewMotion.conveyor.warningSeconds)
+        .SetEase(eng::Ease::OutBack);
 }
 
 void GameManager::LossTest() {
     if (!waitingBar) return;
-    const int count = static_cast<int>(allBoxes.size());
-    const int arriving = rules::ArrivingBoxIndex(currentBoxIndex, dualLeaving_, count);
-    rules::BoxContents arrivingBox;
-    if (arriving >= 0) arrivingBox = allBoxes[static_cast<std::size_t>(arriving)]->Contents();
-    const rules::LossVerdict verdict =
-        rules::LossTest(waitingBar->States(), boxState, arriving >= 0 ? &arrivingBox : nullptr);
+    const rules::LossVerdict verdict = state.TestLoss();
     if (verdict.canShowBuySlots)
         if (UIManager* ui = UIManager::instance()) ui->canShowBuySlots = true;
     if (verdict.result == rules::LossResult::Lost) OnLevelFailed();
@@ -304,7 +255,9 @@ void GameManager::OnLevelComplete() {
     UIManager* ui = UIManager::instance();
     if (ui && ui->confatti) ui->confatti->SetActive(true);
     if (waitingBar)
-        eng::Tweens::Scale(&waitingBar->gameObject(), eng::Vec3{0, 0, 1}, 0.2f).SetEase(eng::Ease::InBack);
+        eng::Tweens::Scale(&waitingBar->gameObject(), eng::Vec3{0, 0, 1},
+                           kScrewMotion.conveyor.barShrinkSeconds)
+            .SetEase(eng::Ease::InBack);
     if (ui && ui->totalScrewText) ui->totalScrewText->text = std::to_string(currentScrewCount);
     CoinsReward();
     OnLevelCompleteLogEvent();
@@ -332,11 +285,14 @@ void GameManager::ActionAfterDelay(float delay, std::function<void()> action) {
 }
 
 void GameManager::AddWaitingSlotPerk() {
-    if (waitingBar && slotsToSpawn.size() > 2) waitingBar->AddSlot(slotsToSpawn[2]);
+    if (!waitingBar || slotsToSpawn.size() <= 2) return;
+    const std::size_t before = waitingBar->slots.size();
+    waitingBar->AddSlot(slotsToSpawn[2]);
+    if (waitingBar->slots.size() > before) state.AddWaitingSlot();
 }
 
 void GameManager::LoadNextLevel() {
-    ScrewGlobalValues::currLevel(ScrewGlobalValues::currLevel() + 1);
+    ScrewGlobalValues::progress().AdvanceLevel();
     engine().LoadScene(engine().activeSceneName());
 }
 

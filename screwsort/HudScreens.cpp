@@ -18,35 +18,10 @@ void UIManager::DisplayCoins(int coins) {
     if (coinsText) coinsText->text = eng::FormatN0(static_cast<int64_t>(coins));
 }
 
-int UIManager::GetValue(PerkType kind) const {
-    switch (kind) {
-        case PerkType::Drill:
-            return ScrewGlobalValues::totalDrills();
-        case PerkType::Magnet:
-            return ScrewGlobalValues::totalMagnets();
-        case PerkType::Hammer:
-            return ScrewGlobalValues::totalHammers();
-        case PerkType::ToolBox:
-            return ScrewGlobalValues::totalToolBox();
-    }
-    return -1;
-}
+int UIManager::GetValue(PerkType kind) const { return ScrewGlobalValues::progress().PerkCount(kind); }
 
 void UIManager::SetValue(PerkType kind, int value) {
-    switch (kind) {
-        case PerkType::Drill:
-            ScrewGlobalValues::totalDrills(value);
-            return;
-        case PerkType::Magnet:
-            ScrewGlobalValues::totalMagnets(value);
-            return;
-        case PerkType::Hammer:
-            ScrewGlobalValues::totalHammers(value);
-            return;
-        case PerkType::ToolBox:
-            ScrewGlobalValues::totalToolBox(value);
-            return;
-    }
+    ScrewGlobalValues::progress().SetPerkCount(kind, value);
 }
 
 void UIManager::SePerkValue(PerkType kind, char ch, int value) {
@@ -54,7 +29,7 @@ void UIManager::SePerkValue(PerkType kind, char ch, int value) {
     if (ch == '-')
         SetValue(kind, count - 1);
     else if (ch == '+')
-        SetValue(kind, count + value);
+        ScrewGlobalValues::progress().AddPerks(kind, value);
     else
         SetValue(kind, count);
 }
@@ -101,8 +76,17 @@ void UIManager::AlignUIWithSprite(float scrennSizeX) {
     if (eng::Canvas::ScreenToLocal(*parent, {screen.x, screen.y}, local)) targetAnchoredPosition = local;
 }
 
+bool UIManager::canBoxComplete() const {
+    const GameManager* gm = GameManager::instance();
+    return !gm || !gm->state.FullBoxesHeld();
+}
+
+void UIManager::canBoxComplete(bool v) {
+    if (GameManager* gm = GameManager::instance()) gm->state.HoldFullBoxes(!v);
+}
+
 void UIManager::ToolBoxAnim() {
-    canBoxComplete = false;
+    canBoxComplete(false);
     eng::RectTransform* logo = animatedPerkLogo.Get();
     if (tooBoxLogoImage) {
         tooBoxLogoImage->SetEnabled(false);
@@ -124,7 +108,7 @@ void UIManager::ToolBoxAnim() {
             eng::Tweens::Scale(&ui->tooBoxLogoImage->gameObject(), 1.0f, 0.3f).SetEase(eng::Ease::OutBack);
         }
         if (GameManager* gm = GameManager::instance()) gm->AddToolBoxPerk();
-        ui->canBoxComplete = true;
+        ui->canBoxComplete(true);
     };
     if (!logo) {
         land();

@@ -9,9 +9,11 @@
 #include "screwsort/GameManager.h"
 #include "screwsort/ScrewGlobalValues.h"
 #include "screwsort/TorvixArt.h"
-#include "screwsort/TorvixUi.h"
+#include "frame/ui/Kit.h"
 
 namespace screwsort::scene {
+
+namespace ui = frame::ui;
 
 using eng::Color;
 
@@ -42,10 +44,7 @@ void ParticleText::Inspect(eng::Inspector& in) const {
 void Level1Screw::Start() {
     GameManager* gm = GameManager::instance();
     if (!gm) return;
-    eng::Ref<Level1Screw> self(this);
-    gm->OnScrewtap.AddListener([self] {
-        if (self) self->OnScrewTap();
-    });
+    gm->OnScrewtap.AddListener([this] { OnScrewTap(); }, this);
 }
 
 void Level1Screw::OnScrewTap() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/media/physics/Colliders.h"
+#include "screwsort/ColourMarkArt.h"
 #include "screwsort/LevelDataComponent.h"
 #include "screwsort/Screw.h"
 #include "screwsort/ScrewTrail.h"
@@ -62,6 +63,7 @@ void BuildScrew(eng::Engine& e, eng::GameObject* holder, const ScrewPlacement& s
     screw->screwSpriteRenderer = recess;
     screw->otherSprites = {washer, halo};
     screw->trailRenderer = go->AddComponent<ScrewTrail>();
+    AddColourMark(*screw);
 }
 
 void BuildPlate(eng::Engine& e, eng::GameObject* layerGo, const PlateDef& plate, int layer,

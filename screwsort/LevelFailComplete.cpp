@@ -9,10 +9,12 @@
 #include "screwsort/rules/Boosters.h"
 #include "screwsort/GameManager.h"
 #include "screwsort/ScrewGlobalValues.h"
-#include "screwsort/TorvixUi.h"
 #include "screwsort/UIManager.h"
+#include "frame/ui/Kit.h"
 
 namespace screwsort::scene {
+
+namespace ui = frame::ui;
 
 namespace {
 class EngineRandom final : public IRandomRange {

@@ -7,9 +7,11 @@
 #include "screwsort/HardLevel.h"
 #include "screwsort/Level1Screw.h"
 #include "screwsort/TorvixArt.h"
-#include "screwsort/TorvixUi.h"
+#include "frame/ui/Kit.h"
 
 namespace screwsort::scene {
+
+namespace ui = frame::ui;
 
 using eng::Color;
 
@@ -41,7 +43,7 @@ void BuildBanner(eng::Engine& e, eng::GameObject* canvas, GameManager* gm) {
     eng::RectTransform* root = ui::Stretched(e, "HardLevel", canvas);
     eng::RectTransform* bar =
         ui::Rect(e, "HardLevelBar", &root->gameObject(), {0.5f, 0.5f}, {0, 330}, {1000, 300});
-    ui::Shape(&bar->gameObject(), ui::Ribbon(1000, 300, Color::Hex(0xff4d3d)));
+    ui::Shape(&bar->gameObject(), ui::RibbonShape(1000, 300, Color::Hex(0xff4d3d)));
     eng::RectTransform* title = ui::Rect(e, "Title", &bar->gameObject(), {0.5f, 0.5f}, {0, 40}, {920, 130});
     ui::Label(&title->gameObject(), "Hard Level", 104, Color::Hex(0x5c0a0a, 0.95f), 7);
     eng::RectTransform* sub = ui::Rect(e, "Subtitle", &bar->gameObject(), {0.5f, 0.5f}, {0, -72}, {880, 70});
@@ -56,8 +58,12 @@ void BuildSkipButton(eng::Engine& e, eng::GameObject* canvas, GameManager* gm) {
     // The parent stays hidden until the button first slides in.
     // Top right, beside the level title and under the coin counter; it arrives from off screen.
     eng::RectTransform* holder = ui::Rect(e, "SkipLevel", canvas, {1, 1}, {-178, -200}, {260, 110});
-    eng::Button* btn = ui::PillButton(e, "SkipLevelBtn", &holder->gameObject(), {kSkipLevelOutX, 0},
-                                      {260, 110}, Color::Hex(0xffb21f), "Skip", nullptr);
+    // Skipping is paid with an advert: the advert colour.
+    eng::Button* btn = ui::MakeButton(e, &holder->gameObject(),
+                                      {.name = "SkipLevelBtn",
+                                       .place = {ui::kCentre, {kSkipLevelOutX, 0}, {260, 110}},
+                                       .text = "Skip",
+                                       .kind = ui::ButtonKind::Advert});
     holder->gameObject().SetActive(false);
     gm->skipLevelBtn = btn->gameObject().GetComponent<eng::RectTransform>();
 }

@@ -16,18 +16,20 @@ constexpr float kWrapToY = 30.0f;
 
 void GameManager::MoveLines() {
     if (lines.size() < 2 || !lines[0] || !lines[1]) return;
-    eng::GameObject* second = lines[1].Get();
-    eng::Tweens::MoveY(second, second->transform().position().y - kStep, kStepSeconds);
-    eng::GameObject* first = lines[0].Get();
-    eng::Ref<GameManager> self(this);
-    eng::Tweens::MoveY(first, first->transform().position().y - kStep, kStepSeconds).OnComplete([self] {
-        GameManager* gm = self.Get();
-        if (!gm) return;
-        gm->RePositionLines();
-        gm->ActionAfterDelay(kRestSeconds, [self] {
-            if (self) self->MoveLines();
-        });
-    });
+    StartRoutine(StepLines());
+}
+
+eng::Routine GameManager::StepLines() {
+    for (;;) {
+        if (lines.size() < 2 || !lines[0] || !lines[1]) co_return;
+        eng::GameObject* second = lines[1].Get();
+        eng::Tweens::MoveY(second, second->transform().position().y - kStep, kStepSeconds);
+        eng::GameObject* first = lines[0].Get();
+        eng::Tween step = eng::Tweens::MoveY(first, first->transform().position().y - kStep, kStepSeconds);
+        co_await step;
+        RePositionLines();
+        co_await eng::WaitSeconds{kRestSeconds};
+    }
 }
 
 void GameManager::RePositionLines() {

@@ -64,7 +64,7 @@ void Perk::UpdateQuantity() {
 void Perk::OnClick() {
     GameManager* gm = GameManager::instance();
     if (!gm) return;
-    if (perkType != PerkType::Drill && gm->boxState == BoxState::Moving) {
+    if (perkType != PerkType::Drill && gm->boxState() == BoxState::Moving) {
         eng::Log::Info(std::string(ToString(perkType)) + " ignored while boxes move");
         return;
     }

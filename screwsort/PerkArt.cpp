@@ -5,9 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "screwsort/TorvixArt.h"
-#include "screwsort/TorvixUi.h"
+#include "frame/ui/Kit.h"
 
 namespace screwsort::art {
+
+namespace ui = frame::ui;
 
 using eng::Color;
 using eng::ShapeDef;

@@ -23,26 +23,25 @@ namespace screwsort::scene {
 void GameManager::SetCurrentPerk(int n) { currentPerk = n == static_cast<int>(PerkType::ToolBox) ? 2 : n; }
 
 bool GameManager::AddMagnetPerk() {
-    if (currentBox.empty() || !currentBox[0]) return false;
-    Box* target = currentBox[0].Get();
-    if (target->IsBoxFull()) {
-        if (currentBox.size() < 2 || !currentBox[1]) return false;
-        target = currentBox[1].Get();
+    const std::vector<Box*> current = CurrentBoxes();
+    if (current.empty()) return false;
+    std::size_t entry = 0;
+    if (rules::IsBoxFull(state.CurrentBoxes()[0])) {
+        if (current.size() < 2) return false;
+        entry = 1;
     }
-    boxInFind = target;
+    boxInFind = current[entry];
+    const rules::BoxContents& target = state.CurrentBoxes()[entry];
     // Each free slot's search replaces the last: the screw sought is the rightmost free slot's.
     Screw* chosen = nullptr;
-    for (const auto& slot : target->slots)
-        if (slot && !slot->screw) chosen = GetScrew(std::string(ToString(target->colorname)), slot->slotType);
+    for (const rules::SlotState& slot : target.slots)
+        if (slot.IsAvailable()) chosen = GetScrew(std::string(ToString(target.colorname)), slot.slotType);
     s1 = chosen;
     if (!chosen) return false;
-    Slot* waitingSlot = nullptr;
-    if (waitingBar)
-        for (const auto& slot : waitingBar->slots)
-            if (slot && slot->screw.Get() == chosen) waitingSlot = slot.Get();
+    const std::optional<int> waitingSlot = state.WaitingSlotOf(chosen->screwId);
     if (!TryToGoInBox(chosen)) return false;
     // A screw taken from the waiting bar leaves its slot free behind it.
-    if (waitingSlot) waitingSlot->screw = nullptr;
+    if (waitingSlot) FreeWaitingSlot(*waitingSlot);
     return true;
 }
 
@@ -56,21 +55,22 @@ Screw* GameManager::GetScrew(const std::string& colorName, BinderType slotType) 
 
 bool GameManager::CanAddToolBox() {
     rules::ToolBoxState s;
-    s.currentBoxIndex = currentBoxIndex;
+    const std::vector<Box*> current = CurrentBoxes();
+    s.currentBoxIndex = state.CurrentBoxIndex();
     s.boxCount = static_cast<int>(allBoxes.size());
-    s.currentBoxes = static_cast<int>(currentBox.size());
-    s.currentBoxX = !currentBox.empty() && currentBox[0] ? currentBox[0]->transform().position().x : 0.0f;
+    s.currentBoxes = static_cast<int>(current.size());
+    s.currentBoxX = current.empty() ? 0.0f : current[0]->transform().position().x;
     s.screenHalfWidth = screenSize.x;
-    s.boxState = boxState;
+    s.boxState = boxState();
     return rules::CanAddToolBox(s);
 }
 
 bool GameManager::AddToolBoxPerk() {
-    const int next = currentBoxIndex + 1;
-    if (next >= static_cast<int>(allBoxes.size()) || currentBox.empty()) return false;
+    const int next = state.CurrentBoxIndex() + 1;
+    const std::vector<Box*> current = CurrentBoxes();
+    if (next >= static_cast<int>(allBoxes.size()) || current.empty()) return false;
     const float sx = screenSize.x;
-    boxState = BoxState::Moving;
-    currentBox.push_back(allBoxes[static_cast<std::size_t>(next)]);
+    state.AddSecondBox();
     const float a = sx / 3.5f;
     pos1 = sx - 2 * a;
     pos2 = sx - 5 * a;
@@ -81,25 +81,24 @@ bool GameManager::AddToolBoxPerk() {
         after->SetActive(true);
         eng::Tweens::LocalMoveX(after, -1.5f * sx, 0.5f);
     }
-    eng::Tweens::LocalMoveX(&currentBox[0]->gameObject(), pos1, 0.25f)
-        .SetEase(eng::Ease::Linear)
-        .SetDelay(0.1f);
-    eng::Ref<GameManager> self(this);
-    eng::Tweens::LocalMoveX(&second->gameObject(), pos2, DDDDDDDDDDDDDDDD)
-        .SetEase(eng::Ease::InBack)
-        .OnComplete([self] {
-            GameManager* gm = self.Get();
-            if (!gm) return;
-            gm->boxState = BoxState::NotMoving;
-            gm->MoveWaitingBarScrewToBox();
-        });
+    eng::Tweens::LocalMoveX(&current[0]->gameObject(), pos1, 0.25f).SetEase(eng::Ease::Linear).SetDelay(0.1f);
+    StartRoutine(SecondBoxArrives(eng::Ref<Box>(second)));
     return true;
 }
 
+eng::Routine GameManager::SecondBoxArrives(eng::Ref<Box> second) {
+    eng::Tween arrive =
+        eng::Tweens::LocalMoveX(&second->gameObject(), pos2, DDDDDDDDDDDDDDDD).SetEase(eng::Ease::InBack);
+    co_await arrive;
+    state.SetConveyor(BoxState::NotMoving);
+    MoveWaitingBarScrewToBox();
+}
+
 void GameManager::RemoveDualCurrentBox() {
-    if (currentBox.size() < 2) return;
-    if (currentBox[1]) currentBox[1]->gameObject().SetActive(false);
-    currentBox.erase(currentBox.begin() + 1);
+    if (state.CurrentBoxes().size() < 2) return;
+    const int second = state.CurrentBoxAt(1);
+    if (Box* box = allBoxes[static_cast<std::size_t>(second)].Get()) box->gameObject().SetActive(false);
+    state.RemoveSecondBox(second);
 }
 
 void GameManager::ShowExtraSlotDialog() {
@@ -152,11 +151,10 @@ void GameManager::BuyPerk() {
         !perks[static_cast<std::size_t>(perkIndex)])
         return;
     const int price = perks[static_cast<std::size_t>(perkIndex)]->perkPrice;
-    if (ScrewGlobalValues::totalCoins() < price) {
+    if (!ScrewGlobalValues::progress().SpendCoins(price)) {
         frame::ShowToast("Not Enough Coins", 1.5f);
         return;
     }
-    ScrewGlobalValues::totalCoins(ScrewGlobalValues::totalCoins() - price);
     if (UIManager* ui = UIManager::instance()) ui->DisplayCoins(ScrewGlobalValues::totalCoins());
     WatchToGetPerk(true);
 }

@@ -11,9 +11,11 @@
 #include "screwsort/GameManager.h"
 #include "screwsort/Perk.h"
 #include "screwsort/TorvixArt.h"
-#include "screwsort/TorvixUi.h"
+#include "frame/ui/Kit.h"
 
 namespace screwsort::scene {
+
+namespace ui = frame::ui;
 
 using eng::Color;
 
@@ -120,33 +122,6 @@ void PerkTutorial::Inspect(eng::Inspector& in) const {
 }
 
 namespace {
-// The dim around the hole: a frame whose thick band leaves a lit square in the middle, and four
-// dim sheets around the frame that reach past every screen edge at the lit scale.
-constexpr float kBlankSize = 300;  // canvas units at scale 1
-constexpr float kHoleSize = 136;   // the lit square at scale 1
-const Color kDim = Color::Hex(0x07031a, 0.72f);
-
-void BuildSpotlight(eng::Engine& e, eng::RectTransform* blank) {
-    eng::ShapeDef frame = eng::ShapeDef::RoundedRect(kBlankSize, kBlankSize, 0, Color::Clear());
-    frame.outlineWidth = (kBlankSize - kHoleSize) / 2;
-    frame.outlineColor = kDim;
-    frame.edgeSoftness = 4;
-    ui::Shape(&blank->gameObject(), frame);
-    const float far = 3000, half = kBlankSize / 2;
-    struct Sheet {
-        const char* name;
-        eng::Vec2 pos, size;
-    };
-    const Sheet sheets[] = {{"Above", {0, half + far / 2}, {2 * far + kBlankSize, far}},
-                            {"Below", {0, -half - far / 2}, {2 * far + kBlankSize, far}},
-                            {"Left", {-half - far / 2, 0}, {far, kBlankSize}},
-                            {"Right", {half + far / 2, 0}, {far, kBlankSize}}};
-    for (const Sheet& sh : sheets) {
-        eng::RectTransform* r = ui::Rect(e, sh.name, &blank->gameObject(), {0.5f, 0.5f}, sh.pos, sh.size);
-        ui::Shape(&r->gameObject(), eng::ShapeDef::RoundedRect(16, 16, 0, kDim));
-    }
-}
-
 eng::ShapeDef ArrowShape() {
     eng::ShapeDef d;
     d.kind = eng::ShapeKind::Polygon;
@@ -172,17 +147,14 @@ PerkTutorial* BuildPerkTutorial(eng::Engine& e, GameManager* gm) {
     auto* tut = root->gameObject().AddComponent<PerkTutorial>();
 
     // Touches that miss the lit booster land here and do nothing.
-    eng::RectTransform* blocker = ui::Stretched(e, "OverLay", &root->gameObject());
-    auto* catcher = blocker->gameObject().AddComponent<eng::Image>();
-    catcher->SetShape(eng::ShapeDef::RoundedRect(8, 8, 0, Color::Clear()));
-    tut->overLay = &blocker->gameObject();
+    tut->overLay = ui::MakeBackdrop(e, &root->gameObject(), {"OverLay", 0});
 
     const auto* firstRt = gm->perks[0]->gameObject().GetComponent<eng::RectTransform>();
     const eng::Rect button = firstRt ? firstRt->CanvasRect() : eng::Rect{};
     const float y = button.Center().y;
+    // The hole is the lit square at scale 1; the tutorial scales it to light the booster.
     eng::RectTransform* blank =
-        ui::Rect(e, "Blank", &root->gameObject(), {0.5f, 0.5f}, {0, y}, {kBlankSize, kBlankSize});
-    BuildSpotlight(e, blank);
+        ui::MakeSpotlight(e, &root->gameObject(), {.name = "Blank", .pos = {0, y}, .holeSize = 136});
     blank->transform().SetLocalScale(eng::Vec3{kOpenScale, kOpenScale, 1});
     tut->blank = blank;
 

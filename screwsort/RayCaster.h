@@ -38,6 +38,8 @@ protected:
 
 private:
     void Pick(eng::Vec2 screenPoint);
+    // A plate (or a piece of the board) on a higher layer overlaps the screw's head.
+    bool IsCovered(const Screw& screw);
     // A release counts only for a press this picker saw: the button tap that reloads the scene
     // ends in the new scene's first frame and must not take a screw there.
     bool pressSeen_ = false;

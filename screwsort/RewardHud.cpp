@@ -7,7 +7,6 @@
 #include "frame/Animations.h"
 #include "frame/CloseOnBack.h"
 #include "frame/CoinBurst.h"
-#include "frame/ui/Looks.h"
 #include "frame/ToastView.h"
 #include "screwsort/ExtraSlotTap.h"
 #include "screwsort/GameManager.h"
@@ -15,10 +14,12 @@
 #include "screwsort/Perk.h"
 #include "screwsort/PerkArt.h"
 #include "screwsort/TorvixArt.h"
-#include "screwsort/TorvixUi.h"
 #include "screwsort/UIManager.h"
+#include "frame/ui/Kit.h"
 
 namespace screwsort::scene {
+
+namespace ui = frame::ui;
 
 using eng::Color;
 using eng::Vec2;
@@ -28,11 +29,13 @@ namespace {
 constexpr float kBarY = 112;  // booster bar centre above the bottom edge, canvas units
 constexpr float kPerkSpacing = 290;
 constexpr float kPerkButton = 170;
-const Color kGreen = Color::Hex(0x34c759);
-const Color kOrange = Color::Hex(0xff9f1a);
-const Color kSecondary = Color::Hex(0x7d8bb5);
-const Color kRed = Color::Hex(0xff4a5a);
-const Color kInk = Color::Hex(0x2a1a6e);
+// The complete screen's column under its panel (TorvixScene), centres in canvas units.
+constexpr float kProgressY = -310;
+constexpr float kCoinRewardY = -480;
+constexpr float kDoubleRewardY = -628;
+constexpr Color kGreen = ui::palette::kGo;
+constexpr Color kOrange = ui::palette::kAdvert;
+constexpr Color kInk = ui::palette::kInk;
 
 struct PerkSetup {
     PerkType kind;
@@ -51,14 +54,9 @@ eng::GameObject* Canvas(UIManager* hud) {
     return hud->levelComplete ? hud->levelComplete->parent() : nullptr;
 }
 
-eng::RectTransform* Rect(eng::Engine& e, const char* name, eng::GameObject* parent, Vec2 pos, Vec2 size,
-                         Vec2 anchor = {0.5f, 0.5f}) {
-    return ui::Rect(e, name, parent, anchor, pos, size);
-}
-
 eng::Text* Label(eng::Engine& e, eng::GameObject* parent, const char* name, const std::string& text, Vec2 pos,
                  Vec2 size, float fontSize, Color outline, float outlineWidth = 5) {
-    eng::RectTransform* r = Rect(e, name, parent, pos, size);
+    eng::RectTransform* r = ui::Rect(e, name, parent, ui::kCentre, pos, size);
     return ui::Label(&r->gameObject(), text, fontSize, outline, outlineWidth);
 }
 
@@ -71,36 +69,38 @@ eng::Text* InkLabel(eng::Engine& e, eng::GameObject* parent, const char* name, c
 }
 
 eng::GameObject* Coin(eng::Engine& e, eng::GameObject* parent, Vec2 pos, float size) {
-    eng::RectTransform* r = Rect(e, "Coin", parent, pos, {size, size});
+    eng::RectTransform* r = ui::Rect(e, "Coin", parent, ui::kCentre, pos, {size, size});
     ui::Shape(&r->gameObject(), frame::ui::CoinShape(size));
     return &r->gameObject();
 }
 
 eng::GameObject* Ribbon(eng::Engine& e, eng::GameObject* panel, const char* title, Color c, float w,
                         eng::Text** out = nullptr) {
-    eng::RectTransform* r = Rect(e, "Ribbon", panel, {0, 10}, {w, 150}, {0.5f, 1});
-    ui::Shape(&r->gameObject(), ui::Ribbon(w, 150, c));
-    eng::Text* t =
-        Label(e, &r->gameObject(), "Title", title, {0, 8}, {w - 60, 120}, 76, art::Darken(c, 0.55f), 6);
+    eng::Text* t = ui::MakeRibbon(e, panel, {.text = title, .color = c, .width = w});
     if (out) *out = t;
-    return &r->gameObject();
+    return t->gameObject().parent();
 }
 
 // A pill button with a picture at its left and a label beside it.
 eng::Button* IconButton(eng::Engine& e, eng::GameObject* parent, const char* name, Vec2 pos, Vec2 size,
                         Color fill, const std::string& text, bool coin, std::function<void()> onClick,
                         eng::Text** label = nullptr) {
-    eng::Button* b = ui::PillButton(e, name, parent, pos, size, fill, text, std::move(onClick));
+    eng::Button* b = ui::MakeButton(e, parent,
+                                    {.name = name,
+                                     .place = {ui::kCentre, pos, size},
+                                     .text = text,
+                                     .fill = fill,
+                                     .onClick = std::move(onClick)});
     eng::GameObject* go = &b->gameObject();
     eng::RectTransform* lr = go->Find("Label")->GetComponent<eng::RectTransform>();
     lr->SetAnchoredPosition({40, 7});
     if (coin)
         Coin(e, go, {-size.x / 2 + 90, 7}, 86);
     else {
-        eng::RectTransform* disc = Rect(e, "Play", go, {-size.x / 2 + 90, 7}, {80, 80});
+        eng::RectTransform* disc = ui::Rect(e, "Play", go, ui::kCentre, {-size.x / 2 + 90, 7}, {80, 80});
         eng::ShapeDef d = eng::ShapeDef::Circle(80, art::Darken(fill, 0.3f));
         ui::Shape(&disc->gameObject(), d);
-        eng::RectTransform* tri = Rect(e, "Mark", &disc->gameObject(), {4, 0}, {40, 40});
+        eng::RectTransform* tri = ui::Rect(e, "Mark", &disc->gameObject(), ui::kCentre, {4, 0}, {40, 40});
         ui::Shape(&tri->gameObject(), art::PlayMark(40));
     }
     if (label) *label = go->Find("Label")->GetComponent<eng::Text>();
@@ -108,8 +108,11 @@ eng::Button* IconButton(eng::Engine& e, eng::GameObject* parent, const char* nam
 }
 
 eng::Button* CloseButton(eng::Engine& e, eng::GameObject* panel, Vec2 pos, std::function<void()> onClick) {
-    eng::Button* b =
-        ui::PillButton(e, "CloseButton", panel, pos, {110, 110}, kSecondary, "X", std::move(onClick));
+    eng::Button* b = ui::MakeIconButton(e, panel,
+                                        {.name = "CloseButton",
+                                         .place = {ui::kCentre, pos, {120, 120}},
+                                         .glyph = "X",
+                                         .onClick = std::move(onClick)});
     b->gameObject().AddComponent<frame::CloseOnBack>();  // the back key closes the dialog too
     return b;
 }
@@ -118,7 +121,7 @@ void BuildPerkButton(eng::Engine& e, eng::GameObject* bar, GameManager* gm, cons
                      int index) {
     const float x = (static_cast<float>(index) - 1) * kPerkSpacing;
     const std::string name(ToString(setup.kind));
-    eng::RectTransform* rt = Rect(e, name.c_str(), bar, {x, 6}, {kPerkButton, kPerkButton});
+    eng::RectTransform* rt = ui::Rect(e, name.c_str(), bar, ui::kCentre, {x, 6}, {kPerkButton, kPerkButton});
     eng::GameObject* go = &rt->gameObject();
     eng::ShapeDef card = eng::ShapeDef::RoundedRect(kPerkButton, kPerkButton, 40, Color::Hex(0xffffff));
     card.fill = eng::ShapeFill::VerticalGradient;
@@ -145,10 +148,10 @@ void BuildPerkButton(eng::Engine& e, eng::GameObject* bar, GameManager* gm, cons
         if (perkRef) perkRef->OnClick();
     });
 
-    eng::RectTransform* logo = Rect(e, "Logo", go, {0, 9}, {128, 128});
+    eng::RectTransform* logo = ui::Rect(e, "Logo", go, ui::kCentre, {0, 9}, {128, 128});
     perk->logoIcon = art::AddPerkIcon(e, &logo->gameObject(), setup.kind, 128);
 
-    eng::RectTransform* cool = Rect(e, "CoolDown", go, {0, 7}, {kPerkButton, kPerkButton});
+    eng::RectTransform* cool = ui::Rect(e, "CoolDown", go, ui::kCentre, {0, 7}, {kPerkButton, kPerkButton});
     eng::Image* fill = ui::Shape(&cool->gameObject(), art::CoolDownDisc(kPerkButton));
     fill->type = eng::ImageType::Filled;
     fill->fillMethod = eng::FillMethod::Radial360;
@@ -156,13 +159,14 @@ void BuildPerkButton(eng::Engine& e, eng::GameObject* bar, GameManager* gm, cons
     cool->gameObject().SetActive(false);
     perk->fillIcon = fill;
 
-    eng::RectTransform* lock = Rect(e, "Lock", go, {0, 7}, {kPerkButton, kPerkButton});
-    eng::RectTransform* shackle = Rect(e, "Shackle", &lock->gameObject(), {0, 38}, {64, 64});
+    eng::RectTransform* lock = ui::Rect(e, "Lock", go, ui::kCentre, {0, 7}, {kPerkButton, kPerkButton});
+    eng::RectTransform* shackle = ui::Rect(e, "Shackle", &lock->gameObject(), ui::kCentre, {0, 38}, {64, 64});
     ui::Shape(&shackle->gameObject(), art::Padlock(true));
-    eng::RectTransform* body = Rect(e, "Body", &lock->gameObject(), {0, 4}, {86, 64});
+    eng::RectTransform* body = ui::Rect(e, "Body", &lock->gameObject(), ui::kCentre, {0, 4}, {86, 64});
     ui::Shape(&body->gameObject(), art::Padlock(false));
     perk->lockImage = &lock->gameObject();
-    eng::RectTransform* limit = Rect(e, "LevelLimit", &lock->gameObject(), {0, -52}, {150, 50});
+    eng::RectTransform* limit =
+        ui::Rect(e, "LevelLimit", &lock->gameObject(), ui::kCentre, {0, -52}, {150, 50});
     eng::ShapeDef pill = eng::ShapeDef::Pill(150, 50, Color::Hex(0x4a3a8c));
     pill.outlineWidth = 4;
     pill.outlineColor = Color::Hex(0xffffff);
@@ -171,12 +175,12 @@ void BuildPerkButton(eng::Engine& e, eng::GameObject* bar, GameManager* gm, cons
     perk->levellimitText =
         Label(e, &limit->gameObject(), "Number", "", {44, 2}, {50, 44}, 34, Color::Clear(), 0);
 
-    eng::RectTransform* count = Rect(e, "Counter", go, {64, 64}, {68, 68});
+    eng::RectTransform* count = ui::Rect(e, "Counter", go, ui::kCentre, {64, 64}, {68, 68});
     ui::Shape(&count->gameObject(), art::Badge(68, Color::Hex(0xff5a8a)));
     perk->qunatityText =
         Label(e, &count->gameObject(), "Count", "0", {0, 2}, {62, 54}, 36, Color::Hex(0x6b0d2a, 0.9f), 4);
     perk->counter = &count->gameObject();
-    eng::RectTransform* more = Rect(e, "Counter0", go, {64, 64}, {68, 68});
+    eng::RectTransform* more = ui::Rect(e, "Counter0", go, ui::kCentre, {64, 64}, {68, 68});
     ui::Shape(&more->gameObject(), art::Badge(68, kGreen));
     Label(e, &more->gameObject(), "Plus", "+", {0, 4}, {62, 62}, 50, Color::Hex(0x0e4a1e, 0.9f), 4);
     perk->counter0 = &more->gameObject();
@@ -189,23 +193,23 @@ void BuildPerkButton(eng::Engine& e, eng::GameObject* bar, GameManager* gm, cons
 eng::RectTransform* BuildSlotOffer(eng::Engine& e, eng::GameObject* parent, const char* name, Vec2 pos,
                                    int price, std::function<void()> buy, std::function<void()> watch,
                                    std::function<void()> close, eng::GameObject** watchButton) {
-    eng::RectTransform* panel = Rect(e, name, parent, pos, {820, 860});
+    eng::RectTransform* panel = ui::Rect(e, name, parent, ui::kCentre, pos, {820, 860});
     ui::Shape(&panel->gameObject(), ui::PanelShape(820, 860));
     Ribbon(e, &panel->gameObject(), "Extra Slot", kOrange, 640);
     eng::GameObject* p = &panel->gameObject();
     // Three sockets of the bar and the new one, glowing.
     for (int i = 0; i < 4; ++i) {
-        eng::RectTransform* s =
-            Rect(e, "Socket", p, {-165.0f + 110.0f * static_cast<float>(i), 200}, {100, 100});
+        eng::RectTransform* s = ui::Rect(e, "Socket", p, ui::kCentre,
+                                         {-165.0f + 110.0f * static_cast<float>(i), 200}, {100, 100});
         ui::Shape(&s->gameObject(), art::SlotSocket(100));
     }
-    eng::RectTransform* glow = Rect(e, "NewSlot", p, {165, 200}, {150, 150});
+    eng::RectTransform* glow = ui::Rect(e, "NewSlot", p, ui::kCentre, {165, 200}, {150, 150});
     eng::ShapeDef halo = eng::ShapeDef::Circle(150, Color::Hex(0x6cff8a, 0.8f));
     halo.fill = eng::ShapeFill::RadialGradient;
     halo.color = Color::Hex(0x9dff9a, 0.85f);
     halo.color2 = Color::Hex(0x34c759, 0.0f);
     ui::Shape(&glow->gameObject(), halo);
-    eng::RectTransform* plus = Rect(e, "Plus", p, {200, 250}, {84, 84});
+    eng::RectTransform* plus = ui::Rect(e, "Plus", p, ui::kCentre, {200, 250}, {84, 84});
     ui::Shape(&plus->gameObject(), art::Badge(84, kGreen));
     Label(e, &plus->gameObject(), "Text", "+1", {0, 3}, {80, 70}, 40, Color::Hex(0x0e4a1e, 0.9f), 4);
     InkLabel(e, p, "Use", "One more waiting slot, and\nthe level goes on!", {0, 40}, {720, 140}, 44);
@@ -224,11 +228,11 @@ void BuildBoosterBar(eng::Engine& e, UIManager* hud, GameManager* gm) {
     if (!canvas || !gm) return;
     const int hudIndex = hud->levelComplete->GetSiblingIndex();  // below the result screens
 
-    eng::GameObject* overlay = ui::BackdropLayer(e, canvas, "SimpleOverlay", 0.6f);
+    eng::GameObject* overlay = ui::MakeBackdrop(e, canvas, {"SimpleOverlay", 0.6f});
     overlay->SetActive(false);
     hud->simpleOverlay = overlay;
 
-    eng::RectTransform* bar = Rect(e, "PerkBar", canvas, {0, kBarY}, {960, 200}, {0.5f, 0});
+    eng::RectTransform* bar = ui::Rect(e, "PerkBar", canvas, {0.5f, 0}, {0, kBarY}, {960, 200});
     eng::ShapeDef tray = eng::ShapeDef::RoundedRect(960, 200, 44, Color::Hex(0x241a5c, 0.55f));
     tray.fill = eng::ShapeFill::VerticalGradient;
     tray.color = Color::Hex(0x3a2c86, 0.6f);
@@ -243,7 +247,8 @@ void BuildBoosterBar(eng::Engine& e, UIManager* hud, GameManager* gm) {
     for (int i = 0; i < 3; ++i) {
         eng::GameObject* button = &gm->perks[static_cast<std::size_t>(i)]->gameObject();
         const float x = (static_cast<float>(i) - 1) * kPerkSpacing;
-        eng::RectTransform* holder = Rect(e, "RewardLogo", button, {-x, 960 - kBarY + 100}, {320, 320});
+        eng::RectTransform* holder =
+            ui::Rect(e, "RewardLogo", button, ui::kCentre, {-x, 960 - kBarY + 100}, {320, 320});
         art::AddPerkIcon(e, &holder->gameObject(), kPerks[i].kind, 320);
         holder->gameObject().SetActive(false);
         hud->imagesAtLevelStart.push_back(&holder->gameObject());
@@ -251,7 +256,7 @@ void BuildBoosterBar(eng::Engine& e, UIManager* hud, GameManager* gm) {
 
     // The tool box's flying logo starts on its button.
     eng::RectTransform* flying =
-        Rect(e, "AnimatedPerkLogo", canvas, {kPerkSpacing, -960 + kBarY + 15}, {128, 128});
+        ui::Rect(e, "AnimatedPerkLogo", canvas, ui::kCentre, {kPerkSpacing, -960 + kBarY + 15}, {128, 128});
     flying->gameObject().AddComponent<eng::Image>()->SetShape(art::PerkSilhouette(PerkType::ToolBox, 128));
     flying->gameObject().GetComponent<eng::Image>()->raycastTarget = false;
     flying->gameObject().SetActive(false);
@@ -279,35 +284,39 @@ void BuildRewardScreens(eng::Engine& e, UIManager* hud, GameManager* gm) {
     };
 
     // Coin counter, above the result screens' dimming so the reward is seen arriving.
-    eng::RectTransform* counter = Rect(e, "CoinCounter", canvas, {-180, -84}, {280, 96}, {1, 1});
-    eng::ShapeDef pill = eng::ShapeDef::Pill(280, 96, Color::Hex(0x120a30, 0.75f));
-    pill.outlineWidth = 5;
-    pill.outlineColor = Color::Hex(0xffd54a, 0.8f);
-    ui::Shape(&counter->gameObject(), pill);
-    eng::GameObject* counterCoin = Coin(e, &counter->gameObject(), {-118, 0}, 104);
-    hud->coinsText = Label(e, &counter->gameObject(), "Coins", "0", {28, 2}, {190, 70}, 50,
-                           Color::Hex(0x1b0f44, 0.95f), 5);
+    ui::Counter counter = ui::MakeCounter(e, canvas,
+                                          {.name = "CoinCounter",
+                                           .place = {ui::kTopRight, {-180, -84}, {280, 96}},
+                                           .amountName = "Coins",
+                                           .fontSize = 50,
+                                           .iconSize = 104,
+                                           .fill = Color::Hex(0x120a30, 0.75f),
+                                           .rim = Color::Hex(0xffd54a, 0.8f)});
+    eng::GameObject* counterCoin = counter.icon;
+    hud->coinsText = counter.amount;
 
-    // Complete screen: the booster progress card above the panel, the coin reward and the doubled
-    // reward below it.
+    // Complete screen: under the panel, the booster progress card, the coin reward and the doubled
+    // reward, all below the top bar and above the booster bar.
     eng::GameObject* complete = hud->levelComplete.Get();
-    eng::RectTransform* card = Rect(e, "Progress", complete, {0, 664}, {820, 240});
-    ui::Shape(&card->gameObject(), ui::PanelShape(820, 240));
+    eng::RectTransform* card = ui::Rect(e, "Progress", complete, ui::kCentre, {0, kProgressY}, {820, 200});
+    ui::Shape(&card->gameObject(), ui::PanelShape(820, 200));
     hud->imagesInsideLevelComplete.push_back(eng::Ref<eng::GameObject>());
     for (int i = 0; i < 3; ++i) {
-        eng::RectTransform* pic = Rect(e, "Booster", &card->gameObject(), {-300, 0}, {170, 170});
+        eng::RectTransform* pic =
+            ui::Rect(e, "Booster", &card->gameObject(), ui::kCentre, {-300, 0}, {170, 170});
         art::AddPerkIcon(e, &pic->gameObject(), kPerks[i].kind, 170);
         pic->gameObject().SetActive(false);
         hud->imagesInsideLevelComplete.push_back(&pic->gameObject());
     }
     InkLabel(e, &card->gameObject(), "Caption", "Free booster soon!", {90, 62}, {560, 60}, 42);
-    eng::RectTransform* widget = Rect(e, "Widget", &card->gameObject(), {90, -36}, {540, 78});
-    eng::RectTransform* track = Rect(e, "Track", &widget->gameObject(), {0, 0}, {540, 78});
+    eng::RectTransform* widget =
+        ui::Rect(e, "Widget", &card->gameObject(), ui::kCentre, {90, -36}, {540, 78});
+    eng::RectTransform* track = ui::Rect(e, "Track", &widget->gameObject(), ui::kCentre, {0, 0}, {540, 78});
     eng::ShapeDef trackDef = eng::ShapeDef::Pill(540, 78, Color::Hex(0x2a1f66, 0.85f));
     trackDef.outlineWidth = 5;
     trackDef.outlineColor = Color::Hex(0x6b55c9);
     ui::Shape(&track->gameObject(), trackDef);
-    eng::RectTransform* fillRt = Rect(e, "Fill", &track->gameObject(), {0, 0}, {526, 64});
+    eng::RectTransform* fillRt = ui::Rect(e, "Fill", &track->gameObject(), ui::kCentre, {0, 0}, {526, 64});
     eng::ShapeDef fill = eng::ShapeDef::Pill(526, 64, Color::Hex(0xffc531));
     fill.fill = eng::ShapeFill::VerticalGradient;
     fill.color = Color::Hex(0xffe36e);
@@ -321,8 +330,9 @@ void BuildRewardScreens(eng::Engine& e, UIManager* hud, GameManager* gm) {
     hud->spinBarText = Label(e, &widget->gameObject(), "Text", "0 / 1", {0, 2}, {500, 64}, 44,
                              Color::Hex(0x1b0f44, 0.95f), 5);
 
-    eng::RectTransform* reward = Rect(e, "CoinReward", complete, {0, -440}, {380, 120});
-    eng::ShapeDef rewardPill = eng::ShapeDef::Pill(380, 120, Color::Hex(0x120a30, 0.8f));
+    eng::RectTransform* reward =
+        ui::Rect(e, "CoinReward", complete, ui::kCentre, {0, kCoinRewardY}, {380, 110});
+    eng::ShapeDef rewardPill = eng::ShapeDef::Pill(380, 110, Color::Hex(0x120a30, 0.8f));
     rewardPill.outlineWidth = 6;
     rewardPill.outlineColor = Color::Hex(0xffd54a);
     ui::Shape(&reward->gameObject(), rewardPill);
@@ -330,7 +340,7 @@ void BuildRewardScreens(eng::Engine& e, UIManager* hud, GameManager* gm) {
     hud->coinText = Label(e, &reward->gameObject(), "Amount", "+10", {40, 2}, {220, 96}, 72,
                           Color::Hex(0x6b3a00, 0.95f), 6);
     hud->coinText->color = Color::Hex(0xffd54a);
-    eng::Button* doubled = IconButton(e, complete, "Reward2XButton", {0, -610}, {560, 150}, kOrange,
+    eng::Button* doubled = IconButton(e, complete, "Reward2XButton", {0, kDoubleRewardY}, {560, 140}, kOrange,
                                       "Claim x2", false, call(&GameManager::WatchAdToGet2XReward));
     hud->reward2XBtn = &doubled->gameObject();
     if (hud->calimBtn)
@@ -350,13 +360,10 @@ void BuildRewardScreens(eng::Engine& e, UIManager* hud, GameManager* gm) {
     buySlots->gameObject().SetActive(false);
     hud->buyslots = buySlots;
     hud->watchAdToGetSlot = adButton;
-    if (hud->failedDialog)
-        ui::PillButton(e, "GiveUpButton", hud->failedDialog.Get(), {0, -470}, {420, 130}, kRed, "Give Up",
-                       call(&GameManager::GiveUp));
 
     // The extra-slot offer behind the locked slot (buys a Drill and uses it at once).
     eng::GameObject* extraAd = nullptr;
-    eng::GameObject* extraRoot = ui::BackdropLayer(e, canvas, "BuyExtraSlot", 0.62f);
+    eng::GameObject* extraRoot = ui::MakeBackdrop(e, canvas, {"BuyExtraSlot", 0.62f});
     BuildSlotOffer(
         e, extraRoot, "Box", {0, 0}, drillPrice, call(&GameManager::BuyPerk),
         call(&GameManager::WatchAdToGetDrillPerk),
@@ -368,23 +375,23 @@ void BuildRewardScreens(eng::Engine& e, UIManager* hud, GameManager* gm) {
     hud->buyExtraSlot = extraRoot;
 
     // Buy-booster dialog: its first child is the box that the panel animation scales.
-    eng::GameObject* buyRoot = ui::BackdropLayer(e, canvas, "BuyPerks", 0.62f);
+    eng::GameObject* buyRoot = ui::MakeBackdrop(e, canvas, {"BuyPerks", 0.62f});
     buyRoot->AddComponent<eng::CanvasGroup>();
-    eng::RectTransform* box = Rect(e, "Box", buyRoot, {0, 0}, {820, 1080});
+    eng::RectTransform* box = ui::Rect(e, "Box", buyRoot, ui::kCentre, {0, 0}, {820, 1080});
     eng::GameObject* b = &box->gameObject();
     ui::Shape(b, ui::PanelShape(820, 1080));
     eng::Text* header = nullptr;
     eng::GameObject* ribbon = Ribbon(e, b, "Drill", Color::Hex(0x8f7bff), 600, &header);
     hud->headerText = header;
-    eng::RectTransform* shine = Rect(e, "Shine", b, {0, 230}, {560, 560});
+    eng::RectTransform* shine = ui::Rect(e, "Shine", b, ui::kCentre, {0, 230}, {560, 560});
     ui::Shape(&shine->gameObject(), art::Shine(560));
     hud->shine = &shine->gameObject();
-    eng::RectTransform* picture = Rect(e, "Picture", b, {0, 230}, {300, 300});
+    eng::RectTransform* picture = ui::Rect(e, "Picture", b, ui::kCentre, {0, 230}, {300, 300});
     hud->mainImage.push_back(ui::Shape(&picture->gameObject(), art::PerkSilhouette(PerkType::Drill, 300)));
-    eng::RectTransform* small = Rect(e, "SmallPicture", ribbon, {-220, 10}, {96, 96});
+    eng::RectTransform* small = ui::Rect(e, "SmallPicture", ribbon, ui::kCentre, {-220, 10}, {96, 96});
     hud->mainImage.push_back(ui::Shape(&small->gameObject(), art::PerkSilhouette(PerkType::Drill, 96)));
     hud->useText = InkLabel(e, b, "Use", "", {0, -30}, {720, 140}, 44);
-    eng::RectTransform* group = Rect(e, "Buttons", b, {0, -300}, {820, 400});
+    eng::RectTransform* group = ui::Rect(e, "Buttons", b, ui::kCentre, {0, -300}, {820, 400});
     eng::Text* price = nullptr;
     IconButton(e, &group->gameObject(), "BuyButton", {0, 80}, {560, 150}, kGreen, "100", true,
                call(&GameManager::BuyPerk), &price);
@@ -393,7 +400,7 @@ void BuildRewardScreens(eng::Engine& e, UIManager* hud, GameManager* gm) {
                                     "Free", false, call(&GameManager::WatchAdToGetPerk));
     hud->watchAdToGetPerk = &watch->gameObject();
     hud->btns = &group->gameObject();
-    eng::RectTransform* got = Rect(e, "GetIt", b, {0, -300}, {700, 200});
+    eng::RectTransform* got = ui::Rect(e, "GetIt", b, ui::kCentre, {0, -300}, {700, 200});
     InkLabel(e, &got->gameObject(), "Text", "Got it!", {0, 0}, {700, 120}, 60);
     got->gameObject().SetActive(false);
     hud->getIt = &got->gameObject();
@@ -407,19 +414,19 @@ void BuildRewardScreens(eng::Engine& e, UIManager* hud, GameManager* gm) {
     eng::RectTransform* burstRt = ui::Stretched(e, "CoinsParticle", canvas);
     auto* burst = burstRt->gameObject().AddComponent<frame::CoinBurst>();
     burst->target = counterCoin;
-    burst->origin = {0, -440};
+    burst->origin = {0, kCoinRewardY};
     burst->onParticleAttracted = call(&GameManager::OnParticleAttracted);
     gm->coinsParticle = &burstRt->gameObject();
     eng::RectTransform* burst2Rt = ui::Stretched(e, "CoinsParticle2X", canvas);
     auto* burst2 = burst2Rt->gameObject().AddComponent<frame::CoinBurst>();
     burst2->target = counterCoin;
-    burst2->origin = {0, -440};
+    burst2->origin = {0, kCoinRewardY};
     burst2->stagger = 0.04f;
     burst2->onParticleAttracted = call(&GameManager::OnParticleAttracted);
     gm->coinsParticle2X = &burst2Rt->gameObject();
 
     // The counter draws over the result screens, the dialogs over everything.
-    counter->gameObject().SetSiblingIndex(hud->levelFail->GetSiblingIndex() + 1);
+    counter.root->SetSiblingIndex(hud->levelFail->GetSiblingIndex() + 1);
 
     if (gm->skipLevelBtn)
         if (auto* skip = gm->skipLevelBtn->gameObject().GetComponent<eng::Button>())

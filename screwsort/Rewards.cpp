@@ -71,7 +71,7 @@ void GameManager::WatchToGet2XReward(bool isCompleted) {
 
 void GameManager::OnParticleAttracted() {
     if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->OnparticleAttractedSound();
-    ScrewGlobalValues::totalCoins(ScrewGlobalValues::totalCoins() + 1);
+    ScrewGlobalValues::progress().AddCoins(1);
     ShowBalance();
 }
 
@@ -86,12 +86,12 @@ void GameManager::WatchToGetCoins(bool isCompleted) {
 }
 
 void GameManager::AddCoins() {
-    ScrewGlobalValues::totalCoins(ScrewGlobalValues::totalCoins() + addCoins);
+    ScrewGlobalValues::progress().AddCoins(addCoins);
     ShowBalance();
 }
 
 void GameManager::AddCoinsTemperary() {
-    ScrewGlobalValues::totalCoins(ScrewGlobalValues::totalCoins() + 100);
+    ScrewGlobalValues::progress().AddCoins(100);
     ShowBalance();
 }
 
@@ -103,11 +103,10 @@ void GameManager::WatchAdToAddWaitingSlot() {
 void GameManager::BuyWaitingSlot() {
     if (perks.empty() || !perks[0]) return;
     const int price = perks[0]->perkPrice;
-    if (ScrewGlobalValues::totalCoins() < price) {
+    if (!ScrewGlobalValues::progress().SpendCoins(price)) {
         frame::ShowToast("Not Enough Coins", 1.5f);
         return;
     }
-    ScrewGlobalValues::totalCoins(ScrewGlobalValues::totalCoins() - price);
     ShowBalance();
     WatchTOGetWaitingSlot(true);
 }
@@ -142,23 +141,21 @@ void GameManager::WatchAdToSkkipLevel() {
 }
 
 void GameManager::SkipLevel(bool state) {
-    const int level = ScrewGlobalValues::currLevel();
     // An advert closed early sends the player one level back.
     if (state)
-        ScrewGlobalValues::currLevel(level + 1);
-    else if (level >= 1)
-        ScrewGlobalValues::currLevel(level - 1);
+        ScrewGlobalValues::progress().AdvanceLevel();
+    else
+        ScrewGlobalValues::progress().StepBackLevel();
     ReloadGame();
 }
 
 void GameManager::loadNExtLEvel() {
-    ScrewGlobalValues::currLevel(ScrewGlobalValues::currLevel() + 1);
+    ScrewGlobalValues::progress().AdvanceLevel();
     ReloadGame();
 }
 
 void GameManager::loadPreviousLEvel() {
-    const int level = ScrewGlobalValues::currLevel();
-    if (level >= 1) ScrewGlobalValues::currLevel(level - 1);
+    ScrewGlobalValues::progress().StepBackLevel();
     ReloadGame();
 }
 
@@ -206,11 +203,11 @@ void GameManager::AnimperkLogo(eng::GameObject* logo, std::function<void()> then
     });
 }
 
-int GameManager::playCount() const { return ScrewGlobalValues::playCount(); }
-void GameManager::playCount(int v) { ScrewGlobalValues::playCount(v); }
+int GameManager::playCount() const { return ScrewGlobalValues::progress().PlayCount(); }
+void GameManager::playCount(int v) { ScrewGlobalValues::progress().SetPlayCount(v); }
 
 void GameManager::OnLevelStartLogEvent() {
-    playCount(playCount() + 1);
+    ScrewGlobalValues::progress().CountPlay();
     float q[3] = {-1, -1, -1};
     for (std::size_t i = 0; i < 3 && i < perks.size(); ++i)
         if (perks[i]) {

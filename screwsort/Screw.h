@@ -2,11 +2,13 @@
 // Picking goes through RayCaster, so a screw's own pointer notification does nothing.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/media/physics/Collider2D.h"
 #include "engine/media/render/SpriteRenderer.h"
 #include "screwsort/rules/Vocabulary.h"
@@ -14,11 +16,12 @@
 namespace screwsort::scene {
 
 class ScrewTrail;
+class Slot;
 
 class Binder : public eng::Component {
 public:
     ColorName binderColor = ColorName::Global;
-    BinderType binderType = BinderType::Genral;
+    BinderType binderType = BinderType::General;
 
     virtual void moveToTarget(eng::Vec3 target);
     virtual void onClickBinder();
@@ -54,12 +57,19 @@ public:
     // Arrived: its position relative to its parent (the slot) is zero, by the engine's vector equality.
     bool Landed() const;
 
+    // Flies the screw into `slot` (it becomes the slot's child on the way) in three stages, and
+    // calls `landed` once it rests at the slot's centre. A new flight replaces one under way.
+    // `intoBox` shows the box trim; `turnDegrees` is the last stage's turn about the world z.
+    void FlyTo(Slot* slot, bool intoBox, float turnDegrees, std::function<void()> landed);
+
     void Inspect(eng::Inspector& in) const override;
 
 protected:
     void Start() override;
 
 private:
+    eng::Routine Flight(eng::Ref<Slot> slot, bool intoBox, float turnDegrees, std::function<void()> landed);
+    eng::RoutineHandle flight_;
     struct Part {
         eng::Ref<eng::SpriteRenderer> sprite;
         int offset = 0;

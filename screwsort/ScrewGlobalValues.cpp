@@ -8,19 +8,16 @@
 namespace screwsort {
 
 namespace {
-namespace K = ScrewGlobalValuesKeys;
-
 // Reaches the store of this run at every call, so a test that swaps services sees its own.
 class PlatformPrefs final : public IScrewPrefs {
 public:
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const override {
         return platform::Prefs().GetInt(key, defaultValue);
     }
-    void SetInt(std::string_view key, std::int32_t value) override { platform::Prefs().SetInt(key, value); }
+    bool SetInt(std::string_view key, std::int32_t value) override {
+        return platform::Prefs().SetInt(key, value);
+    }
 };
-
-int Get(const ScrewPrefKey& k) { return ReadPref(ScrewGlobalValues::Prefs(), k); }
-void Set(const ScrewPrefKey& k, int v) { WritePref(ScrewGlobalValues::Prefs(), k, v); }
 }  // namespace
 
 IScrewPrefs& ScrewGlobalValues::Prefs() {
@@ -28,26 +25,13 @@ IScrewPrefs& ScrewGlobalValues::Prefs() {
     return prefs;
 }
 
-int ScrewGlobalValues::currLevel() { return Get(K::currLevel); }
-void ScrewGlobalValues::currLevel(int v) { Set(K::currLevel, v); }
-int ScrewGlobalValues::totalCoins() { return Get(K::totalCoins); }
-void ScrewGlobalValues::totalCoins(int v) { Set(K::totalCoins, v); }
-int ScrewGlobalValues::totalDrills() { return Get(K::totalDrills); }
-void ScrewGlobalValues::totalDrills(int v) { Set(K::totalDrills, v); }
-int ScrewGlobalValues::totalMagnets() { return Get(K::totalMagnets); }
-void ScrewGlobalValues::totalMagnets(int v) { Set(K::totalMagnets, v); }
-int ScrewGlobalValues::totalHammers() { return Get(K::totalHammers); }
-void ScrewGlobalValues::totalHammers(int v) { Set(K::totalHammers, v); }
-int ScrewGlobalValues::totalToolBox() { return Get(K::totalToolBox); }
-void ScrewGlobalValues::totalToolBox(int v) { Set(K::totalToolBox, v); }
-int ScrewGlobalValues::currentReward() { return Get(K::currentReward); }
-void ScrewGlobalValues::currentReward(int v) { Set(K::currentReward, v); }
-int ScrewGlobalValues::isProgressAssigined() { return Get(K::isProgressAssigined); }
-void ScrewGlobalValues::isProgressAssigined(int v) { Set(K::isProgressAssigined, v); }
-int ScrewGlobalValues::isProgressAssiginedLevelNumber() { return Get(K::isProgressAssiginedLevelNumber); }
-void ScrewGlobalValues::isProgressAssiginedLevelNumber(int v) { Set(K::isProgressAssiginedLevelNumber, v); }
-int ScrewGlobalValues::playCount() { return Get(K::playCount); }
-void ScrewGlobalValues::playCount(int v) { Set(K::playCount, v); }
+int StoredValue::operator()() const { return ReadPref(ScrewGlobalValues::Prefs(), key); }
+bool StoredValue::operator()(int v) const { return WritePref(ScrewGlobalValues::Prefs(), key, v); }
+
+Progress& ScrewGlobalValues::progress() {
+    static Progress progress(Prefs());
+    return progress;
+}
 
 ColorTable& ScrewGlobalValues::colorCodes() {
     static ColorTable table = DefaultColorCodes();

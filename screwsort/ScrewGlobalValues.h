@@ -7,36 +7,40 @@
 
 #include "engine/core/Math.h"
 #include "screwsort/rules/ColorTable.h"
+#include "screwsort/rules/Progress.h"
 #include "screwsort/rules/ScrewPrefs.h"
 #include "screwsort/rules/Vocabulary.h"
 
 namespace screwsort {
 
+// One stored property: `currLevel()` reads its key, `currLevel(v)` writes it and answers whether
+// the value reached the disk (it is kept for the run either way).
+struct StoredValue {
+    ScrewPrefKey key;
+    int operator()() const;
+    bool operator()(int v) const;
+};
+
 class ScrewGlobalValues {
 public:
     static constexpr int maxLevels = ScrewGlobalValuesKeys::maxLevels;
 
-    static int currLevel();
-    static void currLevel(int v);
-    static int totalCoins();
-    static void totalCoins(int v);
-    static int totalDrills();
-    static void totalDrills(int v);
-    static int totalMagnets();
-    static void totalMagnets(int v);
-    static int totalHammers();
-    static void totalHammers(int v);
-    static int totalToolBox();
-    static void totalToolBox(int v);
-    static int currentReward();  // 0 none, 1 Drill, 2 Magnet, 3 ToolBox
-    static void currentReward(int v);
-    static int isProgressAssigined();
-    static void isProgressAssigined(int v);
-    static int isProgressAssiginedLevelNumber();
-    static void isProgressAssiginedLevelNumber(int v);
+    static constexpr StoredValue currLevel{ScrewGlobalValuesKeys::currLevel};
+    static constexpr StoredValue totalCoins{ScrewGlobalValuesKeys::totalCoins};
+    static constexpr StoredValue totalDrills{ScrewGlobalValuesKeys::totalDrills};
+    static constexpr StoredValue totalMagnets{ScrewGlobalValuesKeys::totalMagnets};
+    static constexpr StoredValue totalHammers{ScrewGlobalValuesKeys::totalHammers};
+    static constexpr StoredValue totalToolBox{ScrewGlobalValuesKeys::totalToolBox};
+    // 0 none, 1 Drill, 2 Magnet, 3 ToolBox
+    static constexpr StoredValue currentReward{ScrewGlobalValuesKeys::currentReward};
+    static constexpr StoredValue isProgressAssigined{ScrewGlobalValuesKeys::isProgressAssigined};
+    static constexpr StoredValue isProgressAssiginedLevelNumber{
+        ScrewGlobalValuesKeys::isProgressAssiginedLevelNumber};
     // "PlayCount": GameManager.playCount's key, kept with the others.
-    static int playCount();
-    static void playCount(int v);
+    static constexpr StoredValue playCount{ScrewGlobalValuesKeys::playCount};
+
+    // The level, coins, booster counts and attempts, changed only through this.
+    static Progress& progress();
 
     // Created with the defaults on first use; overwritten by the scene palette at level start.
     static ColorTable& colorCodes();

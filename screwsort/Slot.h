@@ -13,8 +13,8 @@ class Screw;
 
 class Slot : public eng::Component {
 public:
-    BinderType slotType = BinderType::Genral;  // ignored in the waiting bar
-    eng::Ref<Screw> screw;                     // set when a screw is sent here, before it arrives
+    BinderType slotType = BinderType::General;  // ignored in the waiting bar
+    eng::Ref<Screw> screw;                      // set when a screw is sent here, before it arrives
     eng::Ref<eng::SpriteRenderer> bg;
     eng::Ref<eng::SpriteRenderer> starLogo;  // StartHead slots only
     eng::Ref<eng::SpriteRenderer> glow;      // waiting slots: pulses when the level is lost

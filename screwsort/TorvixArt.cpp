@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "frame/ui/Palette.h"
 
 namespace screwsort::art {
 
@@ -42,10 +43,8 @@ float BoxWidth(int capacity) {
     }
 }
 
-Color Lighten(Color c, float t) {
-    return {eng::Lerp(c.r, 1, t), eng::Lerp(c.g, 1, t), eng::Lerp(c.b, 1, t), c.a};
-}
-Color Darken(Color c, float t) { return {c.r * (1 - t), c.g * (1 - t), c.b * (1 - t), c.a}; }
+Color Lighten(Color c, float t) { return frame::ui::palette::Lighten(c, t); }
+Color Darken(Color c, float t) { return frame::ui::palette::Darken(c, t); }
 
 ShapeDef ScrewHead(Color c) {
     ShapeDef d = Circle(0.44f, Lighten(c, 0.35f));

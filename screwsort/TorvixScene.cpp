@@ -18,16 +18,21 @@
 #include "screwsort/ScrewSoundManager.h"
 #include "screwsort/TorvixArt.h"
 #include "screwsort/TorvixTemplates.h"
-#include "screwsort/TorvixUi.h"
 #include "screwsort/UIManager.h"
+#include "frame/ui/Kit.h"
 
 namespace screwsort {
+
+namespace ui = frame::ui;
 
 using namespace scene;
 using eng::Color;
 using eng::Vec2;
 
 namespace {
+
+// The complete screen's panel centre, canvas units above the middle (RewardHud stacks under it).
+constexpr float kCompletePanelY = 165;
 
 void BuildBackground(eng::Engine& e) {
     eng::GameObject* bg = e.CreateObject("Background");
@@ -77,21 +82,12 @@ eng::GameObject* BuildConfetti(eng::Engine& e) {
     return go;
 }
 
-eng::Text* PanelTitle(eng::Engine& e, eng::GameObject* panel, const char* text, Color ribbon, float y,
-                      float w) {
-    eng::RectTransform* r = ui::Rect(e, "Ribbon", panel, {0.5f, 1}, {0, y}, {w, 150});
-    ui::Shape(&r->gameObject(), ui::Ribbon(w, 150, ribbon));
-    eng::RectTransform* t = ui::Rect(e, "Title", &r->gameObject(), {0.5f, 0.5f}, {0, 8}, {w - 40, 120});
-    return ui::Label(&t->gameObject(), text, 76, art::Darken(ribbon, 0.55f), 6);
-}
-
+// Wrapped text in a panel's ink, as a label named `name`.
 eng::Text* BodyText(eng::Engine& e, eng::GameObject* parent, const char* name, const std::string& text,
                     Vec2 pos, Vec2 size, float fontSize, Color color) {
-    eng::RectTransform* r = ui::Rect(e, name, parent, {0.5f, 0.5f}, pos, size);
-    eng::Text* t = ui::Label(&r->gameObject(), text, fontSize, Color::Clear(), 0);
-    t->color = color;
-    t->wrap = true;
-    return t;
+    eng::TextDef look = ui::BodyText(fontSize);
+    look.color = color;
+    return ui::Label(&ui::Rect(e, name, parent, ui::kCentre, pos, size)->gameObject(), text, look);
 }
 
 void BuildHud(eng::Engine& e, UIManager* hud, GameManager* gm) {
@@ -128,16 +124,24 @@ void BuildHud(eng::Engine& e, UIManager* hud, GameManager* gm) {
     eng::RectTransform* cross = ui::Rect(e, "Cross", &icon->gameObject(), {0.5f, 0.5f}, {0, 0}, {70, 70});
     ui::Shape(&cross->gameObject(), art::ScrewCrossRecess());
 
-    // Level complete.
-    eng::GameObject* complete = ui::BackdropLayer(e, canvas, "LevelComplete", 0.45f);
-    hud->levelComplete = complete;
-    eng::RectTransform* panel = ui::Rect(e, "Panel", complete, {0.5f, 0.5f}, {0, 40}, {820, 760});
-    ui::Shape(&panel->gameObject(), ui::PanelShape(820, 760));
-    PanelTitle(e, &panel->gameObject(), "Level Complete!", Color::Hex(0xffb81f), 10, 760);
+    // Level complete, under the top bar so the level title stays in view: the panel, then the
+    // booster progress card, the coin reward and the doubled reward (RewardHud) in a column.
+    eng::Ref<UIManager> hudRef(hud);
+    eng::Ref<GameManager> gmRef(gm);
+    ui::Dialog complete = ui::MakeDialog(
+        e, canvas,
+        {.name = "LevelComplete",
+         .backdropAlpha = 0.6f,
+         .panel = {ui::kCentre, {0, kCompletePanelY}, {820, 700}},
+         .title = {.text = "Level Complete!", .color = ui::palette::kRibbonReward, .width = 760},
+         .buttons = {{.name = "ClaimButton", .place = {.size = {520, 140}}, .text = "Continue"}},
+         .buttonMargin = 40,
+         .pop = false});
+    hud->levelComplete = complete.root;
+    eng::GameObject* panel = complete.panel;
     for (int i = 0; i < 3; ++i) {
-        const float x = (i - 1) * 190.0f, y = i == 1 ? 150.0f : 110.0f, size = i == 1 ? 210.0f : 160.0f;
-        eng::RectTransform* star =
-            ui::Rect(e, "Star", &panel->gameObject(), {0.5f, 0.5f}, {x, y}, {size, size});
+        const float x = (i - 1) * 190.0f, y = i == 1 ? 140.0f : 105.0f, size = i == 1 ? 210.0f : 160.0f;
+        eng::RectTransform* star = ui::Rect(e, "Star", panel, ui::kCentre, {x, y}, {size, size});
         eng::ShapeDef s;
         s.kind = eng::ShapeKind::Star;
         s.width = s.height = size;
@@ -152,16 +156,12 @@ void BuildHud(eng::Engine& e, UIManager* hud, GameManager* gm) {
         s.shadowBlur = 10;
         ui::Shape(&star->gameObject(), s);
     }
-    BodyText(e, &panel->gameObject(), "ScrewsLabel", "Screws sorted", {0, -40}, {700, 60}, 42,
-             Color::Hex(0x4a3a8c));
-    eng::RectTransform* total =
-        ui::Rect(e, "TotalScrews", &panel->gameObject(), {0.5f, 0.5f}, {0, -120}, {400, 110});
+    BodyText(e, panel, "ScrewsLabel", "Screws sorted", {0, -35}, {700, 60}, 42, ui::palette::kInkSoft);
+    eng::RectTransform* total = ui::Rect(e, "TotalScrews", panel, ui::kCentre, {0, -115}, {400, 110});
     eng::Text* totalText = ui::Label(&total->gameObject(), "0", 96, Color::Hex(0x2a1a6e, 0.95f), 6);
     totalText->color = Color::Hex(0x6b55ff);
     hud->totalScrewText = totalText;
-    eng::Ref<UIManager> hudRef(hud);
-    eng::Button* claim = ui::PillButton(e, "ClaimButton", &panel->gameObject(), {0, -280}, {520, 150},
-                                        Color::Hex(0x34c759), "Continue", nullptr);
+    eng::Button* claim = complete.buttons[0];
     eng::Ref<eng::Button> claimRef(claim);
     claim->onClick.AddListener([hudRef, claimRef] {
         if (claimRef) claimRef->interactable = false;  // one reload per win
@@ -169,51 +169,78 @@ void BuildHud(eng::Engine& e, UIManager* hud, GameManager* gm) {
     });
     hud->calimBtn = &claim->gameObject();
     claim->gameObject().SetActive(false);
-    complete->SetActive(false);
+    complete.root->SetActive(false);
 
-    // Level failed: the banner, then the dialog.
-    eng::GameObject* fail = ui::BackdropLayer(e, canvas, "LevelFail", 0.62f);
+    // Level failed: the banner, then the dialog (the buy-slots offer joins it, RewardHud).
+    eng::GameObject* fail = ui::MakeBackdrop(e, canvas, {"LevelFail", 0.62f});
     hud->levelFail = fail;
     eng::RectTransform* banner = ui::Rect(e, "OutOfSpace", fail, {0.5f, 0.5f}, {0, 2200}, {940, 210});
-    ui::Shape(&banner->gameObject(), ui::Ribbon(940, 210, Color::Hex(0xff4a5a)));
+    ui::Shape(&banner->gameObject(), ui::RibbonShape(940, 210, ui::palette::kGiveUp));
     eng::RectTransform* bannerText =
         ui::Rect(e, "Text", &banner->gameObject(), {0.5f, 0.5f}, {0, 10}, {880, 160});
     ui::Label(&bannerText->gameObject(), "Out of Space!", 100, Color::Hex(0x6b0d1a, 0.95f), 7);
     hud->outOfSpace = banner;
-    eng::RectTransform* dialog = ui::Rect(e, "FailedDialog", fail, {0.5f, 0.5f}, {0, 0}, {820, 700});
-    ui::Shape(&dialog->gameObject(), ui::PanelShape(820, 700));
-    PanelTitle(e, &dialog->gameObject(), "Level Failed", Color::Hex(0xff5a6a), 10, 700);
-    BodyText(e, &dialog->gameObject(), "Reason", "The waiting bar is full.\nGive it another go!", {0, 40},
-             {700, 200}, 46, Color::Hex(0x4a3a8c));
-    eng::Ref<GameManager> gmRef(gm);
-    ui::PillButton(e, "TryAgainButton", &dialog->gameObject(), {0, -200}, {520, 150}, Color::Hex(0x34c759),
-                   "Try Again", [gmRef] {
-                       if (gmRef) gmRef->TryAgain(true);
-                   });
-    hud->failedDialog = &dialog->gameObject();
-    dialog->gameObject().SetActive(false);
+    ui::Dialog failed = ui::MakeDialogPanel(
+        e, fail,
+        {.panelName = "FailedDialog",
+         .panel = {ui::kCentre, {0, 0}, {820, 760}},
+         .title = {.text = "Level Failed", .color = ui::palette::kRibbonLoss, .width = 700},
+         .body = "The waiting bar is full.\nGive it another go!",
+         .bodyName = "Reason",
+         .bodyPlace = {ui::kCentre, {0, 130}, {700, 200}},
+         .buttons = {{.name = "TryAgainButton",
+                      .text = "Try Again",
+                      .onClick =
+                          [gmRef] {
+                              if (gmRef) gmRef->TryAgain(true);
+                          }},
+                     {.name = "GiveUpButton",
+                      .place = {.size = {420, 130}},
+                      .text = "Give Up",
+                      .kind = ui::ButtonKind::GiveUp,
+                      .onClick =
+                          [gmRef] {
+                              if (gmRef) gmRef->GiveUp();
+                          }}},
+         .pop = false});
+    hud->failedDialog = failed.panel;
+    failed.panel->SetActive(false);
     fail->SetActive(false);
 
     // A level that cannot be loaded.
-    eng::GameObject* error = ui::BackdropLayer(e, canvas, "LoadError", 0.62f);
-    hud->loadError = error;
-    eng::RectTransform* errPanel = ui::Rect(e, "Panel", error, {0.5f, 0.5f}, {0, 0}, {860, 900});
-    ui::Shape(&errPanel->gameObject(), ui::PanelShape(860, 900));
-    PanelTitle(e, &errPanel->gameObject(), "Oops!", Color::Hex(0x8f7bff), 10, 600);
-    BodyText(e, &errPanel->gameObject(), "Message", "This level could not be loaded", {0, 170}, {760, 120},
-             52, Color::Hex(0x2a1a6e));
+    ui::Dialog error =
+        ui::MakeDialog(e, canvas,
+                       {.name = "LoadError",
+                        .backdropAlpha = 0.62f,
+                        .panel = {ui::kCentre, {0, 0}, {860, 900}},
+                        .title = {.text = "Oops!", .width = 600},
+                        .body = "This level could not be loaded",
+                        .bodyName = "Message",
+                        .bodyPlace = {ui::kCentre, {0, 170}, {760, 120}},
+                        .bodySize = 52,
+                        .buttons = {{.name = "RetryButton",
+                                     .place = {.size = {520, 140}},
+                                     .text = "Try Again",
+                                     .onClick =
+                                         [gmRef] {
+                                             if (gmRef)
+                                                 gmRef->engine().LoadScene(gmRef->engine().activeSceneName());
+                                         }},
+                                    {.name = "SkipButton",
+                                     .place = {.size = {520, 140}},
+                                     .text = "Next Level",
+                                     .kind = ui::ButtonKind::Secondary,
+                                     .onClick =
+                                         [gmRef] {
+                                             if (gmRef) gmRef->LoadNextLevel();
+                                         }}},
+                        .pop = false});
+    hud->loadError = error.root;
+    error.body->color = ui::palette::kInk;
     hud->loadErrorText =
-        BodyText(e, &errPanel->gameObject(), "Detail", "", {0, 10}, {760, 180}, 30, Color::Hex(0x6d62a0));
-    ui::PillButton(e, "RetryButton", &errPanel->gameObject(), {0, -170}, {520, 140}, Color::Hex(0x34c759),
-                   "Try Again", [gmRef] {
-                       if (gmRef) gmRef->engine().LoadScene(gmRef->engine().activeSceneName());
-                   });
-    eng::Button* skip = ui::PillButton(e, "SkipButton", &errPanel->gameObject(), {0, -330}, {520, 140},
-                                       Color::Hex(0x7d8bb5), "Next Level", [gmRef] {
-                                           if (gmRef) gmRef->LoadNextLevel();
-                                       });
-    hud->loadErrorSkip = &skip->gameObject();
-    error->SetActive(false);
+        BodyText(e, error.panel, "Detail", "", {0, 25}, {760, 170}, 30, Color::Hex(0x6d62a0));
+    hud->loadErrorSkip = &error.buttons[1]->gameObject();
+    error.root->SetActive(false);
 }
 
 }  // namespace

@@ -95,12 +95,12 @@ eng::GameObject* MakeExtraSlot(eng::Engine& e, eng::GameObject* parent) {
 
 void Register(eng::Engine& e) {
     e.RegisterTemplate(
-        kSlot, [](eng::Engine& en, eng::GameObject* p) { return MakeSlot(en, p, BinderType::Genral); });
+        kSlot, [](eng::Engine& en, eng::GameObject* p) { return MakeSlot(en, p, BinderType::General); });
     e.RegisterTemplate(kStarSlot, [](eng::Engine& en, eng::GameObject* p) {
         return MakeSlot(en, p, BinderType::StartHead);
     });
     e.RegisterTemplate(
-        kAddedSlot, [](eng::Engine& en, eng::GameObject* p) { return MakeSlot(en, p, BinderType::Genral); });
+        kAddedSlot, [](eng::Engine& en, eng::GameObject* p) { return MakeSlot(en, p, BinderType::General); });
     e.RegisterTemplate(kBox2, [](eng::Engine& en, eng::GameObject* p) { return MakeBox(en, p, 2); });
     e.RegisterTemplate(kBox3, [](eng::Engine& en, eng::GameObject* p) { return MakeBox(en, p, 3); });
     e.RegisterTemplate(kBox4, [](eng::Engine& en, eng::GameObject* p) { return MakeBox(en, p, 4); });

@@ -7,9 +7,11 @@
 #include "screwsort/GameManager.h"
 #include "screwsort/ScrewGlobalValues.h"
 #include "screwsort/ScrewSoundManager.h"
-#include "screwsort/TorvixUi.h"
+#include "frame/ui/Kit.h"
 
 namespace screwsort::scene {
+
+namespace ui = frame::ui;
 
 eng::Ref<UIManager> UIManager::_instance;
 
@@ -49,7 +51,7 @@ void UIManager::LevelFailComplete(bool _stete) {
 eng::Routine UIManager::CompleteSequence() {
     if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->playLevelCompletion();
     co_await eng::WaitSeconds{1.0f};
-    ScrewGlobalValues::currLevel(ScrewGlobalValues::currLevel() + 1);
+    ScrewGlobalValues::progress().AdvanceLevel();
     if (levelComplete) {
         levelComplete->SetActive(true);
         if (eng::GameObject* panel = levelComplete->Find("Panel")) ui::PopIn(panel);
@@ -106,7 +108,7 @@ void UIManager::ShowLoadError(const std::string& detail, bool canSkip) {
 void UIManager::Inspect(eng::Inspector& in) const {
     in.Field("sequence", sequence);
     in.Field("canShowBuySlots", canShowBuySlots);
-    in.Field("canBoxComplete", canBoxComplete);
+    in.Field("canBoxComplete", canBoxComplete());
     in.Field("totalScrewCount", totalScrewCount);
     in.Field("barfillmargin", barfillmargin);
     in.Field("screwBarText", screwBarText ? screwBarText->text : std::string());

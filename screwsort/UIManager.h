@@ -34,7 +34,9 @@ public:
     eng::Ref<eng::Image> screwBar;
     float barfillmargin = 0;
     int totalScrewCount = 0;
-    bool canBoxComplete = true;
+    // False while the tool box's logo flies to the box: a full box waits. Kept in the level state.
+    bool canBoxComplete() const;
+    void canBoxComplete(bool v);
     eng::Ref<eng::GameObject> loadError;  // "This level could not be loaded"
     eng::Ref<eng::Text> loadErrorText;
     eng::Ref<eng::GameObject> loadErrorSkip;  // skip button, when the bundle itself is fine

@@ -73,21 +73,20 @@ void WaitingBar::ScaleToOne(Slot* slot, float time) {
     });
 }
 
-void WaitingBar::AnimateSlots() { WaveFrom(0, rules::StartWaveSlotCount(static_cast<int>(slots.size()))); }
+void WaitingBar::AnimateSlots() {
+    StartRoutine(Wave(rules::StartWaveSlotCount(static_cast<int>(slots.size()))));
+}
 
-void WaitingBar::WaveFrom(int index, int count) {
-    if (index >= count) return;
-    Slot* slot = slots[static_cast<std::size_t>(index)].Get();
-    if (!slot) return;
-    eng::Ref<Slot> ref(slot);
-    eng::Ref<WaitingBar> self(this);
-    eng::Tweens::LocalMoveY(&slot->gameObject(), 0.4f, 0.1f)
-        .SetEase(eng::Ease::Linear)
-        .OnComplete([ref, self, index, count] {
-            if (Slot* s = ref.Get())
-                eng::Tweens::LocalMoveY(&s->gameObject(), 0.0f, 0.1f).SetEase(eng::Ease::Linear);
-            if (WaitingBar* bar = self.Get()) bar->WaveFrom(index + 1, count);
-        });
+eng::Routine WaitingBar::Wave(int count) {
+    // Slot by slot, left to right: up, and down again while the next one goes up.
+    for (int i = 0; i < count && i < static_cast<int>(slots.size()); ++i) {
+        eng::Ref<Slot> slot = slots[static_cast<std::size_t>(i)];
+        if (!slot) co_return;
+        eng::Tween up = eng::Tweens::LocalMoveY(&slot->gameObject(), kWaveHeight, kWaveSeconds)
+                            .SetEase(eng::Ease::Linear);
+        co_await up;
+        if (slot) eng::Tweens::LocalMoveY(&slot->gameObject(), 0.0f, kWaveSeconds).SetEase(eng::Ease::Linear);
+    }
 }
 
 void WaitingBar::AnimateSlotOnLevelfail() {
@@ -95,28 +94,25 @@ void WaitingBar::AnimateSlotOnLevelfail() {
         Slot* slot = ref.Get();
         if (!slot || !slot->glow) continue;
         slot->glow->gameObject().SetActive(true);
-        FadeOut(slot);
+        pulses_.push_back(StartRoutine(Pulse(ref)));
     }
 }
 
-// FadeOut raises the glow to full, FadeIn lowers it again; each hands over to the other.
-void WaitingBar::FadeOut(Slot* slot) {
-    eng::Ref<Slot> ref(slot);
-    eng::Ref<WaitingBar> self(this);
-    eng::Tweens::Alpha(&slot->glow->gameObject(), 1.0f, 0.25f).OnComplete([ref, self] {
-        if (ref && self) self->FadeIn(ref.Get());
-    });
-}
-
-void WaitingBar::FadeIn(Slot* slot) {
-    eng::Ref<Slot> ref(slot);
-    eng::Ref<WaitingBar> self(this);
-    eng::Tweens::Alpha(&slot->glow->gameObject(), 0.0f, 0.25f).OnComplete([ref, self] {
-        if (ref && self) self->FadeOut(ref.Get());
-    });
+eng::Routine WaitingBar::Pulse(eng::Ref<Slot> slot) {
+    // FadeOut raises the glow to full, FadeIn lowers it again, without end.
+    for (;;) {
+        eng::Tween fadeOut = eng::Tweens::Alpha(&slot->glow->gameObject(), 1.0f, kGlowSeconds);
+        co_await fadeOut;
+        if (!slot || !slot->glow) co_return;
+        eng::Tween fadeIn = eng::Tweens::Alpha(&slot->glow->gameObject(), 0.0f, kGlowSeconds);
+        co_await fadeIn;
+        if (!slot || !slot->glow) co_return;
+    }
 }
 
 void WaitingBar::StopGlow() {
+    for (const eng::RoutineHandle& pulse : pulses_) StopRoutine(pulse);
+    pulses_.clear();
     for (std::size_t i = 0; i + 1 < slots.size(); ++i) {
         Slot* slot = slots[i].Get();
         if (!slot) continue;

@@ -5,6 +5,9 @@
 // centred on 0) runs in the bar's own frame: slot x values below are the bar's local x.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Routine.h"
 #include "screwsort/SlotContainer.h"
 
 namespace screwsort::scene {
@@ -29,9 +32,12 @@ public:
     void Inspect(eng::Inspector& in) const override;
 
 private:
-    void WaveFrom(int index, int count);
-    void FadeOut(Slot* slot);
-    void FadeIn(Slot* slot);
+    static constexpr float kWaveHeight = 0.4f;    // bar units a slot rises in the greeting wave
+    static constexpr float kWaveSeconds = 0.1f;   // up, and down again
+    static constexpr float kGlowSeconds = 0.25f;  // each half of the lost-level pulse
+    eng::Routine Wave(int count);
+    eng::Routine Pulse(eng::Ref<Slot> slot);
+    std::vector<eng::RoutineHandle> pulses_;
 };
 
 }  // namespace screwsort::scene

@@ -5,7 +5,8 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev zlib1g-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev libglu1-mesa-dev
+  clang libclang-rt-14-dev
   fonts-comfortaa fonts-dejavu-core espeak-ng sox
 )
 missing=()

@@ -61,6 +61,16 @@ bool ParseInt(const std::string& s, long& out) {
     } catch (...) { return false; }
 }
 
+namespace {
+// Screen coordinates and distances must be finite numbers; "" when all are, else the error.
+std::string NotFinite(const Args& a, std::size_t count, float* out) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!ParseFloat(a[i], out[i])) return "coordinates must be finite numbers, not \"" + a[i] + "\"";
+    }
+    return {};
+}
+}  // namespace
+
 Driver::Driver(eng::Engine& engine, float fixedStep) : engine_(engine), step_(fixedStep) {
     AddCommand("wait", [this](const Args& a) {
         float s = 0;
@@ -145,7 +155,8 @@ json Driver::Execute(const std::string& line) {
 }
 
 void Driver::Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.Step(step_);
+    // A run that was asked to end advances no further.
+    for (int i = 0; i < n && !engine_.quitRequested(); ++i) engine_.Step(step_);
 }
 
 void Driver::WaitSeconds(double seconds) {
@@ -155,22 +166,25 @@ void Driver::WaitSeconds(double seconds) {
 }
 
 json Driver::Pointer(eng::RawInput::Type type, const Args& a) {
-    float x = 0, y = 0;
-    if (a.size() != 2 || !ParseFloat(a[0], x) || !ParseFloat(a[1], y)) return Fail("usage: down|move|up X Y");
+    float p[2] = {0, 0};
+    if (a.size() != 2) return Fail("usage: down|move|up X Y");
+    if (std::string bad = NotFinite(a, 2, p); !bad.empty()) return Fail(bad);
     const int64_t before = engine_.time().frameCount;
-    engine_.input().Queue({type, 0, {x, y}, eng::Key::Back});
+    engine_.input().Queue({type, 0, {p[0], p[1]}, eng::Key::Back});
     Frames(1);
     json r = Ok();
     if (type == eng::RawInput::Down && lastPress) {
         TouchTarget t = lastPress();
-        r["took"] = t.frame > before ? TouchJson(t, {x, y}) : json(nullptr);
+        r["took"] = t.frame > before ? TouchJson(t, {p[0], p[1]}) : json(nullptr);
     }
     return r;
 }
 
 json Driver::Tap(const Args& a) {
-    float x = 0, y = 0;
-    if (a.size() != 2 || !ParseFloat(a[0], x) || !ParseFloat(a[1], y)) return Fail("usage: tap X Y");
+    float p[2] = {0, 0};
+    if (a.size() != 2) return Fail("usage: tap X Y");
+    if (std::string bad = NotFinite(a, 2, p); !bad.empty()) return Fail(bad);
+    const float x = p[0], y = p[1];
     const int64_t before = engine_.time().frameCount;
     engine_.input().Queue({eng::RawInput::Down, 0, {x, y}, eng::Key::Back});
     Frames(1);
@@ -200,10 +214,12 @@ json Driver::TouchJson(const TouchTarget& t, eng::Vec2 at) const {
 }
 
 json Driver::Pinch(const Args& a) {
-    float x, y, d0, d1, secs;
-    if (a.size() != 5 || !ParseFloat(a[0], x) || !ParseFloat(a[1], y) || !ParseFloat(a[2], d0) ||
-        !ParseFloat(a[3], d1) || !ParseFloat(a[4], secs) || secs < 0 || secs > 60)
-        return Fail("usage: pinch X Y D0 D1 SECONDS");
+    float v[5] = {0, 0, 0, 0, 0};
+    if (a.size() != 5) return Fail("usage: pinch X Y D0 D1 SECONDS");
+    if (std::string bad = NotFinite(a, 4, v); !bad.empty()) return Fail(bad);
+    const float x = v[0], y = v[1], d0 = v[2], d1 = v[3];
+    float secs = 0;
+    if (!ParseFloat(a[4], secs) || secs < 0 || secs > 60) return Fail("usage: pinch X Y D0 D1 SECONDS");
     int n = std::max(1, static_cast<int>(std::ceil(secs / step_)));
     auto fingers = [&](float d, eng::RawInput::Type t) {
         engine_.input().Queue({t, 0, {x - d / 2, y}, eng::Key::Back});

@@ -28,7 +28,7 @@ public:
 
     // Runs one command line and answers it.
     nlohmann::json Execute(const std::string& line);
-    bool quitRequested() const { return quit_; }
+    bool quitRequested() const { return quit_ || engine_.quitRequested(); }
 
     // Adds or replaces a command; `name` is the first word of the line.
     void AddCommand(const std::string& name, CommandHandler handler);

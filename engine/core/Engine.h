@@ -135,12 +135,18 @@ public:
     void SetReservedBottom(float pixels) { reservedBottom_ = pixels > 0 ? pixels : 0; }
     float reservedBottom() const { return reservedBottom_; }
 
+    // The game asks to end the run (the exit dialog's "yes"); the loop that drives the engine
+    // stops after the current frame or script line.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // Destroys every object, persistent ones too (shutdown and tests).
     void Clear();
 
 private:
     friend class GameObject;
     friend class Component;
+    friend struct Routine::promise_type;  // resumes a routine from the completion of a tween it awaits
     void Register(Component* c);
     void Awaken(Component* c);
     void CallEnable(Component* c);
@@ -181,6 +187,7 @@ private:
     std::string activeScene_;
     bool paused_ = false;
     float reservedBottom_ = 0;
+    bool quitRequested_ = false;
     double fixedAccumulator_ = 0;
     bool inStartPhase_ = false;
     Engine* previousCurrent_ = nullptr;

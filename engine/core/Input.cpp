@@ -2,10 +2,37 @@
 #include "engine/core/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 
 namespace eng {
+
+bool InputState::OnScreen(RawInput& e) {
+    if (e.type == RawInput::KeyDown) return true;
+    auto dropped = std::find(offScreenFingers_.begin(), offScreenFingers_.end(), e.finger);
+    if (dropped != offScreenFingers_.end()) {
+        if (e.type == RawInput::Up) offScreenFingers_.erase(dropped);
+        return false;
+    }
+    const bool finite = std::isfinite(e.position.x) && std::isfinite(e.position.y);
+    const bool inside = finite && e.position.x >= 0 && e.position.y >= 0 && e.position.x <= screenSize.x &&
+                        e.position.y <= screenSize.y;
+    if (e.type == RawInput::Down) {
+        if (inside) return true;
+        offScreenFingers_.push_back(e.finger);
+        return false;
+    }
+    if (!finite) {
+        if (e.type == RawInput::Move) return false;
+        auto it = std::find_if(touches_.begin(), touches_.end(),
+                               [&](const Touch& t) { return t.fingerId == e.finger; });
+        e.position = it != touches_.end() ? it->position : position_;
+        return true;
+    }
+    e.position = {std::clamp(e.position.x, 0.0f, screenSize.x), std::clamp(e.position.y, 0.0f, screenSize.y)};
+    return true;
+}
 
 void InputState::BeginFrame() {
     downThisFrame_ = upThisFrame_ = backDown_ = backUp_ = false;
@@ -19,7 +46,7 @@ void InputState::BeginFrame() {
     size_t consumed = 0;
     bool sawDown = false, sawUp = false;
     for (; consumed < queue_.size(); ++consumed) {
-        const RawInput& e = queue_[consumed];
+        RawInput& e = queue_[consumed];
         if (e.type == RawInput::KeyDown || e.type == RawInput::KeyUp) {
             // A press and its release read on separate frames, like the pointer's.
             if (e.type == RawInput::KeyDown) {
@@ -32,11 +59,14 @@ void InputState::BeginFrame() {
             }
             continue;
         }
+        // Waiting events stop here, before OnScreen, which keeps state: each event is seen once.
+        if (e.type == RawInput::Down && e.finger == 0 && (sawDown || sawUp)) break;
+        if (e.type == RawInput::Up && e.finger == 0 && sawUp) break;
+        if (!OnScreen(e)) continue;
         if (!multiTouchEnabled && e.finger != 0) continue;
         auto it = std::find_if(touches_.begin(), touches_.end(),
                                [&](const Touch& t) { return t.fingerId == e.finger; });
         if (e.type == RawInput::Down) {
-            if (e.finger == 0 && (sawDown || sawUp)) break;
             if (it == touches_.end())
                 touches_.push_back({e.finger, e.position, TouchPhase::Began});
             else
@@ -54,7 +84,6 @@ void InputState::BeginFrame() {
             }
             if (e.finger == 0) position_ = e.position;
         } else if (e.type == RawInput::Up) {
-            if (e.finger == 0 && sawUp) break;
             if (it != touches_.end()) {
                 it->position = e.position;
                 it->phase = TouchPhase::Ended;

@@ -1,7 +1,10 @@
 // Pointer and key state for the current frame, fed by the platform window or by the driver.
 //
 // Positions are in reference-resolution pixels (1080 x 1920 portrait, origin top left), whatever
-// the window size, so scripts and tests never depend on the window.
+// the window size, so scripts and tests never depend on the window. Only points on the screen get
+// through: a press off the screen or at a non-finite point is dropped with the rest of its stroke,
+// moves and releases off the screen are held at its edge, and a release at a non-finite point
+// happens where the finger last was.
 #pragma once
 #include <vector>
 
@@ -56,9 +59,14 @@ public:
     bool GetKey(Key k) const { return k == Key::Back && backHeld_; }
     // With multi-touch off only the first finger counts.
     bool multiTouchEnabled = true;
+    // The screen in reference pixels; points outside it never reach the game.
+    Vec2 screenSize{1080, 1920};
 
 private:
+    // The event as the game may see it; false drops it.
+    bool OnScreen(RawInput& e);
     std::vector<RawInput> queue_;
+    std::vector<int> offScreenFingers_;  // pressed off the screen: their strokes are dropped
     std::vector<Touch> touches_;
     Vec2 position_;
     bool held_ = false, downThisFrame_ = false, upThisFrame_ = false;

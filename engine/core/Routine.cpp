@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Tween.h"
 
 namespace eng {
 
@@ -77,6 +78,38 @@ Routine::promise_type::Suspend Routine::promise_type::await_transform(Routine ch
     return {};
 }
 
+Routine::promise_type::Suspend Routine::promise_type::await_transform(Tween& tween) {
+    return AwaitTween(tween.core());
+}
+Routine::promise_type::Suspend Routine::promise_type::await_transform(Sequence& sequence) {
+    return AwaitTween(sequence.core());
+}
+
+Routine::promise_type::Suspend Routine::promise_type::AwaitTween(const std::shared_ptr<TweenCore>& core) {
+    if (!core || !core->IsActive()) return {true};
+    // The frame check covers a tween killed without completing; the completion hook resumes the
+    // routine in the tween pass itself, so awaited stages follow each other without a frame's gap.
+    std::weak_ptr<TweenCore> weakCore = core;
+    state->wait = WaitKind::Until;
+    state->condition = [weakCore] {
+        const auto c = weakCore.lock();
+        return !c || !c->IsActive();
+    };
+    state->tween = core.get();
+    std::weak_ptr<RoutineState> weakState = state->weak_from_this();
+    Engine* engine = Engine::Current();
+    const TweenCore* awaited = core.get();
+    core->onComplete = [before = std::move(core->onComplete), weakState, engine, awaited] {
+        if (before) before();
+        const auto st = weakState.lock();
+        if (!st || st->done || st->stopped || !st->owner || st->wait != WaitKind::Until ||
+            st->tween != awaited)
+            return;
+        engine->ResumeRoutine(*st);
+    };
+    return {};
+}
+
 // ---- scheduler (Engine) ----
 
 std::shared_ptr<RoutineState> Engine::StartChildRoutine(Component* owner, Routine routine) {
@@ -116,6 +149,7 @@ void Engine::StopAllRoutines(Component* owner) {
 bool Engine::ResumeRoutine(RoutineState& r) {
     r.wait = WaitKind::None;
     r.condition = nullptr;
+    r.tween = nullptr;
     r.child.reset();
     r.handle.resume();
     if (r.handle.done()) r.done = true;

@@ -4,8 +4,11 @@
 //   StartRoutine(Blink(light));
 //
 // Awaitables: WaitSeconds (game time, frozen at timeScale 0), WaitRealSeconds (unscaled time),
-// NextFrame, EndOfFrame, WaitUntil / WaitWhile (checked once per frame), and another Routine
-// (runs as a child; the parent continues once it ends).
+// NextFrame, EndOfFrame, WaitUntil / WaitWhile (checked once per frame), another Routine
+// (runs as a child; the parent continues once it ends), and a Tween or Sequence held by name:
+//   Tween rise = Tweens::MoveY(go, 1, 0.2f);
+//   co_await rise;  // continues in the pass where the tween completes, as OnComplete would;
+//                   // a killed tween lets the routine go on at the next frame.
 //
 // GCC 12 destroys the temporaries of a co_await expression twice when the routine suspends. A
 // condition written inside the co_await may capture `this`, pointers and numbers; one that owns
@@ -23,6 +26,9 @@
 namespace eng {
 
 class Component;
+class Tween;
+class Sequence;
+class TweenCore;
 
 struct WaitSeconds {
     float seconds;
@@ -57,7 +63,8 @@ public:
         void unhandled_exception();
 
         struct Suspend {
-            bool await_ready() const noexcept { return false; }
+            bool ready = false;  // nothing to wait for: go straight on
+            bool await_ready() const noexcept { return ready; }
             void await_suspend(std::coroutine_handle<>) const noexcept {}
             void await_resume() const noexcept {}
         };
@@ -68,6 +75,14 @@ public:
         Suspend await_transform(const WaitUntil& w);
         Suspend await_transform(const WaitWhile& w);
         Suspend await_transform(Routine child);
+        Suspend await_transform(Tween& tween);
+        Suspend await_transform(Sequence& sequence);
+        // A tween made inside the co_await is a temporary that GCC 12 destroys twice: name it first.
+        void await_transform(Tween&&) = delete;
+        void await_transform(Sequence&&) = delete;
+
+    private:
+        Suspend AwaitTween(const std::shared_ptr<TweenCore>& core);
     };
 
     Routine() = default;
@@ -87,12 +102,13 @@ private:
 };
 
 // Book-keeping of one running routine; the scheduler owns it, handles are weak.
-struct RoutineState {
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
     Routine::Handle handle{};
     Ref<Component> owner;
     WaitKind wait = WaitKind::None;
     double until = 0;  // GameTime / RealTime: resume at this clock value
     std::function<bool()> condition;
+    const TweenCore* tween = nullptr;  // the tween awaited (Until), resumed from its completion
     std::shared_ptr<RoutineState> child;
     bool done = false;
     bool stopped = false;

@@ -4,10 +4,11 @@
 //              element's centre offset from it, its size (`Place`); Rect, Stretched, ScreenCanvas.
 //   Palette.h  the art direction's UI colours (panels, backdrop, the four button kinds, ink).
 //   Looks.h    the shapes: panel, backdrop, ribbon, lipped button, coin, dark pill.
-//   Widgets.h  Shape (decorative, takes no touches), Label, MakeButton (`ButtonDef`, the kinds
-//              Go / Advert / Secondary / GiveUp), MakeIconButton (`IconButtonDef`), PopIn.
-//   Panels.h   MakeBackdrop (takes every touch), MakeDialog (`DialogDef`: ribbon title, body, a
-//              column of buttons kept inside the panel), MakeToastPanel, MakeCounter (`CounterDef`).
+//   Widgets.h  Shape (decorative, takes no touches), TouchShape, Label, MakeButton (`ButtonDef`, the
+//              kinds Go / Advert / Secondary / GiveUp), MakeIconButton (`IconButtonDef`), PopIn.
+//   Panels.h   MakeBackdrop (takes every touch), MakeDialog / MakeDialogPanel (`DialogDef`: ribbon
+//              title, body, a column of buttons kept inside the panel), MakeSpotlight (a tutorial's
+//              seamless dim with a hole), MakeToastPanel, MakeCounter (`CounterDef`: coin and number).
 //
 // Builders take a definition struct whose defaults are the house look, so a call names only what
 // differs:

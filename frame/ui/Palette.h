@@ -3,7 +3,7 @@
 #pragma once
 #include "engine/core/Math.h"
 
-namespace frame::palette {
+namespace frame::ui::palette {
 
 // Panels: near-white, a soft vertical gradient, a darker violet outline and a soft drop shadow.
 inline constexpr eng::Color kPanelTop = eng::Color::Hex(0xffffff);
@@ -50,4 +50,8 @@ inline constexpr eng::Color Darken(eng::Color c, float t) {
     return {c.r * (1 - t), c.g * (1 - t), c.b * (1 - t), c.a};
 }
 
-}  // namespace frame::palette
+}  // namespace frame::ui::palette
+
+namespace frame {
+namespace palette = ui::palette;  // the name the kit's first users took
+}  // namespace frame

@@ -1,6 +1,8 @@
 // Backdrops, dialogs, the toast box and counters of the kit.
 #include "frame/ui/Panels.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/media/ui/CanvasGroup.h"
 #include "frame/ui/Looks.h"
@@ -41,15 +43,20 @@ std::vector<float> ButtonColumn(const DialogDef& def) {
 }
 
 Dialog MakeDialog(Engine& e, GameObject* parent, const DialogDef& def) {
+    GameObject* root = MakeBackdrop(e, parent, {def.name, def.backdropAlpha});
+    return MakeDialogPanel(e, root, def);
+}
+
+Dialog MakeDialogPanel(Engine& e, GameObject* parent, const DialogDef& def) {
     Dialog d;
-    d.root = MakeBackdrop(e, parent, {def.name, def.backdropAlpha});
+    d.root = parent;
     RectTransform* panel = Rect(e, def.panelName, d.root, def.panel);
     d.panel = &panel->gameObject();
     // The panel itself takes touches too: a tap between its buttons is still a tap on the dialog.
     TouchShape(d.panel, PanelShape(def.panel.size.x, def.panel.size.y));
     if (!def.title.text.empty()) d.title = MakeRibbon(e, d.panel, def.title);
     if (!def.body.empty()) {
-        RectTransform* body = Rect(e, "Body", d.panel, def.bodyPlace);
+        RectTransform* body = Rect(e, def.bodyName, d.panel, def.bodyPlace);
         d.body = Label(&body->gameObject(), def.body, BodyText(def.bodySize));
     }
     const std::vector<float> ys = ButtonColumn(def);
@@ -61,6 +68,23 @@ Dialog MakeDialog(Engine& e, GameObject* parent, const DialogDef& def) {
     }
     if (def.pop && d.root->activeInHierarchy()) PopIn(d.panel);
     return d;
+}
+
+RectTransform* MakeSpotlight(Engine& e, GameObject* parent, const SpotlightDef& def) {
+    constexpr float kTexels = 512;  // a soft hole needs few texels; the sheet is stretched
+    const float perUnit = kTexels / def.coverSize;
+    RectTransform* rt = Rect(e, def.name, parent, {kCentre, def.pos, {def.coverSize, def.coverSize}});
+    ShapeDef d = ShapeDef::RoundedRect(kTexels, kTexels, 0, Color::Clear());
+    d.name = def.name;
+    d.outlineWidth = (kTexels - def.holeSize * perUnit) / 2;
+    d.outlineColor = def.dim;
+    d.edgeSoftness = std::max(1.0f, def.softness * perUnit);
+    // A fixed small texture stretched over the rectangle (a shape would be drawn at the
+    // rectangle's full size on screen).
+    auto* img = rt->gameObject().AddComponent<Image>();
+    img->sprite = ShapeCache::Get(d);
+    img->raycastTarget = false;
+    return rt;
 }
 
 GameObject* MakeToastPanel(Engine& e, GameObject* parent, const std::string& name) {
@@ -100,8 +124,8 @@ Counter MakeCounter(Engine& e, GameObject* parent, const CounterDef& def) {
     Shape(c.icon, CoinShape(def.iconSize));
     const float textLeft = def.iconSize * 0.35f + def.iconSize / 2;
     const float textWidth = def.place.size.x - textLeft - 20;
-    RectTransform* amount =
-        Rect(e, "Amount", c.root, kLeft, {textLeft + textWidth / 2, 2}, {textWidth, def.place.size.y - 20});
+    RectTransform* amount = Rect(e, def.amountName, c.root, kLeft, {textLeft + textWidth / 2, 2},
+                                 {textWidth, def.place.size.y - 20});
     c.amount = Label(&amount->gameObject(), def.text, def.fontSize);
     return c;
 }

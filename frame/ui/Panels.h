@@ -36,7 +36,8 @@ struct DialogDef {
     std::string panelName = "Panel";
     Place panel{kCentre, {0, 0}, {820, 700}};
     RibbonDef title;   // no ribbon when its text is empty
-    std::string body;  // wrapped ink text, named "Body"; none when empty
+    std::string body;  // wrapped ink text; none when empty
+    std::string bodyName = "Body";
     Place bodyPlace{kCentre, {0, 40}, {700, 200}};
     float bodySize = 46;
     // A column centred at the panel's bottom: the first on top, `buttonGap` apart, the last
@@ -56,8 +57,24 @@ struct Dialog {
     std::vector<eng::Button*> buttons;  // in the order of the definition
 };
 Dialog MakeDialog(eng::Engine& e, eng::GameObject* parent, const DialogDef& def);
+// The same panel without a backdrop of its own, for a screen whose backdrop carries several
+// panels in turn (`root` is then `parent`).
+Dialog MakeDialogPanel(eng::Engine& e, eng::GameObject* parent, const DialogDef& def);
 // The centre y of each button of the column, panel-relative, as MakeDialog places them.
 std::vector<float> ButtonColumn(const DialogDef& def);
+
+// A tutorial's spotlight: one dim sheet with a square hole, drawn from a small texture stretched
+// over `coverSize` so it has no seams; scale it to light more or less. Decorative: put a backdrop
+// (alpha 0) under it to take the touches around the hole, and the lit target's button above it.
+struct SpotlightDef {
+    std::string name = "Spotlight";
+    eng::Vec2 pos{};         // the hole's centre from the middle of the parent, canvas units
+    float holeSize = 136;    // canvas units at scale 1
+    float coverSize = 2000;  // canvas units at scale 1; past every screen edge at the lit scale
+    float softness = 14;     // canvas units of the hole's soft edge
+    eng::Color dim = palette::kBackdrop.WithAlpha(0.72f);
+};
+eng::RectTransform* MakeSpotlight(eng::Engine& e, eng::GameObject* parent, const SpotlightDef& def);
 
 // The toast's look: a full-screen root that never takes a tap, carrying the dark pill "Box" low
 // on the screen and its label "Label". The root's canvas group is at opacity 0 until a message.
@@ -67,6 +84,7 @@ struct CounterDef {
     std::string name = "Counter";
     Place place{kTopRight, {-220, -190}, {300, 110}};
     std::string text = "0";
+    std::string amountName = "Amount";  // the number's label
     float fontSize = 56;
     float iconSize = 120;  // the coin at the counter's left end
     eng::Color fill = palette::kCounter;

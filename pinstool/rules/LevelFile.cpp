@@ -68,7 +68,7 @@ LevelFileRead ReadLevelFile(const fs::path& dataFolder, int imageNumber) {
     std::ostringstream text;
     text << in.rdbuf();  // an empty file reads as "", which the parser then refuses
     ParsedLevel parsed = ParseLevelJson(text.str());
-    if (!parsed.Ok()) {
+    if (!parsed.ok()) {
         result.error = "The level file " + result.path + " is broken. " + parsed.error;
         return result;
     }

@@ -1,5 +1,6 @@
 // The level file of a picture in the persistent data folder: named by the picture number, no extension.
 #pragma once
+#include "frame/rules/Outcome.h"
 #include <filesystem>
 #include <string>
 
@@ -7,18 +8,16 @@
 
 namespace pinstool {
 
-struct LevelFileWrite {
-    std::string error;  // "" when written
-    std::string path;   // the file written (or meant), for the log
-    std::string text;   // the JSON written, for the log
-    bool Ok() const { return error.empty(); }
+// error "" when written.
+struct LevelFileWrite : frame::Outcome {
+    std::string path;  // the file written (or meant), for the log
+    std::string text;  // the JSON written, for the log
 };
 
-struct LevelFileRead {
+// error "" when read; else it says whether the file was missing or what was wrong in it.
+struct LevelFileRead : frame::Outcome {
     Level level;
-    std::string error;  // "" when read; says whether the file was missing or what was wrong in it
-    std::string path;   // the file read (or looked for), for the log
-    bool Ok() const { return error.empty(); }
+    std::string path;  // the file read (or looked for), for the log
 };
 
 // dataFolder / number; "" (with `error` set) when the number is not a picture number or no folder is given.

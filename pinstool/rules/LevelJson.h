@@ -1,5 +1,6 @@
 // The level file's text: written by hand byte for byte, read back with nlohmann-json and checked.
 #pragma once
+#include "frame/rules/Outcome.h"
 #include <string>
 #include <string_view>
 
@@ -14,10 +15,9 @@ std::string LevelToJson(const Level& level);
 // Deeper than this the text cannot be a level (a level needs 3), so it is refused before parsing.
 constexpr int kMaxLevelJsonDepth = 8;
 
-struct ParsedLevel {
+// error "" when the text was a level; says what was wrong otherwise.
+struct ParsedLevel : frame::Outcome {
     Level level;
-    std::string error;  // "" when the text was a level; says what was wrong otherwise
-    bool Ok() const { return error.empty(); }
 };
 
 // Needs all three lists, of equal length and the right types; other members are ignored.

@@ -1,5 +1,6 @@
 // Lines of a level ready to draw: per line its solid colour and the offsets of its pins, in order.
 #pragma once
+#include "frame/rules/Outcome.h"
 #include <string>
 #include <vector>
 
@@ -18,10 +19,9 @@ struct DrawnLine {
     std::vector<LinePoint> points;  // one per pin of the line, in pressed order
 };
 
-struct LevelLines {
+// error "" when every line could be placed on these pins.
+struct LevelLines : frame::Outcome {
     std::vector<DrawnLine> lines;
-    std::string error;  // "" when every line could be placed on these pins
-    bool Ok() const { return error.empty(); }
 };
 
 // Refuses a level whose lists differ in length or that names a pin this picture does not have

@@ -15,6 +15,11 @@ std::string ShapeError(int imageNumber, int width, int height, std::size_t value
         return Named(imageNumber) + " is empty (" + std::to_string(width) + " x " + std::to_string(height) +
                " pixels).";
     }
+    if (width > kMaxPictureSide || height > kMaxPictureSide) {
+        return Named(imageNumber) + " is " + std::to_string(width) + " x " + std::to_string(height) +
+               " pixels; the pins tool takes pictures of at most " + std::to_string(kMaxPictureSide) +
+               " pixels a side.";
+    }
     const auto expected = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4u;
     if (expected != values) {
         return Named(imageNumber) + " has " + std::to_string(values) + " colour values where " +
@@ -46,7 +51,15 @@ PinsResult Extract(int imageNumber, const Picture* picture, ToColour toColour) {
         for (int y = 0; y < picture->height; ++y) {
             const std::size_t i = PixelIndex(x, y, picture->width, picture->height, picture->rows);
             const colour c = toColour(&picture->rgba[i]);
-            if (c.a > 0) result.pins.push_back(Pin{pinName++, x, y, c});
+            if (c.a == 0) continue;
+            if (pinName == kMaxPins) {
+                result.pins.clear();
+                result.error = Named(imageNumber) + " has more than " + std::to_string(kMaxPins) +
+                               " opaque pixels; the pins tool makes at most " + std::to_string(kMaxPins) +
+                               " pins.";
+                return result;
+            }
+            result.pins.push_back(Pin{pinName++, x, y, c});
         }
     }
     if (result.pins.empty()) {

@@ -1,5 +1,6 @@
 // Turns a picture's opaque pixels into numbered pins: column by column, each column bottom-up.
 #pragma once
+#include "frame/rules/Outcome.h"
 #include <string>
 #include <vector>
 
@@ -10,6 +11,11 @@ namespace pinstool {
 
 // World units between neighbouring pins; pin (x, y) sits at the component's position + spacing * (x, y).
 constexpr float kPinSpacing = 0.2f;
+
+// What the tool takes: pins are scene objects each, and a level is drawn by hand pin by pin, so a
+// picture past these limits is refused with a message instead of stalling the tool for minutes.
+constexpr int kMaxPictureSide = 256;  // pixels, checked from the file's header before decoding
+constexpr int kMaxPins = 4096;        // opaque pixels (a fully opaque 64 x 64 picture)
 
 struct Pin {
     int number = 0;  // creation order from 0; also the pin's child index and, in decimal, its name
@@ -22,10 +28,9 @@ struct Pin {
     float OffsetY() const { return kPinSpacing * static_cast<float>(y); }
 };
 
-struct PinsResult {
+// error "" when the picture was usable.
+struct PinsResult : frame::Outcome {
     std::vector<Pin> pins;
-    std::string error;  // "" when the picture was usable
-    bool Ok() const { return error.empty(); }
 };
 
 // The resource a picture number names: "Images/" + number.

@@ -4,11 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "pinstool/rules/Outcome.h"
+#include "frame/rules/Outcome.h"
 #include "pinstool/rules/PinExtraction.h"
 #include "pinstool/rules/PinLevel.h"
 
 namespace pinstool {
+
+using frame::Outcome;
 
 // Where the author is: idle -> level started -> choosing a direction -> recording pins -> level started ...
 enum class ToolState { Idle, LevelStarted, ChoosingDirection, RecordingPins };

@@ -52,7 +52,7 @@ GameObject* Card(eng::Engine& e, const std::string& name, GameObject* parent, co
     card.cornerRadius = 28;
     card.color = card.color2 = fill;
     card.outlineWidth = 2;
-    card.outlineColor = frame::palette::Darken(fill, 0.2f).WithAlpha(0.9f);
+    card.outlineColor = ui::palette::Darken(fill, 0.2f).WithAlpha(0.9f);
     card.shadowBlur = 10;
     card.shadowOffset = {0, -4};
     card.shadowColor = eng::Color(0.1f, 0.15f, 0.3f, 0.18f);

@@ -49,7 +49,7 @@ void JSONCreater::createPinFromImage() {
     ClearChildren(e, pinParent.Get());
     ClearChildren(e, gridParent.Get());
     PicturePins picture = LoadPicturePins(imageNumber);
-    if (!picture.result.Ok()) {
+    if (!picture.result.ok()) {
         pictureError_ = picture.result.error;
         builder_ = PinLevelBuilder(std::vector<pinstool::Pin>{});
         Show(startLvlBtn, false);
@@ -83,7 +83,7 @@ void JSONCreater::starLevelBtnClick() {
         return;
     }
     Outcome done = builder_.StartLevel();
-    if (!done.Ok()) {
+    if (!done.ok()) {
         if (status) status.Get()->Refused(done.error);
         return;
     }
@@ -100,7 +100,7 @@ void JSONCreater::starLevelBtnClick() {
 
 void JSONCreater::starLineBtnClick() {
     Outcome done = builder_.StartLine();
-    if (!done.Ok()) {
+    if (!done.ok()) {
         if (status) status.Get()->Refused(done.error);
         return;
     }
@@ -118,7 +118,7 @@ void JSONCreater::starLineBtnClick() {
 
 void JSONCreater::directionBtnClick(bool direction) {
     Outcome done = builder_.ChooseDirection(direction);
-    if (!done.Ok()) {
+    if (!done.ok()) {
         if (status) status.Get()->Refused(done.error);
         return;
     }
@@ -156,7 +156,7 @@ void JSONCreater::pinCliked(std::string pinName, eng::Vec2 /*pinPosition*/) {
 
 void JSONCreater::endLineBtnClick() {
     Outcome done = builder_.EndLine();
-    if (!done.Ok()) {
+    if (!done.ok()) {
         // The line stays open so more pins can be added; Undo drops it instead.
         Show(ResetLineBtn, true);
         if (status) status.Get()->Refused(done.error);
@@ -184,7 +184,7 @@ void JSONCreater::UndoLastLine() {
     const bool lineWasOpen =
         builder_.state() == ToolState::ChoosingDirection || builder_.state() == ToolState::RecordingPins;
     Outcome done = builder_.UndoLastLine();
-    if (!done.Ok()) {
+    if (!done.ok()) {
         if (status) status.Get()->Refused(done.error);
         return;
     }
@@ -226,14 +226,14 @@ void JSONCreater::checkAllLines() {
 
 void JSONCreater::EndLevelAndMakeJSON() {
     Outcome ready = builder_.CanWrite();
-    if (!ready.Ok()) {
+    if (!ready.ok()) {
         if (status) status.Get()->Refused(ready.error);
         return;
     }
     LevelFileWrite written = WriteLevelFile(DataFolder(), imageNumber, builder_.level());
     if (!written.text.empty()) eng::Log::Info(written.text);
     if (!written.path.empty()) eng::Log::Info(written.path);
-    if (!written.Ok()) {
+    if (!written.ok()) {
         if (status) status.Get()->Failed("The level was not written. " + written.error);
         return;
     }

@@ -50,7 +50,7 @@ void JSONReader::createPinFromImage() {
     ClearChildren(e, pinParent.Get());
     ClearChildren(e, gridParent.Get());
     PicturePins picture = LoadPicturePins(imageNumber);
-    if (!picture.result.Ok()) {
+    if (!picture.result.ok()) {
         error_ = picture.result.error;
         if (status) status.Get()->Failed(error_);
         return;
@@ -67,7 +67,7 @@ void JSONReader::createPinFromImage() {
 Level JSONReader::readJSON() {
     LevelFileRead read = ReadLevelFile(DataFolder(), imageNumber);
     if (!read.path.empty()) eng::Log::Info(read.path);
-    if (!read.Ok()) {
+    if (!read.ok()) {
         error_ = read.error;
         if (status) status.Get()->Failed(error_);
         return {};
@@ -80,7 +80,7 @@ void JSONReader::drawAllLines() {
     currLineRenderer = {};
     // Placed on this picture's pins first, so a file made for another picture draws nothing wrong.
     LevelLines placed = LinesOnPins(Level{linesData, lineDirections, lineColors}, pins_);
-    if (!placed.Ok()) {
+    if (!placed.ok()) {
         error_ = "The level file of picture " + std::to_string(imageNumber) + " does not fit its pins. " +
                  placed.error;
         if (status) status.Get()->Failed(error_);

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/media/render/Texture.h"
+#include "engine/media/resources/PngPicture.h"
 #include "engine/media/resources/Resources.h"
 #include "pinstool/rules/PictureNumber.h"
 
@@ -27,11 +28,12 @@ PicturePins LoadPicturePins(int imageNumber) {
         out.result = ExtractPins(imageNumber, static_cast<const Rgba8Picture*>(nullptr));
         return out;
     }
+    // The header's size is checked against the tool's limit before anything is decoded.
     std::string why;
-    std::shared_ptr<eng::Texture> texture = eng::Texture::Load(file.string(), &why);
+    std::shared_ptr<eng::Texture> texture = eng::LoadPngFile(file.string(), kMaxPictureSide, &why);
     if (!texture) {
-        out.result.error = "Picture \"" + PictureResourcePath(imageNumber) + "\" could not be read (" +
-                           (why.empty() ? std::string("not a PNG") : why) + ").";
+        out.result.error = "Picture \"" + PictureResourcePath(imageNumber) + "\" could not be read: it is " +
+                           (why.empty() ? std::string("not a PNG") : why) + ".";
         return out;
     }
     Rgba8Picture picture{texture->width(), texture->height(), RowOrder::TopFirst, texture->pixels()};

@@ -55,19 +55,19 @@ std::optional<PrefValue> MemoryPreferenceStore::GetValue(std::string_view key) {
 bool MemoryPreferenceStore::SetInt(std::string_view key, std::int32_t value) {
     values_.insert_or_assign(std::string(key), PrefValue(value));
     wrongTypeLogged_.erase(std::string(key));
-    return true;
+    return status_.persistent;
 }
 
 bool MemoryPreferenceStore::SetFloat(std::string_view key, float value) {
     values_.insert_or_assign(std::string(key), PrefValue(value));
     wrongTypeLogged_.erase(std::string(key));
-    return true;
+    return status_.persistent;
 }
 
 bool MemoryPreferenceStore::SetString(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), PrefValue(std::string(value)));
     wrongTypeLogged_.erase(std::string(key));
-    return true;
+    return status_.persistent;
 }
 
 bool MemoryPreferenceStore::HasKey(std::string_view key) { return values_.find(key) != values_.end(); }

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "screwsort/rules/Conveyor.h"
-#include "screwsort/rules/Feeding.h"
 #include "screwsort/rules/LossTest.h"
 #include "screwsort/rules/SlotChoice.h"
 
@@ -53,12 +52,14 @@ Board::Board(const LevelTemplate& level, BoardOptions options) {
         plateLeft_[p] = static_cast<int>(st->plateScrews[p].size());
     plateHold_.assign(plates.size(), PlateHold::Fixed);
     platePivot_.assign(plates.size(), -1);
-    waitingBar_ = MakeEmptyWaitingBar(level.levelData.slotsCountOfWaitingBar);
-    if (!st->boxes.empty())
-        currentBox_ = MakeEmptyBox(st->boxes[0].busColor, st->boxes[0].busSlots);
-    else
-        status_ = LevelStatus::Won;
+    level_ = LevelState(st->boxes, level.levelData.slotsCountOfWaitingBar);
+    if (st->boxes.empty()) status_ = LevelStatus::Won;
     static_ = std::move(st);
+}
+
+const BoxContents& Board::CurrentBox() const {
+    static const BoxContents none;  // a level without boxes
+    return level_.CurrentBoxes().empty() ? none : level_.CurrentBoxes()[0];
 }
 
 int Board::ScrewsOnBoard() const { return static_cast<int>(std::count(onBoard_.begin(), onBoard_.end(), 1)); }
@@ -99,13 +100,13 @@ std::vector<int> Board::TappableScrews() const {
 bool Board::FitsCurrentBox(int screwId) const {
     if (status_ != LevelStatus::Playing) return false;
     const ScrewPlacement& s = Screw(screwId);
-    return ChooseBoxSlot(std::span(&currentBox_, 1), BoxState::NotMoving, s.binderColor, s.binderType)
-        .has_value();
+    return ChooseBoxSlot(level_.CurrentBoxes(), level_.Conveyor(), s.binderColor, s.binderType).has_value();
 }
 
 int Board::FreeWaitingSlots() const {
-    return static_cast<int>(std::count_if(waitingBar_.begin(), waitingBar_.end(),
-                                          [](const SlotState& s) { return s.IsAvailable(); }));
+    const std::span<const SlotState> bar = level_.WaitingSlots();
+    return static_cast<int>(
+        std::count_if(bar.begin(), bar.end(), [](const SlotState& s) { return s.IsAvailable(); }));
 }
 
 void Board::TakeFromPlate(int screwId) {
@@ -120,20 +121,16 @@ void Board::TakeFromPlate(int screwId) {
 }
 
 void Board::SettleBoxes() {
-    while (status_ == LevelStatus::Playing && IsBoxFull(currentBox_)) {
-        const ConveyorAdvance a = AdvanceAfterBoxesLeave(currentBoxIndex_, false, BoxCount());
+    // Between taps every flight has ended: a full box leaves at once and the next takes the bar's
+    // fitting screws, as the live game does once the box has left.
+    while (status_ == LevelStatus::Playing && IsBoxFull(CurrentBox())) {
+        const ConveyorAdvance a = level_.PlanAdvance(false);
         if (a.levelWon) {
             status_ = LevelStatus::Won;
             return;
         }
-        currentBoxIndex_ = a.nextCurrentBoxIndex;
-        const BoxData& next = static_->boxes[static_cast<std::size_t>(currentBoxIndex_)];
-        currentBox_ = MakeEmptyBox(next.busColor, next.busSlots);
-        for (const FeedMove& m : PlanFeedFromWaitingBar(waitingBar_, std::span(&currentBox_, 1))) {
-            auto& from = waitingBar_[static_cast<std::size_t>(m.waitingSlot)];
-            currentBox_.slots[static_cast<std::size_t>(m.slot)].screw = from.screw;
-            from.screw.reset();
-        }
+        level_.MakeCurrent(a.nextCurrentBoxIndex);
+        level_.FeedFromWaitingBar(true);
     }
 }
 
@@ -142,23 +139,18 @@ TapResult Board::Tap(int screwId) {
     if (!OnBoard(screwId)) return TapResult::NotOnBoard;
     if (IsBlocked(screwId)) return TapResult::Blocked;
     const ScrewPlacement& s = Screw(screwId);
-    const Placement place = PlaceTappedScrew(std::span(&currentBox_, 1), BoxState::NotMoving, waitingBar_,
-                                             s.binderColor, s.binderType);
-    const ScrewInSlot landed{screwId, s.binderColor, s.binderType, true};
-    switch (place.kind) {
-        case Placement::Kind::Nowhere:
+    const TapEvent e = level_.Tap({screwId, s.binderColor, s.binderType, true});
+    switch (e.kind) {
+        case TapEvent::Kind::Nowhere:
             return TapResult::NoRoom;
-        case Placement::Kind::Box:
+        case TapEvent::Kind::IntoBox:
             TakeFromPlate(screwId);
-            currentBox_.slots[static_cast<std::size_t>(place.box.slot)].screw = landed;
             SettleBoxes();
             return TapResult::IntoBox;
-        case Placement::Kind::WaitingBar:
+        case TapEvent::Kind::IntoWaitingBar:
             TakeFromPlate(screwId);
-            waitingBar_[static_cast<std::size_t>(place.waitingSlot)].screw = landed;
             // Between taps the conveyor stands still, so no arriving box can relieve the bar.
-            if (LossTest(waitingBar_, BoxState::NotMoving, nullptr).result == LossResult::Lost)
-                status_ = LevelStatus::Lost;
+            if (level_.TestLoss().result == LossResult::Lost) status_ = LevelStatus::Lost;
             return TapResult::IntoWaitingBar;
     }
     return TapResult::NoRoom;
@@ -176,11 +168,13 @@ std::string Board::StateKey() const {
         }
     }
     key.push_back('|');
-    key.push_back(static_cast<char>(currentBoxIndex_ & 0xFF));
-    key.push_back(static_cast<char>((currentBoxIndex_ >> 8) & 0xFF));
-    for (const SlotState& s : currentBox_.slots) key.push_back(s.screw ? '1' : '0');
+    const int boxIndex = level_.CurrentBoxIndex();
+    key.push_back(static_cast<char>(boxIndex & 0xFF));
+    key.push_back(static_cast<char>((boxIndex >> 8) & 0xFF));
+    if (!level_.CurrentBoxes().empty())
+        for (const SlotState& s : CurrentBox().slots) key.push_back(s.screw ? '1' : '0');
     std::vector<int> waiting;
-    for (const SlotState& s : waitingBar_)
+    for (const SlotState& s : level_.WaitingSlots())
         if (s.screw) waiting.push_back(ToInt(s.screw->color) * 2 + ToInt(s.screw->type));
     std::sort(waiting.begin(), waiting.end());
     key.push_back('|');

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "screwsort/rules/ContainerState.h"
+#include "screwsort/rules/LevelState.h"
 #include "screwsort/rules/LevelTemplate.h"
 #include "screwsort/rules/Picking.h"
 
@@ -49,9 +50,11 @@ public:
     bool FitsCurrentBox(int screwId) const;
 
     int BoxCount() const;
-    int CurrentBoxIndex() const { return currentBoxIndex_; }
-    const BoxContents& CurrentBox() const { return currentBox_; }
-    std::span<const SlotState> WaitingSlots() const { return waitingBar_; }
+    int CurrentBoxIndex() const { return level_.CurrentBoxIndex(); }
+    const BoxContents& CurrentBox() const;
+    std::span<const SlotState> WaitingSlots() const { return level_.WaitingSlots(); }
+    // The containers, as the live game keeps them too.
+    const LevelState& Containers() const { return level_; }
     int FreeWaitingSlots() const;
 
     int PlateCount() const;
@@ -75,9 +78,7 @@ private:
     std::vector<int> plateLeft_;
     std::vector<PlateHold> plateHold_;
     std::vector<int> platePivot_;  // the last screw of a swinging plate
-    int currentBoxIndex_ = 0;
-    BoxContents currentBox_;
-    std::vector<SlotState> waitingBar_;
+    LevelState level_;
     LevelStatus status_ = LevelStatus::Playing;
 };
 

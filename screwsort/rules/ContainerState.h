@@ -11,13 +11,13 @@ namespace screwsort::rules {
 struct ScrewInSlot {
     int id = -1;
     ColorName color = ColorName::Global;
-    BinderType type = BinderType::Genral;
+    BinderType type = BinderType::General;
     bool landed = false;  // false while it still flies to the slot
 };
 
 struct SlotState {
-    BinderType slotType = BinderType::Genral;  // ignored in the waiting bar
-    std::optional<ScrewInSlot> screw;          // set the moment a screw is sent here
+    BinderType slotType = BinderType::General;  // ignored in the waiting bar
+    std::optional<ScrewInSlot> screw;           // set the moment a screw is sent here
     bool IsAvailable() const { return !screw.has_value(); }
 };
 

@@ -91,6 +91,22 @@ struct Reader {
         return true;
     }
 
+    // The list in field `key` of `obj`: at most `maxSize` entries, each read by `readOne(value,
+    // where, entry)` and appended to `out`.
+    template <class T, class ReadOne>
+    bool List(const json& obj, const char* key, const std::string& where, std::size_t maxSize,
+              std::vector<T>& out, ReadOne readOne) {
+        const json* f = Field(obj, key, where);
+        const std::string at = where + "." + key;
+        if (!f || !Array(*f, at, maxSize)) return false;
+        for (std::size_t i = 0; i < f->size(); ++i) {
+            T entry{};
+            if (!readOne(f->at(i), at + "[" + std::to_string(i) + "]", entry)) return false;
+            out.push_back(std::move(entry));
+        }
+        return true;
+    }
+
     static int HexDigit(char c) {
         if (c >= '0' && c <= '9') return c - '0';
         if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -136,26 +152,17 @@ struct Reader {
         out.name = f->get<std::string>();
         if (!(f = Field(v, "tint", where)) || !Tint(*f, where + ".tint", out.tint)) return false;
         if (!(f = Field(v, "outline", where)) || !Points(*f, where + ".outline", out.outline)) return false;
-        if (!(f = Field(v, "pieces", where)) || !Array(*f, where + ".pieces", kMaxPieces)) return false;
-        for (std::size_t i = 0; i < f->size(); ++i) {
-            geom::Polygon piece;
-            if (!Points(f->at(i), where + ".pieces[" + std::to_string(i) + "]", piece)) return false;
-            out.pieces.push_back(std::move(piece));
-        }
-        if (!(f = Field(v, "holes", where)) || !Array(*f, where + ".holes", kMaxHoles)) return false;
-        for (std::size_t i = 0; i < f->size(); ++i) {
-            geom::Vec2 p;
-            if (!Point(f->at(i), where + ".holes[" + std::to_string(i) + "]", p)) return false;
-            out.holes.push_back(p);
-        }
-        if (!(f = Field(v, "screws", where)) || !Array(*f, where + ".screws", kMaxScrewsPerPlate))
-            return false;
-        for (std::size_t i = 0; i < f->size(); ++i) {
-            ScrewDef s;
-            if (!Screw(f->at(i), where + ".screws[" + std::to_string(i) + "]", s)) return false;
-            out.screws.push_back(s);
-        }
-        return true;
+        return List(v, "pieces", where, kMaxPieces, out.pieces,
+                    [this](const json& e, const std::string& at, geom::Polygon& piece) {
+                        return Points(e, at, piece);
+                    }) &&
+               List(
+                   v, "holes", where, kMaxHoles, out.holes,
+                   [this](const json& e, const std::string& at, geom::Vec2& p) { return Point(e, at, p); }) &&
+               List(v, "screws", where, kMaxScrewsPerPlate, out.screws,
+                    [this](const json& e, const std::string& at, ScrewDef& screw) {
+                        return Screw(e, at, screw);
+                    });
     }
 
     bool Box(const json& v, const std::string& where, BoxData& out) {
@@ -165,15 +172,13 @@ struct Reader {
             !Int(*f, where + ".busColor", 0, kColorNameCount - 1, color))
             return false;
         out.busColor = *ColorNameFromInt(color);
-        if (!(f = Field(v, "busSlots", where)) || !Array(*f, where + ".busSlots", kMaxSlotsPerBox))
-            return false;
-        for (std::size_t i = 0; i < f->size(); ++i) {
-            std::int64_t t = 0;
-            if (!Int(f->at(i), where + ".busSlots[" + std::to_string(i) + "]", 0, kBinderTypeCount - 1, t))
-                return false;
-            out.busSlots.push_back(*BinderTypeFromInt(t));
-        }
-        return true;
+        return List(v, "busSlots", where, kMaxSlotsPerBox, out.busSlots,
+                    [this](const json& e, const std::string& at, BinderType& type) {
+                        std::int64_t t = 0;
+                        if (!Int(e, at, 0, kBinderTypeCount - 1, t)) return false;
+                        type = *BinderTypeFromInt(t);
+                        return true;
+                    });
     }
 
     bool Template(const json& v, std::string_view key, LevelTemplate& out) {
@@ -197,30 +202,22 @@ struct Reader {
         if (!(f = Field(v, "totalSlots", where)) || !Int(*f, where + ".totalSlots", 0, 100000, n))
             return false;
         out.levelData.totalSlots = static_cast<int>(n);
-        if (!(f = Field(v, "boxData", where)) || !Array(*f, where + ".boxData", kMaxBoxes)) return false;
-        for (std::size_t i = 0; i < f->size(); ++i) {
-            BoxData b;
-            if (!Box(f->at(i), where + ".boxData[" + std::to_string(i) + "]", b)) return false;
-            out.levelData.boxData.push_back(std::move(b));
-        }
-        if (!(f = Field(v, "layers", where)) || !Array(*f, where + ".layers", kMaxLayers)) return false;
-        for (std::size_t i = 0; i < f->size(); ++i) {
-            const std::string lw = where + ".layers[" + std::to_string(i) + "]";
-            const json& lv = f->at(i);
-            LayerDef layer;
-            const json* g;
-            if (!(g = Field(lv, "layer", lw)) || !Int(*g, lw + ".layer", 0, 31, n)) return false;
-            layer.layer = static_cast<int>(n);
-            if (!(g = Field(lv, "plates", lw)) || !Array(*g, lw + ".plates", kMaxPlatesPerLayer))
-                return false;
-            for (std::size_t p = 0; p < g->size(); ++p) {
-                PlateDef plate;
-                if (!Plate(g->at(p), lw + ".plates[" + std::to_string(p) + "]", plate)) return false;
-                layer.plates.push_back(std::move(plate));
-            }
-            out.layers.push_back(std::move(layer));
-        }
-        return true;
+        return List(v, "boxData", where, kMaxBoxes, out.levelData.boxData,
+                    [this](const json& e, const std::string& at, BoxData& box) { return Box(e, at, box); }) &&
+               List(v, "layers", where, kMaxLayers, out.layers,
+                    [this](const json& e, const std::string& at, LayerDef& layer) {
+                        return Layer(e, at, layer);
+                    });
+    }
+
+    bool Layer(const json& v, const std::string& where, LayerDef& out) {
+        std::int64_t n = 0;
+        const json* f;
+        if (!(f = Field(v, "layer", where)) || !Int(*f, where + ".layer", 0, 31, n)) return false;
+        out.layer = static_cast<int>(n);
+        return List(
+            v, "plates", where, kMaxPlatesPerLayer, out.plates,
+            [this](const json& e, const std::string& at, PlateDef& plate) { return Plate(e, at, plate); });
     }
 };
 
@@ -247,6 +244,24 @@ int JsonNestingDepth(std::string_view text) {
             --depth;
     }
     return deepest;
+}
+
+TemplateLoad TemplateLoad::Loaded(LevelTemplate level) {
+    TemplateLoad t;
+    t.level = std::move(level);
+    return t;
+}
+
+TemplateLoad TemplateLoad::Failed(std::string why) {
+    TemplateLoad t;
+    t.error = std::move(why);
+    return t;
+}
+
+BundleOpen BundleOpen::Failed(std::string why) {
+    BundleOpen b;
+    b.error = std::move(why);
+    return b;
 }
 
 LevelBundle::LevelBundle(std::shared_ptr<const json> root) : root_(std::move(root)) {}
@@ -282,13 +297,13 @@ BundleOpen LevelBundle::FromText(std::string_view text) {
 BundleOpen LevelBundle::OpenFile(const std::string& path) {
     try {
         std::ifstream in(path, std::ios::binary);
-        if (!in) return {nullptr, "cannot open level bundle \"" + path + "\""};
+        if (!in) return BundleOpen::Failed("cannot open level bundle \"" + path + "\"");
         std::ostringstream buffer;
         buffer << in.rdbuf();
-        if (in.bad()) return {nullptr, "cannot read level bundle \"" + path + "\""};
+        if (in.bad()) return BundleOpen::Failed("cannot read level bundle \"" + path + "\"");
         return FromText(buffer.str());
     } catch (const std::exception& e) {
-        return {nullptr, std::string("cannot read level bundle: ") + e.what()};
+        return BundleOpen::Failed(std::string("cannot read level bundle: ") + e.what());
     }
 }
 
@@ -306,10 +321,10 @@ TemplateLoad LevelBundle::Load(std::string_view name) const {
     try {
         const auto it = root_->find(std::string(name));
         if (it == root_->end())
-            return {std::nullopt, "level bundle has no template \"" + std::string(name) + "\""};
+            return TemplateLoad::Failed("level bundle has no template \"" + std::string(name) + "\"");
         return ParseTemplate(*it, name);
     } catch (const std::exception& e) {
-        return {std::nullopt, std::string("template could not be read: ") + e.what()};
+        return TemplateLoad::Failed(std::string("template could not be read: ") + e.what());
     }
 }
 
@@ -317,13 +332,13 @@ TemplateLoad ParseTemplate(const json& value, std::string_view name) {
     try {
         Reader reader;
         LevelTemplate level;
-        if (!reader.Template(value, name, level)) return {std::nullopt, reader.error};
+        if (!reader.Template(value, name, level)) return TemplateLoad::Failed(reader.error);
         const std::vector<std::string> problems = ValidateTemplate(level);
         if (!problems.empty())
-            return {std::nullopt, "template \"" + std::string(name) + "\": " + problems.front()};
-        return {std::move(level), {}};
+            return TemplateLoad::Failed("template \"" + std::string(name) + "\": " + problems.front());
+        return TemplateLoad::Loaded(std::move(level));
     } catch (const std::exception& e) {
-        return {std::nullopt, std::string("template could not be read: ") + e.what()};
+        return TemplateLoad::Failed(std::string("template could not be read: ") + e.what());
     }
 }
 

@@ -10,24 +10,26 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "frame/rules/Outcome.h"
 #include "screwsort/rules/LevelTemplate.h"
 
 namespace screwsort {
 
 inline constexpr std::string_view kLevelBundleFileName = "torvixlevels";
 
-struct TemplateLoad {
+// ok() exactly when level is set.
+struct TemplateLoad : frame::Outcome {
     std::optional<LevelTemplate> level;
-    std::string error;  // empty when level is set
-    bool ok() const { return level.has_value(); }
+    static TemplateLoad Loaded(LevelTemplate level);
+    static TemplateLoad Failed(std::string why);
 };
 
 class LevelBundle;
 
-struct BundleOpen {
+// ok() exactly when bundle is set.
+struct BundleOpen : frame::Outcome {
     std::shared_ptr<const LevelBundle> bundle;
-    std::string error;  // empty when bundle is set
-    bool ok() const { return bundle != nullptr; }
+    static BundleOpen Failed(std::string why);
 };
 
 class LevelBundle {

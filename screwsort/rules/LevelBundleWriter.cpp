@@ -18,12 +18,49 @@ std::string TintText(const Rgba& c) {
     return buf;
 }
 
+// A JSON array of `items`, each written by `one`.
+template <class Items, class One>
+ordered_json ArrayOf(const Items& items, One one) {
+    ordered_json a = ordered_json::array();
+    for (const auto& item : items) a.push_back(one(item));
+    return a;
+}
+
 ordered_json PointJson(const geom::Vec2& p) { return ordered_json::array({p.x, p.y}); }
 
-ordered_json PointsJson(const geom::Polygon& poly) {
-    ordered_json a = ordered_json::array();
-    for (const geom::Vec2& p : poly) a.push_back(PointJson(p));
-    return a;
+ordered_json PointsJson(const geom::Polygon& poly) { return ArrayOf(poly, PointJson); }
+
+ordered_json ScrewJson(const ScrewDef& s) {
+    ordered_json screw = ordered_json::object();
+    screw["hole"] = s.hole;
+    screw["binderColor"] = ToInt(s.binderColor);
+    screw["binderType"] = ToInt(s.binderType);
+    return screw;
+}
+
+ordered_json PlateJson(const PlateDef& p) {
+    ordered_json plate = ordered_json::object();
+    plate["name"] = p.name;
+    plate["tint"] = TintText(p.tint);
+    plate["outline"] = PointsJson(p.outline);
+    plate["pieces"] = ArrayOf(p.pieces, PointsJson);
+    plate["holes"] = ArrayOf(p.holes, PointJson);
+    plate["screws"] = ArrayOf(p.screws, ScrewJson);
+    return plate;
+}
+
+ordered_json BoxJson(const BoxData& b) {
+    ordered_json box = ordered_json::object();
+    box["busColor"] = ToInt(b.busColor);
+    box["busSlots"] = ArrayOf(b.busSlots, [](BinderType t) { return ordered_json(ToInt(t)); });
+    return box;
+}
+
+ordered_json LayerJson(const LayerDef& layer) {
+    ordered_json l = ordered_json::object();
+    l["layer"] = layer.layer;
+    l["plates"] = ArrayOf(layer.plates, PlateJson);
+    return l;
 }
 
 bool IsScalar(const ordered_json& v) { return !v.is_array() && !v.is_object(); }
@@ -121,47 +158,8 @@ ordered_json TemplateToJson(const LevelTemplate& level) {
     t["slotsCountOfWaitingBar"] = level.levelData.slotsCountOfWaitingBar;
     t["isLayerAnim"] = level.levelData.isLayerAnim;
     t["totalSlots"] = level.levelData.totalSlots;
-    ordered_json boxes = ordered_json::array();
-    for (const BoxData& b : level.levelData.boxData) {
-        ordered_json slots = ordered_json::array();
-        for (BinderType s : b.busSlots) slots.push_back(ToInt(s));
-        ordered_json box = ordered_json::object();
-        box["busColor"] = ToInt(b.busColor);
-        box["busSlots"] = slots;
-        boxes.push_back(box);
-    }
-    t["boxData"] = boxes;
-    ordered_json layers = ordered_json::array();
-    for (const LayerDef& layer : level.layers) {
-        ordered_json plates = ordered_json::array();
-        for (const PlateDef& p : layer.plates) {
-            ordered_json plate = ordered_json::object();
-            plate["name"] = p.name;
-            plate["tint"] = TintText(p.tint);
-            plate["outline"] = PointsJson(p.outline);
-            ordered_json pieces = ordered_json::array();
-            for (const geom::Polygon& piece : p.pieces) pieces.push_back(PointsJson(piece));
-            plate["pieces"] = pieces;
-            ordered_json holes = ordered_json::array();
-            for (const geom::Vec2& h : p.holes) holes.push_back(PointJson(h));
-            plate["holes"] = holes;
-            ordered_json screws = ordered_json::array();
-            for (const ScrewDef& s : p.screws) {
-                ordered_json screw = ordered_json::object();
-                screw["hole"] = s.hole;
-                screw["binderColor"] = ToInt(s.binderColor);
-                screw["binderType"] = ToInt(s.binderType);
-                screws.push_back(screw);
-            }
-            plate["screws"] = screws;
-            plates.push_back(plate);
-        }
-        ordered_json l = ordered_json::object();
-        l["layer"] = layer.layer;
-        l["plates"] = plates;
-        layers.push_back(l);
-    }
-    t["layers"] = layers;
+    t["boxData"] = ArrayOf(level.levelData.boxData, BoxJson);
+    t["layers"] = ArrayOf(level.layers, LayerJson);
     return t;
 }
 

@@ -15,7 +15,7 @@ namespace screwsort {
 struct ScrewDef {
     int hole = 0;  // index into the plate's holes: the screw stands there
     ColorName binderColor = ColorName::Global;
-    BinderType binderType = BinderType::Genral;
+    BinderType binderType = BinderType::General;
     friend bool operator==(const ScrewDef&, const ScrewDef&) = default;
 };
 
@@ -49,7 +49,7 @@ struct ScrewPlacement {
     int layer = 0;
     geom::Vec2 position;
     ColorName binderColor = ColorName::Global;
-    BinderType binderType = BinderType::Genral;
+    BinderType binderType = BinderType::General;
 };
 
 struct PlatePlacement {

@@ -18,7 +18,7 @@ std::string_view ToString(ColorName c) {
 
 std::string_view ToString(BinderType t) {
     switch (t) {
-        case BinderType::Genral:
+        case BinderType::General:
             return "Genral";
         case BinderType::StartHead:
             return "StartHead";

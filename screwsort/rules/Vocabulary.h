@@ -24,8 +24,9 @@ enum class ColorName : std::int32_t {
 };
 
 enum class BinderType : std::int32_t {
-    Genral = 0,     // ordinary screw, or a slot that takes ordinary screws
-    StartHead = 1,  // star-headed screw, or a slot that takes only star-headed screws
+    General = 0,       // ordinary screw, or a slot that takes ordinary screws
+    Genral = General,  // the stored and shown name of General, for level files and dumps
+    StartHead = 1,     // star-headed screw, or a slot that takes only star-headed screws
 };
 
 enum class BoxState : std::int32_t {

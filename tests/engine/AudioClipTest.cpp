@@ -31,7 +31,7 @@ TEST_F(Audio_Clip, LengthComesFromTheDecodedFormat) {
 }
 
 TEST_F(Audio_Clip, OggVorbisLengthFromItsPages) {
-    auto path = std::filesystem::path(__FILE__).parent_path() / "data" / "audio_tone_0_75s.ogg";
+    auto path = std::filesystem::path(ENGINE_TEST_DATA) / "audio_tone_0_75s.ogg";
     auto clip = AudioClip::FromFile(path.string());
     ASSERT_NE(clip, nullptr);
     EXPECT_NEAR(clip->length(), 0.75f, 1e-3f);

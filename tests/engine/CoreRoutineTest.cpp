@@ -1,8 +1,9 @@
-// Routines on game and real time, frames, conditions, children, stopping and owner death.
+// Routines on game and real time, frames, conditions, children, awaited tweens, stopping and owner death.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Tweens.h"
 
 using namespace eng;
 
@@ -154,4 +155,114 @@ TEST(Routine_Captures, WaitConditionsMayOwnSharedState) {
     for (int i = 0; i < 10; ++i) engine.Step(1.0f / 60);
     EXPECT_TRUE(o->finished);
     EXPECT_TRUE(o->seen.expired());
+}
+
+namespace {
+// Two stages of a move, once awaited in a routine and once chained by completion callbacks.
+struct Mover : Component {
+    std::vector<std::string> marks;
+    Routine Stages() {
+        Tween out = Tweens::LocalMoveX(&gameObject(), 1, 0.1f);
+        co_await out;
+        marks.push_back("out");
+        Tween back = Tweens::LocalMoveX(&gameObject(), -1, 0.2f);
+        co_await back;
+        marks.push_back("back");
+    }
+    void Chain() {
+        GameObject* go = &gameObject();
+        Tweens::LocalMoveX(go, 1, 0.1f).OnComplete([go] { Tweens::LocalMoveX(go, -1, 0.2f); });
+    }
+    Routine AwaitKilled(Tween* keep) {
+        *keep = Tweens::LocalMoveX(&gameObject(), 5, 1.0f);
+        co_await *keep;
+        marks.push_back("after-kill");
+    }
+    Routine AwaitEmpty() {
+        Tween none;
+        co_await none;
+        marks.push_back("at-once");
+    }
+};
+}  // namespace
+
+TEST(Routine_Tweens, AwaitedStagesKeepTheTimingOfCompletionChains) {
+    Log::SetEcho(false);
+    Engine engine;
+    auto* awaited = engine.CreateObject("awaited")->AddComponent<Mover>();
+    auto* chained = engine.CreateObject("chained")->AddComponent<Mover>();
+    bool ownCallback = false;
+    awaited->StartRoutine(awaited->Stages());
+    chained->Chain();
+    for (int frame = 0; frame < 30; ++frame) {
+        engine.Step(1.0f / 60);
+        ASSERT_FLOAT_EQ(awaited->transform().localPosition().x, chained->transform().localPosition().x)
+            << "frame " << frame;
+    }
+    EXPECT_FLOAT_EQ(awaited->transform().localPosition().x, -1);
+    EXPECT_EQ(awaited->marks, (std::vector<std::string>{"out", "back"}));
+
+    // A completion callback set on an awaited tween still runs.
+    struct OwnCallback : Component {
+        bool* ran = nullptr;
+        bool resumed = false;
+        Routine Run() {
+            Tween t = Tweens::LocalMoveX(&gameObject(), 1, 0.05f);
+            t.OnComplete([this] { *ran = true; });
+            co_await t;
+            resumed = *ran;
+        }
+    };
+    auto* own = engine.CreateObject("own")->AddComponent<OwnCallback>();
+    own->ran = &ownCallback;
+    own->StartRoutine(own->Run());
+    for (int i = 0; i < 10; ++i) engine.Step(1.0f / 60);
+    EXPECT_TRUE(own->resumed);
+    Log::SetEcho(true);
+}
+
+TEST(Routine_Tweens, AKilledTweenLetsTheRoutineGoOnAndAnEmptyOneDoesNotWait) {
+    Log::SetEcho(false);
+    Engine engine;
+    auto* m = engine.CreateObject("m")->AddComponent<Mover>();
+    Tween kept;
+    m->StartRoutine(m->AwaitKilled(&kept));
+    engine.Step(1.0f / 60);
+    EXPECT_TRUE(m->marks.empty());
+    kept.Kill();
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(m->marks, std::vector<std::string>{"after-kill"});
+
+    m->StartRoutine(m->AwaitEmpty());
+    EXPECT_EQ(m->marks, (std::vector<std::string>{"after-kill", "at-once"}));
+    Log::SetEcho(true);
+}
+
+TEST(Routine_Tweens, AnOwnerDestroyedMidTweenIsNeverResumed) {
+    Log::SetEcho(false);
+    Engine engine;
+    auto* m = engine.CreateObject("m")->AddComponent<Mover>();
+    GameObject* other = engine.CreateObject("other");
+    // The tween moves another object, so it outlives the routine's owner and completes.
+    struct Watcher : Component {
+        GameObject* target = nullptr;
+        bool* resumed = nullptr;
+        Routine Run() {
+            Tween t = Tweens::LocalMoveX(target, 1, 0.1f);
+            co_await t;
+            *resumed = true;
+        }
+    };
+    bool resumed = false;
+    auto* w = m->gameObject().AddComponent<Watcher>();
+    w->target = other;
+    w->resumed = &resumed;
+    w->StartRoutine(w->Run());
+    engine.Step(1.0f / 60);
+    engine.Destroy(&m->gameObject());
+    for (int i = 0; i < 20; ++i) engine.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(other->transform().localPosition().x, 1);
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(engine.runningRoutineCount(), 0u);
+    Log::SetEcho(true);
 }

@@ -69,6 +69,17 @@ TEST_F(Physics_Raycast, OneHitPerColliderAndBadRaysAreRefused) {
     EXPECT_TRUE(Logged("RaycastAll needs a finite origin"));
 }
 
+TEST_F(Physics_Raycast, ShortRaysFarAwayRoundToAPointAndDoNotAbort) {
+    // At 1e9 m a 1 mm ray has no length in floats; the ray used to reach Box2D's length assertion.
+    Box("far plate", {100, 1e9f}, {1e3f, 1e3f});
+    Box("home", {0, 0});
+    EXPECT_EQ(HitNames(Physics2D::RaycastAll({100, 1e9f}, {0, -1}, 0.001f)),
+              std::vector<std::string>{"far plate"});
+    EXPECT_TRUE(Physics2D::RaycastAll({-3e38f, 1e9f}, {-1, 0}, kMaxRayDistance).empty());
+    EXPECT_TRUE(Physics2D::RaycastAll({1e30f, 0}, {0, 1}, 0.001f).empty());
+    EXPECT_EQ(HitNames(Physics2D::RaycastAll({-5, 0}, {1, 0}, 10)), std::vector<std::string>{"home"});
+}
+
 namespace {
 struct Physics_Overlap : PhysicsFixture {
     void SetUp() override {

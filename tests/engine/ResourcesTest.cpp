@@ -11,6 +11,7 @@
 #include "engine/media/audio/AudioClip.h"
 #include "engine/media/render/Texture.h"
 #include "engine/media/resources/ObjectLoaders.h"
+#include "engine/media/resources/PngPicture.h"
 #include "engine/media/resources/Resources.h"
 
 using namespace eng;
@@ -85,6 +86,61 @@ TEST_F(Resources_Load, MissingResourcesAreLoggedAndEmpty) {
     EXPECT_TRUE(Logged("is not a readable image"));
     Write("assets/sounds/fake.wav", "RIFF....nonsense");
     EXPECT_EQ(Resources::LoadClip("sounds/fake"), nullptr);
+}
+
+namespace {
+std::string Bytes(std::initializer_list<int> b) {
+    std::string out;
+    for (int c : b) out += static_cast<char>(c);
+    return out;
+}
+// The first bytes of a PNG whose header states w x h pixels (nothing after it decodes).
+std::string PngHeader(uint32_t w, uint32_t h) {
+    auto be = [](uint32_t v) {
+        return Bytes({int(v >> 24), int((v >> 16) & 255), int((v >> 8) & 255), int(v & 255)});
+    };
+    return Bytes({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'}) + be(w) +
+           be(h) + Bytes({8, 6, 0, 0, 0, 0, 0, 0, 0});
+}
+// A 1 x 1 24-bit BMP: a picture SDL_image reads, in a format the game does not ship.
+std::string OnePixelBmp() {
+    return Bytes({'B', 'M', 58,   0,    0, 0, 0, 0, 0,  0, 54, 0, 0, 0, 40, 0, 0,   0, 1,    0,
+                  0,   0,   1,    0,    0, 0, 1, 0, 24, 0, 0,  0, 0, 0, 4,  0, 0,   0, 0x13, 0x0B,
+                  0,   0,   0x13, 0x0B, 0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0,  0, 255, 0});
+}
+}  // namespace
+
+TEST_F(Resources_Load, PicturesArePngOnlyWithinTheSizeLimitChecked) {
+    // A picture wider than the limit, as a real (small) PNG: refused from its header.
+    ASSERT_TRUE(Texture::Create(kMaxPictureSide + 1, 1)->SavePNG((root / "assets" / "wide.png").string()));
+    Write("assets/bmp.png", OnePixelBmp());
+    Write("assets/claims-huge.png", PngHeader(2'080'374'784u, 2'080'374'784u));
+    Write("assets/no-width.png", PngHeader(0, 2'080'374'784u));
+    Write("assets/cut.png", PngHeader(4, 4));
+    Write("assets/short.png", Bytes({0x89, 'P', 'N', 'G'}));
+    struct Case {
+        const char* path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"wide", "over the limit of 4096 pixels a side"},
+        {"bmp", "not a PNG file"},
+        {"claims-huge", "over the limit of 4096 pixels a side"},
+        {"no-width", "holds no picture"},
+        {"cut", "a damaged PNG"},
+        {"short", "not a PNG file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Log::Clear();
+        EXPECT_EQ(Resources::LoadTexture(c.path), nullptr);
+        EXPECT_TRUE(Logged(c.reason)) << (Log::Last(1).empty() ? "" : Log::Last(1)[0]);
+    }
+    // The largest allowed side still loads.
+    ASSERT_TRUE(Texture::Create(kMaxPictureSide, 1)->SavePNG((root / "assets" / "widest.png").string()));
+    auto widest = Resources::LoadTexture("widest");
+    ASSERT_NE(widest, nullptr);
+    EXPECT_EQ(widest->width(), kMaxPictureSide);
 }
 
 TEST_F(Resources_Load, FilesLoadWithOrWithoutTheirExtension) {

@@ -50,36 +50,36 @@ const Level kLong{{{12, 13, 30, 31, 32, 33}, {40, 41}, {1, 2}},
 const Level kShort{{{5, 6}}, {false}, {{1, 2, 3, 4}}};
 
 TEST_F(PinRules_LevelFile, WritingPictureSevenTwiceLeavesOneFileHoldingTheSecondLevel) {
-    ASSERT_TRUE(WriteLevelFile(folder, 7, kLong).Ok());
+    ASSERT_TRUE(WriteLevelFile(folder, 7, kLong).ok());
     const LevelFileWrite second = WriteLevelFile(folder, 7, kShort);  // shorter: a leftover tail would show
-    ASSERT_TRUE(second.Ok()) << second.error;
+    ASSERT_TRUE(second.ok()) << second.error;
     EXPECT_EQ(Names(), std::set<std::string>{"7"});  // no temp file left beside it
     EXPECT_EQ(Contents(folder / "7"), LevelToJson(kShort));
     const LevelFileRead read = ReadLevelFile(folder, 7);
-    ASSERT_TRUE(read.Ok()) << read.error;
+    ASSERT_TRUE(read.ok()) << read.error;
     EXPECT_EQ(read.level, kShort);
 }
 
 TEST_F(PinRules_LevelFile, RoundTripThroughTheFileKeepsTheLevelAndReportsPathAndText) {
     const LevelFileWrite written = WriteLevelFile(folder, 12, kLong);
-    ASSERT_TRUE(written.Ok()) << written.error;
+    ASSERT_TRUE(written.ok()) << written.error;
     EXPECT_EQ(written.path, (folder / "12").string());
     EXPECT_EQ(Contents(folder / "12"), written.text);  // exactly the logged text, no newline added
     const LevelFileRead read = ReadLevelFile(folder, 12);
-    ASSERT_TRUE(read.Ok()) << read.error;
+    ASSERT_TRUE(read.ok()) << read.error;
     EXPECT_EQ(read.path, written.path);
     EXPECT_EQ(read.level, kLong);
 }
 
 TEST_F(PinRules_LevelFile, MissingDataFolderIsCreated) {
     const fs::path inner = folder / "data" / "pins";
-    ASSERT_TRUE(WriteLevelFile(inner, 0, kShort).Ok());
+    ASSERT_TRUE(WriteLevelFile(inner, 0, kShort).ok());
     EXPECT_EQ(ReadLevelFile(inner, 0).level, kShort);
 }
 
 TEST_F(PinRules_LevelFile, MissingFileSaysSo) {
     const LevelFileRead read = ReadLevelFile(folder, 9);
-    EXPECT_FALSE(read.Ok());
+    EXPECT_FALSE(read.ok());
     EXPECT_NE(read.error.find("There is no level file for picture 9"), std::string::npos) << read.error;
     EXPECT_EQ(read.path, (folder / "9").string());
 }
@@ -93,7 +93,7 @@ TEST_F(PinRules_LevelFile, MalformedFileSaysWhatIsWrong) {
     for (const auto& [text, saying] : cases) {
         Put("3", text);
         const LevelFileRead read = ReadLevelFile(folder, 3);
-        EXPECT_FALSE(read.Ok()) << text;
+        EXPECT_FALSE(read.ok()) << text;
         EXPECT_NE(read.error.find("is broken"), std::string::npos) << read.error;
         EXPECT_NE(read.error.find(saying), std::string::npos) << read.error;
     }
@@ -103,7 +103,7 @@ TEST_F(PinRules_LevelFile, FolderInPlaceOfTheFileIsReportedAndKept) {
     fs::create_directories(folder / "4" / "inside");
     EXPECT_NE(ReadLevelFile(folder, 4).error.find("not a readable file"), std::string::npos);
     const LevelFileWrite written = WriteLevelFile(folder, 4, kShort);
-    EXPECT_FALSE(written.Ok());
+    EXPECT_FALSE(written.ok());
     EXPECT_NE(written.error.find("Could not replace"), std::string::npos) << written.error;
     EXPECT_TRUE(fs::is_directory(folder / "4" / "inside"));
     EXPECT_EQ(Names(), std::set<std::string>{"4"});  // the failed temp file was removed

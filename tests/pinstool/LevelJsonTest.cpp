@@ -29,7 +29,7 @@ TEST(PinRules_Json, ReadsBackWhatItWrites) {
         {{0, INT_MAX}, {}, {7}}, {false, true, false}, {{0, 0, 0, 0}, {255, 255, 255, 255}, {1, 2, 3, 4}}};
     for (const Level& level : {ExampleLevel(), edges, Level{}}) {
         const ParsedLevel parsed = ParseLevelJson(LevelToJson(level));
-        ASSERT_TRUE(parsed.Ok()) << parsed.error;
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
         EXPECT_EQ(parsed.level, level);
     }
 }
@@ -41,7 +41,7 @@ TEST(PinRules_Json, ReadsSpacedTextMembersInAnyOrderAndIgnoresOthers) {
         "listLinesDirection": [ true ],
         "listLineNames": [ [ 40, 41 ] ] }
     )");
-    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
     EXPECT_EQ(parsed.level, (Level{{{40, 41}}, {true}, {{0, 255, 0, 128}}}));
 }
 
@@ -83,7 +83,7 @@ TEST(PinRules_Json, MalformedTextIsRefusedWithWhatIsWrong) {
     };
     for (const BadText& c : cases) {
         const ParsedLevel parsed = ParseLevelJson(c.text);
-        EXPECT_FALSE(parsed.Ok()) << c.what;
+        EXPECT_FALSE(parsed.ok()) << c.what;
         EXPECT_NE(parsed.error.find(c.saying), std::string::npos) << c.what << ": " << parsed.error;
         EXPECT_EQ(parsed.level, Level{}) << c.what << ": a refused text must not hand back half a level";
     }
@@ -92,7 +92,7 @@ TEST(PinRules_Json, MalformedTextIsRefusedWithWhatIsWrong) {
 TEST(PinRules_Json, ErrorQuotesAHugeValueCutShort) {
     const std::string hugeText = "\"" + std::string(5000, 'z') + "\"";
     const ParsedLevel parsed = ParseLevelJson(Wrap("[[" + hugeText + "]]", "[true]", "[{}]"));
-    EXPECT_FALSE(parsed.Ok());
+    EXPECT_FALSE(parsed.ok());
     EXPECT_LT(parsed.error.size(), 200u) << parsed.error;
 }
 
@@ -120,7 +120,7 @@ TEST(PinRules_Json, DamagedExampleTextsGiveAWholeLevelOrAReason) {
             }
         }
         const ParsedLevel parsed = ParseLevelJson(text);
-        if (parsed.Ok()) {
+        if (parsed.ok()) {
             EXPECT_EQ(parsed.level.listLineNames.size(), parsed.level.listColors.size()) << text;
             EXPECT_EQ(parsed.level.listLineNames.size(), parsed.level.listLinesDirection.size()) << text;
         } else {

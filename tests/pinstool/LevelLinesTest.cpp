@@ -17,7 +17,7 @@ std::vector<Pin> SixPins() {
 TEST(PinRules_Drawing, EachLineRunsThroughItsPinsInPressedOrder) {
     const Level level{{{5, 0, 3}, {1, 2}}, {true, false}, {{1, 2, 3, 4}, {5, 6, 7, 8}}};
     const LevelLines drawn = LinesOnPins(level, SixPins());
-    ASSERT_TRUE(drawn.Ok()) << drawn.error;
+    ASSERT_TRUE(drawn.ok()) << drawn.error;
     ASSERT_EQ(drawn.lines.size(), 2u);
     // Pin 5 is pixel (2, 1), pin 0 is (0, 0), pin 3 is (1, 1); 0.2 world units apart.
     const std::vector<LinePoint> first = {{0.4f, 0.2f}, {0.0f, 0.0f}, {0.2f, 0.2f}};
@@ -35,7 +35,7 @@ TEST(PinRules_Drawing, LevelNamingAPinThePictureLacksIsRefused) {
 
 TEST(PinRules_Drawing, ListsOfDifferentLengthAreRefused) {
     const Level level{{{0, 1}, {2, 3}}, {true, true}, {{1, 1, 1, 1}}};
-    EXPECT_FALSE(LinesOnPins(level, SixPins()).Ok());
+    EXPECT_FALSE(LinesOnPins(level, SixPins()).ok());
 }
 
 }  // namespace

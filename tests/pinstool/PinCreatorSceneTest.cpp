@@ -34,6 +34,40 @@ TEST(PinScene_Creator, PinsOfAThreeByTwoPictureNumberColumnByColumnBottomUp) {
     EXPECT_EQ(tool.Creator()["PinName"], 6);
 }
 
+TEST(PinScene_Creator, PicturesPastTheToolsLimitsAreRefusedOnTheStatusLine) {
+    GameHarness game("JSONCreator");
+    PictureFolder pictures;
+    PinTool tool(game);
+    struct Case {
+        int width, height;
+        std::string message;
+    };
+    const Case cases[] = {
+        {2000, 2000,
+         "Picture \"Images/1\" could not be read: it is a picture of 2000 x 2000 pixels, over the "
+         "limit of 256 pixels a side."},
+        {257, 1, "over the limit of 256 pixels a side"},
+        {100, 100,
+         "Picture \"Images/1\" has more than 4096 opaque pixels; the pins tool makes at most 4096 pins."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        pictures.Add(1, c.width, c.height, [](int, int) { return colour{200, 40, 40, 255}; });
+        tool.Reload();
+        EXPECT_NE(tool.Status().find(c.message), std::string::npos) << tool.Status();
+        EXPECT_EQ(tool.Node("Creator/Pins")["children"].size(), 0u);
+    }
+    // At the limits the picture makes its pins.
+    pictures.Add(1, 256, 16, [](int x, int y) {
+        return colour{9, 9, 9, static_cast<uint8_t>(x < 256 && y == 0 ? 255 : 0)};
+    });
+    tool.Reload();
+    EXPECT_EQ(tool.Node("Creator/Pins")["children"].size(), 256u) << tool.Status();
+    pictures.Add(1, 64, 64, WhereColour);
+    tool.Reload();
+    EXPECT_EQ(tool.Creator()["PinName"], 4096) << tool.Status();
+}
+
 TEST(PinScene_Creator, OnlyPixelsWithAnAlphaByteAboveZeroBecomePins) {
     GameHarness game("JSONCreator");
     PictureFolder pictures;

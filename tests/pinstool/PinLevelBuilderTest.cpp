@@ -22,18 +22,18 @@ protected:
     colour TintOf(int pin) const { return builder.pins().at(static_cast<std::size_t>(pin)).tint; }
 
     void RecordLine(bool direction, std::initializer_list<int> pins) {
-        ASSERT_TRUE(builder.StartLine().Ok());
-        ASSERT_TRUE(builder.ChooseDirection(direction).Ok());
+        ASSERT_TRUE(builder.StartLine().ok());
+        ASSERT_TRUE(builder.ChooseDirection(direction).ok());
         for (int pin : pins) builder.PressPin(pin);
         const Outcome ended = builder.EndLine();
-        ASSERT_TRUE(ended.Ok()) << ended.error;
+        ASSERT_TRUE(ended.ok()) << ended.error;
     }
 
     PinLevelBuilder builder;
 };
 
 TEST_F(PinRules_Recording, LineThroughThreeFourFiveTakesPinFoursColour) {
-    ASSERT_TRUE(builder.StartLevel().Ok());
+    ASSERT_TRUE(builder.StartLevel().ok());
     RecordLine(false, {3, 4, 5});
     const Level level = builder.level();
     EXPECT_EQ(level.listLineNames, (std::vector<std::vector<int>>{{3, 4, 5}}));
@@ -44,7 +44,7 @@ TEST_F(PinRules_Recording, LineThroughThreeFourFiveTakesPinFoursColour) {
     EXPECT_EQ(builder.currLineIndex(), 1);
     EXPECT_EQ(builder.state(), ToolState::LevelStarted);
     EXPECT_EQ(builder.lastPinName(), "");
-    EXPECT_TRUE(builder.CanWrite().Ok());
+    EXPECT_TRUE(builder.CanWrite().ok());
 }
 
 TEST_F(PinRules_Recording, SamePinTwiceInARowCountsOnceButMayComeBackLater) {
@@ -69,7 +69,7 @@ TEST_F(PinRules_Recording, PressesOutsideAnOpenLineWithDirectionAreIgnored) {
     builder.ChooseDirection(true);
     builder.PressPin(0);
     builder.PressPin(1);
-    ASSERT_TRUE(builder.EndLine().Ok());
+    ASSERT_TRUE(builder.EndLine().ok());
     EXPECT_EQ(builder.PressPin(2), PinPress::NotRecording);  // line ended
     EXPECT_EQ(builder.level().listLineNames, (std::vector<std::vector<int>>{{0, 1}}));
 }
@@ -99,7 +99,7 @@ TEST_F(PinRules_Recording, EndingALineWithFewerThanTwoPinsIsRefusedAndTheLineSta
     EXPECT_EQ(builder.state(), ToolState::RecordingPins);
 
     builder.PressPin(5);
-    EXPECT_TRUE(builder.EndLine().Ok());
+    EXPECT_TRUE(builder.EndLine().ok());
     EXPECT_EQ(builder.level().listColors, std::vector<colour>{TintOf(5)});
 }
 
@@ -107,7 +107,7 @@ TEST_F(PinRules_Recording, UndoAfterTwoLinesLeavesTheFirst) {
     builder.StartLevel();
     RecordLine(true, {0, 1, 3});
     RecordLine(false, {4, 5});
-    ASSERT_TRUE(builder.UndoLastLine().Ok());
+    ASSERT_TRUE(builder.UndoLastLine().ok());
     const Level level = builder.level();
     EXPECT_EQ(level.listLineNames, (std::vector<std::vector<int>>{{0, 1, 3}}));
     EXPECT_EQ(level.listLinesDirection, std::vector<bool>{true});
@@ -120,7 +120,7 @@ TEST_F(PinRules_Recording, UndoWithNoLineIsRefused) {
     builder.StartLevel();
     EXPECT_EQ(builder.UndoLastLine().error, "There is no line to undo.");
     RecordLine(true, {0, 1});
-    EXPECT_TRUE(builder.UndoLastLine().Ok());
+    EXPECT_TRUE(builder.UndoLastLine().ok());
     EXPECT_EQ(builder.UndoLastLine().error, "There is no line to undo.");
     EXPECT_EQ(builder.currLineIndex(), 0);
 }
@@ -131,13 +131,13 @@ TEST_F(PinRules_Recording, UndoDuringALineDropsOnlyThatLine) {
     const Level oneLine = builder.level();
 
     builder.StartLine();  // direction not chosen yet
-    ASSERT_TRUE(builder.UndoLastLine().Ok());
+    ASSERT_TRUE(builder.UndoLastLine().ok());
     EXPECT_EQ(builder.level(), oneLine);
 
     builder.StartLine();
     builder.ChooseDirection(false);
     builder.PressPin(4);
-    ASSERT_TRUE(builder.UndoLastLine().Ok());
+    ASSERT_TRUE(builder.UndoLastLine().ok());
     EXPECT_EQ(builder.level(), oneLine);
     EXPECT_EQ(builder.state(), ToolState::LevelStarted);
     EXPECT_EQ(builder.currLineIndex(), 1);
@@ -159,30 +159,30 @@ TEST_F(PinRules_Recording, ResetReturnsToIdleWithTheSamePins) {
 TEST_F(PinRules_Recording, StartingTheLevelAgainBetweenLinesStartsOver) {
     builder.StartLevel();
     RecordLine(true, {0, 1});
-    ASSERT_TRUE(builder.StartLevel().Ok());
+    ASSERT_TRUE(builder.StartLevel().ok());
     EXPECT_EQ(builder.level(), Level{});
     EXPECT_EQ(builder.currLineIndex(), 0);
 }
 
 TEST_F(PinRules_Recording, StepsOutOfOrderAreRefusedWithoutChangingTheLevel) {
-    EXPECT_FALSE(builder.StartLine().Ok());
-    EXPECT_FALSE(builder.ChooseDirection(true).Ok());
+    EXPECT_FALSE(builder.StartLine().ok());
+    EXPECT_FALSE(builder.ChooseDirection(true).ok());
     EXPECT_EQ(builder.CanWrite().error, "Start a level before writing it.");
-    EXPECT_FALSE(builder.EndLine().Ok());
+    EXPECT_FALSE(builder.EndLine().ok());
 
     builder.StartLevel();
     RecordLine(true, {0, 1});
     const Level before = builder.level();
     builder.StartLine();
-    EXPECT_FALSE(builder.StartLine().Ok());
-    EXPECT_FALSE(builder.StartLevel().Ok());
+    EXPECT_FALSE(builder.StartLine().ok());
+    EXPECT_FALSE(builder.StartLevel().ok());
     EXPECT_EQ(builder.CanWrite().error, "End the current line before writing the level.");
     builder.ChooseDirection(false);
-    EXPECT_FALSE(builder.ChooseDirection(true).Ok());
+    EXPECT_FALSE(builder.ChooseDirection(true).ok());
     EXPECT_EQ(builder.lineDirections(), (std::vector<bool>{true, false}));
     builder.PressPin(2);
     builder.PressPin(3);
-    EXPECT_TRUE(builder.EndLine().Ok());
+    EXPECT_TRUE(builder.EndLine().ok());
     EXPECT_EQ(builder.level().listLineNames.front(), before.listLineNames.front());
     EXPECT_EQ(builder.level().listLineNames.size(), 2u);
 }

@@ -24,7 +24,7 @@ class PinRules_Numbering : public ::testing::TestWithParam<RowOrder> {};
 TEST_P(PinRules_Numbering, ThreeByTwoOpaqueCountsColumnsBottomUp) {
     const Rgba8Picture picture = MakePicture(3, 2, GetParam(), WhereColour);
     const PinsResult result = ExtractPins(1, &picture);
-    ASSERT_TRUE(result.Ok()) << result.error;
+    ASSERT_TRUE(result.ok()) << result.error;
     ASSERT_EQ(result.pins.size(), 6u);
     const std::vector<std::pair<int, int>> expected = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}};
     EXPECT_EQ(Cells(result.pins), expected);  // pin 1 is pixel (0, 1), pin 2 is pixel (1, 0)
@@ -47,7 +47,7 @@ TEST_P(PinRules_Numbering, TransparentPixelsAreSkippedAndNumbersStayConsecutive)
         return c;
     });
     const PinsResult result = ExtractPins(1, &picture);
-    ASSERT_TRUE(result.Ok()) << result.error;
+    ASSERT_TRUE(result.ok()) << result.error;
     const std::vector<std::pair<int, int>> expected = {{0, 0}, {0, 1}, {1, 1}, {2, 0}, {2, 1}};
     EXPECT_EQ(Cells(result.pins), expected);
     EXPECT_EQ(result.pins[2].number, 2);
@@ -67,7 +67,7 @@ TEST(PinRules_FloatPicture, AlphaThousandthsRoundToTheByteThatDecides) {
                                    {0.2f, 0.4f, 0.6f, 0.003f,    //
                                     1.0f, 1.0f, 1.0f, 0.001f}};  //
     const PinsResult result = ExtractPins(1, &picture);
-    ASSERT_TRUE(result.Ok()) << result.error;
+    ASSERT_TRUE(result.ok()) << result.error;
     ASSERT_EQ(result.pins.size(), 1u);
     EXPECT_EQ(result.pins[0].number, 0);
     EXPECT_EQ(result.pins[0].y, 1);
@@ -101,7 +101,7 @@ TEST(PinRules_Picture, UnusablePicturesAreRefusedWithAReason) {
     };
     for (const BadPicture& c : cases) {
         const PinsResult result = ExtractPins(7, c.missing ? nullptr : &c.picture);
-        EXPECT_FALSE(result.Ok()) << c.what;
+        EXPECT_FALSE(result.ok()) << c.what;
         EXPECT_TRUE(result.pins.empty()) << c.what;
         EXPECT_NE(result.error.find("\"Images/7\""), std::string::npos) << c.what << ": " << result.error;
         EXPECT_NE(result.error.find(c.saying), std::string::npos) << c.what << ": " << result.error;

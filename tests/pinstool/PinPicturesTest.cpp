@@ -72,7 +72,7 @@ TEST(PinPics_Png, CommittedPicturesMatchTheGenerator) {
         const pinstool::Rgba8Picture picture{decoded.width, decoded.height, pinstool::RowOrder::TopFirst,
                                              decoded.rgba};
         const pinstool::PinsResult pins = pinstool::ExtractPins(p.number, &picture);
-        ASSERT_TRUE(pins.Ok()) << pins.error;
+        ASSERT_TRUE(pins.ok()) << pins.error;
         std::size_t opaque = 0;
         for (std::size_t i = 3; i < decoded.rgba.size(); i += 4) opaque += decoded.rgba[i] > 0;
         EXPECT_EQ(pins.pins.size(), opaque);

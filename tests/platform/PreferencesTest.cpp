@@ -1,6 +1,8 @@
 // Preference store: values, types, damaged files, unusable folders, and a writer killed mid-write.
 #include <fcntl.h>
 #include <poll.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 #include <set>
@@ -16,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FullDiskVfs.h"
 #include "platform/Preferences.h"
 #include "TestSupport.h"
 
@@ -263,8 +267,8 @@ TEST(PlatformPrefsSqlite, UnusableFolderFallsBackToMemoryWithWarning) {
     EXPECT_FALSE(status.persistent);
     EXPECT_NE(status.warning.find("cannot be saved"), std::string::npos) << status.warning;
     EXPECT_TRUE(log.Contains("cannot create folder")) << log.All();
-    // The game goes on: values hold for this run.
-    EXPECT_TRUE(s->SetInt("Coins", 40));
+    // The game goes on: values hold for this run, and each write says it did not reach a disk.
+    EXPECT_FALSE(s->SetInt("Coins", 40));
     EXPECT_EQ(s->GetInt("Coins", 0), 40);
     EXPECT_FALSE(s->Save()) << "nothing reaches a disk";
 }
@@ -279,14 +283,16 @@ TEST(PlatformPrefsSqlite, StorePathThatCannotBeOpenedIsNotMovedAside) {
     EXPECT_FALSE(s->Status().warning.empty());
     EXPECT_EQ(s->Status().movedAsidePath, "");
     EXPECT_TRUE(fs::is_directory(dir / "preferences.sqlite3"));
-    EXPECT_TRUE(s->SetString("Name", "kept in memory"));
+    EXPECT_FALSE(s->SetString("Name", "kept in memory"));
     EXPECT_EQ(s->GetString("Name", ""), "kept in memory");
 }
 
 TEST(PlatformPrefsSqlite, WriteFailureMidRunKeepsValuesInMemory) {
     LogCapture log;
     TempDir dir;
-    auto s = OpenPreferenceStore(dir.path());
+    platform::SqliteStoreOptions retryAtOnce;
+    retryAtOnce.retrySeconds = 0;
+    auto s = OpenPreferenceStore(dir.path(), retryAtOnce);
     ASSERT_TRUE(s->SetInt("TotalCoins", 250));
     ASSERT_TRUE(s->SetString("ActiveMiniGame", "Torvix"));
     // The player (or a cleaner) deletes the data folder while the game runs.
@@ -299,8 +305,15 @@ TEST(PlatformPrefsSqlite, WriteFailureMidRunKeepsValuesInMemory) {
     // What was stored before is still answered, and the failed write is kept.
     EXPECT_EQ(s->GetString("ActiveMiniGame", ""), "Torvix");
     EXPECT_EQ(s->GetInt("TotalCoins", 0), 300);
+    // The next write makes the folder again and writes every kept value back.
     EXPECT_TRUE(s->SetInt("Level", 3));
-    EXPECT_EQ(s->GetInt("Level", 0), 3);
+    EXPECT_TRUE(s->Status().persistent);
+    EXPECT_EQ(s->Status().warning, "");
+    s.reset();
+    auto again = OpenPreferenceStore(dir.path());
+    EXPECT_EQ(again->GetInt("TotalCoins", 0), 300);
+    EXPECT_EQ(again->GetString("ActiveMiniGame", ""), "Torvix");
+    EXPECT_EQ(again->GetInt("Level", 0), 3);
 }
 
 TEST(PlatformPrefsSqlite, FullStoreGoesOnInMemory) {
@@ -326,14 +339,172 @@ TEST(PlatformPrefsSqlite, FullStoreGoesOnInMemory) {
     EXPECT_EQ(s->GetInt("TotalCoins", 0), 250);
     EXPECT_EQ(s->GetString("Picture0", ""), std::string(1000, 'p'));
     EXPECT_EQ(s->GetString("Picture" + std::to_string(stored), ""), std::string(1000, 'p'));
-    EXPECT_TRUE(s->SetInt("Level", 3));
+    // Still over the cap: the retry fails too, and says so.
+    EXPECT_FALSE(s->SetInt("Level", 3));
     EXPECT_EQ(s->GetInt("Level", 0), 3);
+    EXPECT_TRUE(s->Status().unsaved);
     s.reset();
     // The file itself stays healthy: the next run opens it with what reached it.
     auto again = OpenPreferenceStore(dir.path());
     EXPECT_TRUE(again->Status().persistent);
     EXPECT_EQ(again->GetInt("TotalCoins", 0), 250);
     EXPECT_EQ(again->Status().movedAsidePath, "");
+}
+
+// Runs `check` as a user who may not write what root may: in a child that drops to "nobody" when the
+// tests run as root. Answers what went wrong ("" when nothing did).
+std::string AsUnprivileged(const std::function<std::string()>& check) {
+    if (::geteuid() != 0) return check();
+    int fds[2];
+    if (::pipe(fds) != 0) return "pipe failed";
+    const pid_t pid = ::fork();
+    if (pid < 0) return "fork failed";
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::string result = "cannot drop to nobody";
+        if (::setgid(65534) == 0 && ::setuid(65534) == 0) result = check();
+        const ssize_t n = ::write(fds[1], result.data(), result.size());
+        ::_exit(n == static_cast<ssize_t>(result.size()) ? 0 : 1);
+    }
+    ::close(fds[1]);
+    std::string out;
+    char buf[512];
+    ssize_t n;
+    while ((n = ::read(fds[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out += " (the child failed)";
+    return out;
+}
+
+TEST(PlatformPrefsSqlite, ReadOnlyStoreShowsSavedProgressAndRefusesWrites) {
+    LogCapture log;
+    TempDir dir;
+    const std::string file = dir / "preferences.sqlite3";
+    {
+        auto s = OpenPreferenceStore(dir.path());
+        ASSERT_TRUE(s->SetInt("TotalCoins", 999));
+        ASSERT_TRUE(s->SetString("ActiveMiniGame", "Torvix"));
+    }
+    const std::string before = ReadAll(file);
+    // Readable by everyone, writable by nobody (root aside, hence the unprivileged child).
+    ::chmod(dir.path().c_str(), 0555);
+    ::chmod(file.c_str(), 0444);
+    const std::string problems = AsUnprivileged([&] {
+        std::string bad;
+        auto s = OpenPreferenceStore(dir.path());
+        const auto status = s->Status();
+        if (s->GetInt("TotalCoins", 10) != 999) bad += "saved coins not shown; ";
+        if (s->GetString("ActiveMiniGame", "") != "Torvix") bad += "saved string not shown; ";
+        if (status.persistent || !status.readOnly) bad += "status does not say read-only; ";
+        if (status.warning.find("progress cannot be saved") == std::string::npos)
+            bad += "warning \"" + status.warning + "\"; ";
+        if (s->SetInt("TotalCoins", 5)) bad += "a write that cannot reach the disk answered true; ";
+        if (s->GetInt("TotalCoins", 0) != 5) bad += "the run lost its own write; ";
+        return bad;
+    });
+    ::chmod(dir.path().c_str(), 0755);
+    ::chmod(file.c_str(), 0644);
+    EXPECT_EQ(problems, "");
+    EXPECT_EQ(ReadAll(file), before) << "a read-only store is not changed";
+    EXPECT_EQ(FilesStartingWith(dir.path(), "preferences.sqlite3.corrupt-").size(), 0u);
+}
+
+TEST(PlatformPrefsSqlite, FullDiskFailsWritesAndWritesThemBackOnceThereIsRoom) {
+    LogCapture log;
+    TempDir dir;
+    platform_test::FullDiskVfs::Register();
+    platform::SqliteStoreOptions full;
+    full.vfs = platform_test::FullDiskVfs::kName;
+    full.syncEveryWrite = false;
+    full.retrySeconds = 0;
+    auto s = OpenPreferenceStore(dir.path(), full);
+    ASSERT_TRUE(s->Status().persistent);
+    ASSERT_TRUE(s->SetInt("TotalCoins", 777));
+    ASSERT_TRUE(s->SetString("Name", "kept"));
+
+    platform_test::FullDiskVfs::SetFull(true);
+    EXPECT_FALSE(s->SetInt("TotalCoins", 999)) << "a write the disk did not take is not acknowledged";
+    EXPECT_FALSE(s->SetInt("currLevel", 4)) << "nor is any later one while the disk is full";
+    s->DeleteKey("Name");
+    auto status = s->Status();
+    EXPECT_FALSE(status.persistent);
+    EXPECT_TRUE(status.unsaved);
+    EXPECT_NE(status.warning.find("can no longer be saved"), std::string::npos) << status.warning;
+    EXPECT_EQ(s->GetInt("TotalCoins", 0), 999) << "the run answers its own values";
+    EXPECT_FALSE(s->Save());
+
+    platform_test::FullDiskVfs::SetFull(false);
+    EXPECT_TRUE(s->SetInt("PlayCount", 2)) << "room again: the write and everything pending reach the disk";
+    status = s->Status();
+    EXPECT_TRUE(status.persistent);
+    EXPECT_FALSE(status.unsaved);
+    EXPECT_EQ(status.warning, "");
+    EXPECT_TRUE(log.Contains("wrote back")) << log.All();
+    s.reset();
+
+    auto again = OpenPreferenceStore(dir.path());
+    EXPECT_EQ(again->GetInt("TotalCoins", 0), 999);
+    EXPECT_EQ(again->GetInt("currLevel", 0), 4);
+    EXPECT_EQ(again->GetInt("PlayCount", 0), 2);
+    EXPECT_FALSE(again->HasKey("Name")) << "a delete made while the disk was full is kept too";
+    again.reset();
+
+    // Room comes back only as the game closes: the kept values get one last try then.
+    full.retrySeconds = 3600;
+    s = OpenPreferenceStore(dir.path(), full);
+    platform_test::FullDiskVfs::SetFull(true);
+    EXPECT_FALSE(s->SetInt("TotalCoins", 1234));
+    platform_test::FullDiskVfs::SetFull(false);
+    EXPECT_FALSE(s->SetInt("currLevel", 5)) << "within the retry interval the disk is not tried";
+    s.reset();
+    again = OpenPreferenceStore(dir.path());
+    EXPECT_EQ(again->GetInt("TotalCoins", 0), 1234);
+    EXPECT_EQ(again->GetInt("currLevel", 0), 5);
+}
+
+// A healthy SQLite file of another layout is not ours: it is moved aside byte for byte, before any
+// journal switch or table creation could change it.
+TEST(PlatformPrefsSqlite, ForeignLayoutIsMovedAsideUntouched) {
+    const char* layouts[] = {
+        "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);",
+        "CREATE TABLE prefs (k TEXT, v); INSERT INTO prefs VALUES ('Coins', 5);",
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+        "CREATE TABLE extra (x);",
+    };
+    for (const char* layout : layouts) {
+        SCOPED_TRACE(layout);
+        LogCapture log;
+        TempDir dir;
+        const std::string file = dir / "preferences.sqlite3";
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, layout, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        const std::string original = ReadAll(file);
+
+        auto s = OpenPreferenceStore(dir.path());
+        const auto status = s->Status();
+        ASSERT_FALSE(status.movedAsidePath.empty()) << log.All();
+        EXPECT_EQ(ReadAll(status.movedAsidePath), original);
+        EXPECT_EQ(status.warning, "Saved progress was damaged and has been reset.");
+        EXPECT_TRUE(status.persistent);
+        EXPECT_TRUE(s->SetInt("Coins", 3));
+        EXPECT_TRUE(log.Contains("not a preference store")) << log.All();
+    }
+}
+
+TEST(PlatformPrefsSqlite, EmptyFileIsReportedAsReset) {
+    LogCapture log;
+    TempDir dir;
+    WriteAll(dir / "preferences.sqlite3", "");
+    auto s = OpenPreferenceStore(dir.path());
+    const auto status = s->Status();
+    EXPECT_EQ(status.warning, "Saved progress was damaged and has been reset.");
+    EXPECT_FALSE(status.movedAsidePath.empty());
+    EXPECT_TRUE(status.persistent);
+    EXPECT_TRUE(s->SetInt("Coins", 1));
 }
 
 // A writer child sets key i = i and reports each acknowledged i over a pipe;

@@ -53,18 +53,18 @@ TEST(ScrewRules_ColorTable, RecommendedPaletteTellsEveryColourApart) {
 
 TEST(ScrewRules_LevelData, GetSlotsSumsEveryBox) {
     LevelData d;
-    d.boxData = {
-        {ColorName::Red, {BinderType::Genral, BinderType::StartHead}},
-        {ColorName::Green, {BinderType::Genral, BinderType::Genral, BinderType::Genral, BinderType::Genral}}};
+    d.boxData = {{ColorName::Red, {BinderType::General, BinderType::StartHead}},
+                 {ColorName::Green,
+                  {BinderType::General, BinderType::General, BinderType::General, BinderType::General}}};
     d.getSlots();
     EXPECT_EQ(d.totalSlots, 6);
 }
 
 TEST(ScrewRules_LevelData, PrintListsColoursInOrderAndResets) {
     LevelData d;
-    d.boxData = {{ColorName::Red, {BinderType::Genral, BinderType::Genral, BinderType::Genral}},
-                 {ColorName::Green, {BinderType::Genral, BinderType::Genral}},
-                 {ColorName::Red, {BinderType::Genral, BinderType::StartHead}}};
+    d.boxData = {{ColorName::Red, {BinderType::General, BinderType::General, BinderType::General}},
+                 {ColorName::Green, {BinderType::General, BinderType::General}},
+                 {ColorName::Red, {BinderType::General, BinderType::StartHead}}};
     const std::vector<std::string> expected = {"Total Box slots: 7", " Green : 2", " Red : 5"};
     EXPECT_EQ(d.Print(), expected);
     EXPECT_EQ(d.sum, 0);
@@ -78,7 +78,10 @@ struct MapPrefs final : IScrewPrefs {
         const auto it = values.find(key);
         return it == values.end() ? def : it->second;
     }
-    void SetInt(std::string_view key, std::int32_t v) override { values[std::string(key)] = v; }
+    bool SetInt(std::string_view key, std::int32_t v) override {
+        values[std::string(key)] = v;
+        return true;
+    }
 };
 }  // namespace
 

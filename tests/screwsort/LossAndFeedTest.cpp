@@ -9,7 +9,7 @@ using namespace screwsort;
 using namespace screwsort::rules;
 
 namespace {
-constexpr BinderType G = BinderType::Genral;
+constexpr BinderType G = BinderType::General;
 constexpr BinderType Star = BinderType::StartHead;
 
 std::vector<SlotState> BarOf(std::vector<std::pair<ColorName, BinderType>> screws, int size,

@@ -7,7 +7,7 @@ using namespace screwsort;
 using namespace screwsort::rules;
 
 namespace {
-constexpr BinderType G = BinderType::Genral;
+constexpr BinderType G = BinderType::General;
 constexpr BinderType Star = BinderType::StartHead;
 
 ScrewInSlot Screw(int id, ColorName c, BinderType t = G, bool landed = true) { return {id, c, t, landed}; }

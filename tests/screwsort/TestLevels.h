@@ -22,11 +22,11 @@ inline PlateDef SquarePlate(const char* name, geom::Vec2 c, double half, std::ve
     return p;
 }
 
-inline ScrewDef S(int hole, ColorName c, BinderType t = BinderType::Genral) { return {hole, c, t}; }
+inline ScrewDef S(int hole, ColorName c, BinderType t = BinderType::General) { return {hole, c, t}; }
 
 inline BoxData Box(ColorName c, std::vector<BinderType> slots) { return {c, std::move(slots)}; }
 inline std::vector<BinderType> Plain(int n) {
-    return std::vector<BinderType>(static_cast<std::size_t>(n), BinderType::Genral);
+    return std::vector<BinderType>(static_cast<std::size_t>(n), BinderType::General);
 }
 
 inline LevelTemplate MakeLevel(std::vector<LayerDef> layers, std::vector<BoxData> boxes, int bar) {

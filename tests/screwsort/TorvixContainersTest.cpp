@@ -23,8 +23,8 @@ void ExpectXs(const std::vector<float>& got, const std::vector<float>& want) {
     for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-4) << "slot " << i;
 }
 
-const std::vector<BinderType> kStarThird{BinderType::Genral, BinderType::Genral, BinderType::StartHead,
-                                         BinderType::Genral};
+const std::vector<BinderType> kStarThird{BinderType::General, BinderType::General, BinderType::StartHead,
+                                         BinderType::General};
 
 LevelTemplate ThreeBoxes() {
     std::vector<ScrewDef> screws;

@@ -13,7 +13,7 @@ using namespace screwsort::testing;
 
 namespace {
 
-const std::vector<BinderType> kStarMiddle{BinderType::Genral, BinderType::StartHead, BinderType::Genral};
+const std::vector<BinderType> kStarMiddle{BinderType::General, BinderType::StartHead, BinderType::General};
 
 int SlotScrew(const std::vector<json>& slots, std::size_t i) { return slots.at(i)["screw"]; }
 

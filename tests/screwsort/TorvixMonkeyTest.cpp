@@ -87,8 +87,12 @@ TEST(Torvix_Monkey, RandomTapsKeepEveryScrewInExactlyOnePlace) {
             x = s->x + std::uniform_real_distribution<float>(-12, 12)(rng);
             y = s->y + std::uniform_real_distribution<float>(-12, 12)(rng);
         } else {
-            x = std::uniform_real_distribution<float>(0, 1080)(rng);
-            y = std::uniform_real_distribution<float>(0, 1920)(rng);
+            // Anywhere but the shell's home and settings buttons at the top left, which leave
+            // the puzzle or cover it.
+            do {
+                x = std::uniform_real_distribution<float>(0, 1080)(rng);
+                y = std::uniform_real_distribution<float>(0, 1920)(rng);
+            } while (x < 220 && y < 440);
         }
         game.Ok("tap " + std::to_string(x) + " " + std::to_string(y));
         const int pause = std::uniform_int_distribution<int>(0, 6)(rng);

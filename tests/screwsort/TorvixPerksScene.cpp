@@ -115,7 +115,7 @@ TEST(Torvix_Perks, TheMagnetFailsWhenTheRightmostFreeSlotFindsNoScrew) {
     // the shipped levels never leave such a board, so the fixture takes that screw away.
     Game game(LooseLevel({S(0, ColorName::Red), S(0, ColorName::Yellow), S(0, ColorName::Red),
                           S(0, ColorName::Yellow, BinderType::StartHead)},
-                         {Box(ColorName::Yellow, {BinderType::Genral, BinderType::StartHead}),
+                         {Box(ColorName::Yellow, {BinderType::General, BinderType::StartHead}),
                           Box(ColorName::Red, Plain(2))},
                          5),
               3, 0, {"TotalMagnets int 1"});

@@ -19,7 +19,7 @@ TEST(ScrewRules_Vocabulary, StoredValuesNeverChange) {
         EXPECT_EQ(ToInt(c), v) << ToString(c);
         EXPECT_EQ(ColorNameFromInt(v), c);
     }
-    EXPECT_EQ(static_cast<int>(BinderType::Genral), 0);
+    EXPECT_EQ(static_cast<int>(BinderType::General), 0);
     EXPECT_EQ(static_cast<int>(BinderType::StartHead), 1);
     EXPECT_EQ(static_cast<int>(BoxState::Moving), 0);
     EXPECT_EQ(static_cast<int>(BoxState::NotMoving), 1);

@@ -83,7 +83,7 @@ std::vector<BoxData> PlanBoxes(int screwCount, const LevelRecipe& r, SplitMixRan
     for (int i = 0; i < k; ++i)
         for (int cap : Partition(counts[static_cast<std::size_t>(i)], r.mixedCapacities, rng))
             boxes.push_back({colors[static_cast<std::size_t>(i)],
-                             std::vector<BinderType>(static_cast<std::size_t>(cap), BinderType::Genral)});
+                             std::vector<BinderType>(static_cast<std::size_t>(cap), BinderType::General)});
     Shuffle(boxes, rng);
     // Two boxes of one colour in a row feel like a repeat; split them where another colour fits.
     for (std::size_t i = 1; i < boxes.size(); ++i) {
@@ -104,7 +104,7 @@ std::vector<BoxData> PlanBoxes(int screwCount, const LevelRecipe& r, SplitMixRan
             auto& slots = boxes[order[i]].busSlots;
             std::vector<std::size_t> plain;
             for (std::size_t s = 0; s < slots.size(); ++s)
-                if (slots[s] == BinderType::Genral) plain.push_back(s);
+                if (slots[s] == BinderType::General) plain.push_back(s);
             if (plain.size() < 2) continue;  // keep at least one ordinary slot per box
             slots[plain[static_cast<std::size_t>(rng.Range(0, static_cast<int>(plain.size())))]] =
                 BinderType::StartHead;
@@ -120,12 +120,12 @@ std::vector<int> RandomRemovalOrder(const LevelTemplate& layout, SplitMixRandom&
     for (LayerDef& l : plain.layers)
         for (PlateDef& p : l.plates)
             for (ScrewDef& s : p.screws) {
-                s = {s.hole, ColorName::Red, BinderType::Genral};
+                s = {s.hole, ColorName::Red, BinderType::General};
                 ++n;
             }
     // One box that takes everything: every tap lands in it, so only the geometry decides.
     plain.levelData.boxData = {
-        {ColorName::Red, std::vector<BinderType>(static_cast<std::size_t>(n), BinderType::Genral)}};
+        {ColorName::Red, std::vector<BinderType>(static_cast<std::size_t>(n), BinderType::General)}};
     rules::Board board(plain);
     std::vector<int> order;
     while (board.Status() == rules::LevelStatus::Playing) {
@@ -215,7 +215,7 @@ LevelTemplate BuildLayout(const LevelRecipe& recipe, std::vector<std::string>& e
             for (std::size_t h = 0; h < w.shape.holes.size(); ++h)
                 if (w.keep[h]) p.holes.push_back(w.shape.holes[h]);
             for (std::size_t h = 0; h < p.holes.size(); ++h)
-                p.screws.push_back({static_cast<int>(h), ColorName::Global, BinderType::Genral});
+                p.screws.push_back({static_cast<int>(h), ColorName::Global, BinderType::General});
             for (const std::string& e : ValidatePlateShape(p))
                 errors.push_back("level " + level.name + ": " + e);
             layer.plates.push_back(std::move(p));

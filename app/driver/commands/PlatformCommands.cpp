@@ -1,4 +1,4 @@
-// pref get/set, ads (the scripted double), analytics and links, answered as JSON.
+// pref get/set/delete/status, ads (the scripted double), analytics and links, answered as JSON.
 #include "app/driver/commands/PlatformCommands.h"
 
 #include <cmath>
@@ -15,7 +15,22 @@ json PrefValueJson(const std::optional<platform::PrefValue>& v) {
     return std::visit([](const auto& x) { return json(x); }, *v);
 }
 
+// Where values go now: "disk", "read-only" (saved values shown, nothing kept) or "memory".
+json PrefStatus(const platform::PreferenceStore& prefs) {
+    const platform::PreferenceStatus st = prefs.Status();
+    return json{{"ok", true},
+                {"storage", st.persistent ? "disk"
+                            : st.readOnly ? "read-only"
+                                          : "memory"},
+                {"persistent", st.persistent},
+                {"readOnly", st.readOnly},
+                {"unsaved", st.unsaved},
+                {"warning", st.warning},
+                {"movedAside", st.movedAsidePath}};
+}
+
 json Pref(platform::PreferenceStore& prefs, const Args& a) {
+    if (a.size() == 1 && a[0] == "status") return PrefStatus(prefs);
     if (a.size() == 2 && a[0] == "get") {
         std::optional<platform::PrefValue> v = prefs.GetValue(a[1]);
         json r{{"ok", true}, {"value", PrefValueJson(v)}, {"set", v.has_value()}};
@@ -43,10 +58,14 @@ json Pref(platform::PreferenceStore& prefs, const Args& a) {
         } else {
             return Fail("type must be int, float or string");
         }
-        if (!stored) return Fail("the store refused " + key + " (see log)");
+        if (!stored) {
+            const std::string why = prefs.Status().warning;
+            return Fail(key + " was not saved to the disk (kept for this run)" +
+                        (why.empty() ? "" : ": " + why));
+        }
         return Ok();
     }
-    return Fail("usage: pref get KEY | pref set KEY int|float|string VALUE | pref delete KEY");
+    return Fail("usage: pref get KEY | pref set KEY int|float|string VALUE | pref delete KEY | pref status");
 }
 }  // namespace
 

@@ -258,7 +258,11 @@ std::vector<RaycastHit2D> PhysicsSystem::RaycastAll(Vec2 origin, Vec2 direction,
     for (b2Fixture* f : inside.found)
         if (f->TestPoint(ToB2(origin))) keep(ColliderOf(f), origin, -dir, 0);
 
-    if (distance > 0) {
+    // Far from the origin a short ray can round to no length at all (1 mm at 1e9 m), which Box2D
+    // cannot cast; such a ray is only the point test above.
+    const b2Vec2 from = ToB2(origin), to = ToB2(origin + dir * distance);
+    const bool castable = std::isfinite(to.x) && std::isfinite(to.y) && (to - from).LengthSquared() > 0.0f;
+    if (distance > 0 && castable) {
         struct RayCollector : b2RayCastCallback {
             std::function<void(b2Fixture*, b2Vec2, b2Vec2, float)> onHit;
             float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
@@ -269,7 +273,7 @@ std::vector<RaycastHit2D> PhysicsSystem::RaycastAll(Vec2 origin, Vec2 direction,
         ray.onHit = [&](b2Fixture* f, b2Vec2 p, b2Vec2 n, float fraction) {
             keep(ColliderOf(f), FromB2(p), FromB2(n), fraction * distance);
         };
-        impl_->world.RayCast(&ray, ToB2(origin), ToB2(origin + dir * distance));
+        impl_->world.RayCast(&ray, from, to);
     }
 
     for (auto& [c, h] : best) hits.push_back(h);

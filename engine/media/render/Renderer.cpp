@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/media/render/ClipGeometry.h"
 #include "engine/media/render/SurfaceConvert.h"
 
 namespace eng {
@@ -114,6 +115,14 @@ void Renderer::Draw(Texture* texture, const Vertex* v, size_t vertexCount, const
     batchTexture_ = texture;
     batchSdlTexture_ = sdlTex;
     batchBlend_ = blend;
+    // Far outside the target: cut to a margin around it first (see ClipGeometry.h).
+    constexpr float kFar = 2048, kMargin = 64;
+    const Vec2 size = logicalSize();
+    if (ReachesFar(v, vertexCount, {0, 0, size.x, size.y}, kFar)) {
+        ClipTriangles(v, indices, indexCount,
+                      {-kMargin, -kMargin, size.x + 2 * kMargin, size.y + 2 * kMargin}, verts_, indices_);
+        return;
+    }
     int base = static_cast<int>(verts_.size());
     verts_.insert(verts_.end(), v, v + vertexCount);
     for (size_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);

@@ -152,7 +152,7 @@ SDL_Texture* Texture::Upload(Renderer& renderer) {
 // ---- SDL surface conversions ----
 
 std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* surface) {
-    if (!surface) return nullptr;
+    if (!surface || surface->w <= 0 || surface->h <= 0) return nullptr;  // no pixels, no texture
     SDL_Surface* conv = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!conv) return nullptr;
     std::vector<uint8_t> rgba(size_t(conv->w) * conv->h * 4);

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/media/audio/AudioClip.h"
 #include "engine/media/render/Texture.h"
+#include "engine/media/resources/PngPicture.h"
 
 namespace eng::Resources {
 namespace fs = std::filesystem;
@@ -178,8 +179,10 @@ std::optional<nlohmann::json> LoadJson(std::string_view path, int maxDepth) {
 std::shared_ptr<Texture> LoadTexture(std::string_view path) {
     auto file = Locate(F().assets, path, {".png"});
     if (!file) return nullptr;
+    auto bytes = ReadWhole(*file, path);
+    if (!bytes) return nullptr;
     std::string error;
-    auto texture = Texture::Load(file->string(), &error);
+    auto texture = DecodePng(*bytes, kMaxPictureSide, &error);
     if (!texture) {
         Fail(path, Str("is not a readable image (", error, ")"));
         return nullptr;

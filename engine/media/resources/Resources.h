@@ -52,7 +52,8 @@ bool Exists(std::string_view path);
 std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
 std::optional<std::string> LoadText(std::string_view path);  // also tries .txt, .json
 std::optional<nlohmann::json> LoadJson(std::string_view path, int maxDepth = kMaxJsonDepth);  // .json
-std::shared_ptr<Texture> LoadTexture(std::string_view path);  // .png; null on failure
+// PNG only (by its signature), at most kMaxPictureSide a side; null with a logged reason otherwise.
+std::shared_ptr<Texture> LoadTexture(std::string_view path);  // .png
 std::shared_ptr<AudioClip> LoadClip(std::string_view path);   // .wav, .ogg; null on failure
 // File names (with extension) directly inside an asset folder, sorted; optionally one extension.
 std::vector<std::string> List(std::string_view folder, std::string_view extension = "");

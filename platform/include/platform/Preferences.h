@@ -25,11 +25,13 @@ namespace platform {
 using PrefValue = std::variant<std::int32_t, float, std::string>;
 
 // What the UI may show about the store: whether values survive this run and,
-// when something went wrong at open, a sentence for the player.
+// when something went wrong, a sentence for the player.
 struct PreferenceStatus {
     bool persistent = true;      // false: values live in memory for this run only
     std::string warning;         // empty when all is well
     std::string movedAsidePath;  // a damaged file that was renamed at open, if any
+    bool readOnly = false;       // the saved file was read but cannot be written
+    bool unsaved = false;        // values changed since the disk last took a write
 };
 
 class PreferenceStore {
@@ -42,8 +44,10 @@ public:
     // The stored value whatever its type (for the driver's dumps).
     virtual std::optional<PrefValue> GetValue(std::string_view key) = 0;
 
-    // Each returns true when the value is stored as the status promises
-    // (on disk for a persistent store). On false the failure was logged.
+    // Each returns true only when the value will still be there after a
+    // restart. On false the value is kept for this run (reads answer it) and
+    // the failure was logged; a store that fell back to memory keeps trying
+    // the disk on later writes and writes every kept value back once it can.
     virtual bool SetInt(std::string_view key, std::int32_t value) = 0;
     virtual bool SetFloat(std::string_view key, float value) = 0;
     virtual bool SetString(std::string_view key, std::string_view value) = 0;
@@ -71,6 +75,7 @@ public:
     float GetFloat(std::string_view key, float defaultValue) override;
     std::string GetString(std::string_view key, std::string_view defaultValue) override;
     std::optional<PrefValue> GetValue(std::string_view key) override;
+    // Sets answer Status().persistent: true for the test double, false for a fallback.
     bool SetInt(std::string_view key, std::int32_t value) override;
     bool SetFloat(std::string_view key, float value) override;
     bool SetString(std::string_view key, std::string_view value) override;
@@ -100,11 +105,20 @@ struct SqliteStoreOptions {
     // The file may not grow past this (a runaway loop of new keys cannot fill
     // the disk); a set beyond it fails and the store goes on in memory.
     std::int64_t maxBytes = 64ll * 1024 * 1024;
+    // While the disk refuses writes, later writes try it again at most this
+    // often (seconds); the writes between fail at once. Each try writes every
+    // kept value, so a store grown to maxBytes must not retry on every set.
+    double retrySeconds = 2.0;
+    // SQLite VFS to open the file with; empty for the default (tests pass a
+    // shim that fails writes as a full disk would).
+    std::string vfs;
 };
 
-// Opens (or creates) the store in dataDir. Never fails: a damaged file is moved
-// aside (renamed with a time stamp) and a fresh store starts; a folder that
-// cannot be used gives a store in memory whose Status() carries the warning.
+// Opens (or creates) the store in dataDir. Never fails: a damaged, empty or
+// foreign file is moved aside untouched (renamed with a time stamp) and a fresh
+// store starts; a file that can be read but not written is read into memory
+// (saved progress still shows); a folder that cannot be used gives a store in
+// memory. Status() carries the warning for the player in each case.
 std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::string& dataDir,
                                                      const SqliteStoreOptions& options = {});
 

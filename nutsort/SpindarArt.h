@@ -1,0 +1,35 @@
+// The Spindar scene's procedural art: nuts, screws, multi nuts, the teal backdrop and HUD
+// pieces, each a ShapeDef rasterised once and cached. Pieces that take a colour are drawn in
+// light greys and tinted by their renderer, so one texture serves every colour.
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/media/render/ShapeDef.h"
+#include "engine/media/render/SpriteRenderer.h"
+
+namespace nutsort::art {
+
+// The hexagon's width in world units, where nuts sit 7.14 apart (Spindar::xOffset).
+inline constexpr float kNutSize = 6.9f;
+
+eng::ShapeDef NutHex();      // tinted: bevelled hexagon
+eng::ShapeDef NutHole();     // the threaded hole in the middle, drawn dark
+eng::ShapeDef MultiNut();    // an open multi nut: a rainbow-rimmed silver hexagon
+eng::ShapeDef MultiNutAd();  // a locked one: gold, with a padlock drawn on top (Padlock)
+eng::ShapeDef Padlock();
+eng::ShapeDef PadlockShackle();
+eng::ShapeDef ScrewHead();    // tinted round head with a metallic rim
+eng::ShapeDef ScrewSlot();    // the cross in the head, drawn dark
+eng::ShapeDef ScrewBody();    // tinted collar under the head
+eng::ShapeDef ScrewThread();  // tinted threaded rod, seen while lifted
+eng::ShapeDef ScrewShadow();  // soft shadow on the nut under a lifted screw
+
+eng::ShapeDef Background();
+eng::ShapeDef Glow(eng::Color c);
+eng::ShapeDef StarShape(float size, bool filled);
+
+// A child object showing `def` at `worldSize`, on the "Default" layer at `order`.
+eng::SpriteRenderer* AddSprite(eng::GameObject* parent, const char* name, const eng::ShapeDef& def,
+                               eng::Vec2 worldSize, eng::Vec3 localPos, int order);
+
+}  // namespace nutsort::art

@@ -1,0 +1,43 @@
+// Objects are wired here; the controller frames the camera and lays the backdrop once it knows the
+// level's size.
+#include "nutsort/SpindarScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/media/render/Camera.h"
+#include "nutsort/GamePlayUI.h"
+#include "nutsort/NutTemplate.h"
+#include "nutsort/SFXManager.h"
+#include "nutsort/Spindar.h"
+#include "nutsort/SpindarArt.h"
+#include "nutsort/Timer.h"
+
+namespace nutsort {
+
+using eng::Color;
+
+namespace {}  // namespace
+
+void BuildSpindarScene(eng::Engine& e) {
+    eng::GameObject* camGo = e.CreateObject("Main Camera");
+    camGo->tag = "MainCamera";
+    auto* cam = camGo->AddComponent<eng::Camera>();
+    cam->orthographicSize = 40;
+    cam->backgroundColor = Color::Hex(0x1b6e70);
+    camGo->transform().SetLocalPosition({0, 0, -10});
+
+    RegisterNutTemplate(e);
+
+    eng::GameObject* board = e.CreateObject("Board");
+    eng::GameObject* timerGo = e.CreateObject("Timer");
+    auto* timer = timerGo->AddComponent<Timer>();
+
+    eng::GameObject* gmGo = e.CreateObject("Spindar");
+    auto* gm = gmGo->AddComponent<Spindar>();
+    gm->mainCamera = cam;
+    gm->levelParent = board;
+    gm->timerController = timer;
+    gm->gamePlayUI = BuildSpindarHud(e, gm, timer);
+    CreateSFXManager(e);
+}
+
+}  // namespace nutsort

@@ -1,0 +1,97 @@
+// Vector pictures: fills drawn in layer order in one geometry call, the checkerboard on grey
+// shapes, textured fills through their transform, and changes shown only on hand-over.
+#include "RenderFixture.h"
+#include "engine/media/render/VectorPicture.h"
+
+using namespace testing_render;
+
+namespace {
+
+VectorShape Square(float x, float y, float s, Rgba8 c) {
+    VectorShape sh;
+    sh.vertices = {{x, y}, {x + s, y}, {x + s, y + s}, {x, y + s}};
+    sh.indices = {0, 1, 2, 0, 2, 3};
+    sh.bounds = {x, y, s, s};
+    sh.fill.color = c;
+    return sh;
+}
+
+// World point to reference pixel for the fixture's camera (size 5: 192 px per unit).
+Vec2 Px(float x, float y) { return {540 + 192 * x, 960 - 192 * y}; }
+
+class Render_VectorPicture : public HeadlessScene {
+protected:
+    Render_VectorPicture() {
+        AddCamera(5);
+        auto a = std::make_shared<VectorAsset>();
+        a->bounds = {-2, -2, 4, 4};
+        a->layers.push_back({"base", {Square(-2, -2, 4, {220, 30, 30, 255})}});
+        VectorShape grey = Square(0, 0, 1.5f, {20, 200, 20, 255});
+        grey.fill.grey = true;
+        a->layers.push_back({"candidate", {grey}});
+        VectorShape tex = Square(-1.5f, -1.5f, 1, {255, 255, 255, 255});
+        tex.fill.type = VectorFillType::Texture;
+        tex.fill.transform = {1, 0, 0, 1, 1.5f, 1.5f};  // the square onto one texture width
+        a->layers.push_back({"textured", {tex}});
+        a->layers.push_back({"outline", {Square(0.6f, 0.6f, 0.3f, {0, 0, 0, 255})}});
+        asset = a;
+        GameObject* go = engine.CreateObject("Picture");
+        pic = go->AddComponent<VectorPictureRenderer>();
+        auto checker = Texture::Create(32, 32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                checker->SetPixel(x, y,
+                                  ((x / 4 + y / 4) % 2 == 0) ? Color::RGB8(250, 250, 250, 250)
+                                                             : Color::RGB8(50, 50, 50, 50));
+        pic->SetCheckerTexture(checker, 4);
+        auto halves = Texture::Create(16, 16);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) halves->SetPixel(x, y, x < 8 ? Color(0, 1, 0) : Color(0, 0, 1));
+        pic->SetOverlayTexture(halves);
+        pic->ReplaceAsset(asset);
+    }
+    std::shared_ptr<VectorAsset> asset;
+    VectorPictureRenderer* pic = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Render_VectorPicture, LayersInOrderInOneCall) {
+    auto f = Frame();
+    EXPECT_TRUE(Near(At(*f, Px(-1.8f, 1.8f)), {220, 30, 30, 255})) << At(*f, Px(-1.8f, 1.8f));
+    // The outline above the highlighted shape stays on top of it.
+    EXPECT_TRUE(Near(At(*f, Px(0.75f, 0.75f)), {0, 0, 0, 255})) << At(*f, Px(0.75f, 0.75f));
+    // The textured square shows the texture's halves, tinted white.
+    EXPECT_TRUE(Near(At(*f, Px(-1.3f, -1.0f)), {0, 255, 0, 255}, 30)) << At(*f, Px(-1.3f, -1.0f));
+    EXPECT_TRUE(Near(At(*f, Px(-0.7f, -1.0f)), {0, 0, 255, 255}, 30)) << At(*f, Px(-0.7f, -1.0f));
+    Frame();  // stats are for the frame before
+    EXPECT_EQ(render->renderer().stats().geometryCalls, 1);
+}
+
+TEST_F(Render_VectorPicture, GreyShapesShowTheCheckerboard) {
+    auto f = Frame();
+    // Along a row of the highlighted square both the light and the dark squares appear (blended
+    // over the red base by their alpha).
+    int light = 0, dark = 0;
+    for (float x = 0.05f; x < 0.55f; x += 0.01f) {
+        Rgb c = At(*f, Px(x, 0.3f));
+        if (c.g > 200) ++light;
+        if (c.g < 60) ++dark;
+        EXPECT_FALSE(Near(c, {20, 200, 20, 255})) << "the fill colour shows through the highlight";
+    }
+    EXPECT_GT(light, 5);
+    EXPECT_GT(dark, 5);
+}
+
+TEST_F(Render_VectorPicture, FillChangesShowOnHandOver) {
+    Frame();
+    asset->layers[0].shapes[0].fill.color = {250, 220, 0, 255};
+    asset->layers[1].shapes[0].fill.grey = false;
+    auto before = Frame();
+    EXPECT_TRUE(Near(At(*before, Px(-1.8f, 1.8f)), {220, 30, 30, 255}));
+    pic->ReplaceAsset(asset);
+    auto after = Frame();
+    EXPECT_TRUE(Near(At(*after, Px(-1.8f, 1.8f)), {250, 220, 0, 255})) << At(*after, Px(-1.8f, 1.8f));
+    EXPECT_TRUE(Near(At(*after, Px(0.3f, 0.3f)), {20, 200, 20, 255})) << At(*after, Px(0.3f, 0.3f));
+    EXPECT_EQ(pic->rebuilds(), 2);
+}
