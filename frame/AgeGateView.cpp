@@ -40,8 +40,8 @@ void BuildProfile(Engine& e, GameObject* panel, ProfileManager* pm) {
     big.outlineColor = Color::Hex(0x2b1a8f, 0.95f);
     ui::Label(&ui::Rect(e, "Welcome", panel, ui::kTop, {0, -240}, {960, 150})->gameObject(), "Welcome!", big);
 
-    GameObject* card = &ui::Rect(e, "Profile", panel, ui::kBottom, {0, 250}, {860, 330})->gameObject();
-    ui::Shape(card, ui::PanelShape(860, 330));
+    GameObject* card = &ui::Rect(e, "Profile", panel, ui::kBottom, {0, 220}, {860, 300})->gameObject();
+    ui::Shape(card, ui::PanelShape(860, 300));
     GameObject* avatar = &ui::Rect(e, "Avatar", card, ui::kLeft, {130, 30}, {170, 170})->gameObject();
     ShapeDef face = ShapeDef::Circle(170, Color::Hex(0xffd23f));
     face.bevelWidth = 10;
@@ -96,7 +96,7 @@ void BuildQuestion(Engine& e, GameObject* panel, ProfileManager* pm) {
                                   {.name = "Question",
                                    .backdropAlpha = 0,
                                    .panelName = "Box",
-                                   .panel = {ui::kCentre, {0, 50}, {880, 1080}},
+                                   .panel = {ui::kCentre, {0, -10}, {880, 1080}},
                                    .title = {.text = "How old are you?"},
                                    .body = "Tell us your age so the app shows what suits you.",
                                    .bodyPlace = {ui::kTop, {0, -190}, {760, 120}},
