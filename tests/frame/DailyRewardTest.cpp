@@ -128,3 +128,33 @@ TEST(Frame_DailyRewardRules, StoredTextsAndCalendarDays) {
 }
 
 }  // namespace
+
+#ifdef APP_WITH_HOME
+namespace {
+
+// On the hub itself: the gift comes with the next day's first visit and pays into the wallet.
+TEST(Frame_DailyRewardOnHome, TheHubOpensTheGiftOnANewDay) {
+    platform::Services s = platform::MakeTestServices();
+    s.prefs->SetInt("AgeConsent", 1);
+    s.prefs->SetInt("FirstDay_Reward", 1);
+    s.prefs->SetString("PreviousDateTime", "03/09/2027 10:00:00");
+    testsupport::GameHarness game("Demo", 1, std::move(s));
+    game.Ok("clock set 2027-03-09T18:00");
+    game.Ok("scene Home");
+    game.Ok("wait 1");
+    EXPECT_FALSE(framestub::Node(game, "Canvas/DailyRewardPanel").value("activeInHierarchy", true));
+    game.Ok("clock set 2027-03-10T08:00");
+    game.Ok("scene Home");
+    game.Ok("wait 1");
+    ASSERT_TRUE(framestub::Node(game, "Canvas/DailyRewardPanel").value("activeInHierarchy", false));
+    if (const char* dir = std::getenv("SHOTS_DIR"))
+        game.Ok("screenshot " + std::string(dir) + "/home-reward.png");
+    game.Ok("click Canvas/DailyRewardPanel/Box/Claim");
+    game.Ok("wait 4");
+    EXPECT_EQ(game.Ok("pref get Coins")["value"], 35);
+    // The hub's own buttons work again once the panel has gone.
+    game.Ok("click Canvas/Play");
+}
+
+}  // namespace
+#endif
