@@ -12,6 +12,7 @@ public:
     eng::Ref<eng::Text> _ageText;  // the label on the slider's handle
     eng::Tween _scaleTween;        // the label's running scale tween
 
+    bool WantsPointerEvents() const override { return true; }
     void OnPointerDown(const eng::PointerEvent&) override;
     void OnPointerUp(const eng::PointerEvent&) override;
     void Inspect(eng::Inspector& in) const override;

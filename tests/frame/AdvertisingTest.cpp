@@ -101,7 +101,7 @@ TEST(Frame_AgeGate, ALaterOptionMovesTheCheckMarkAndStoresFifteen) {
     json age = framestub::Node(game, "Ads Scripts/AgeGate/ProfilePanel/Profile/Age");
     bool found = false;
     for (auto& c : age["components"])
-        if (c["type"] == "Text") found = c["fields"]["text"] == "15";
+        if (c["type"] == "Text") found = found || c["fields"]["text"] == "15";
     EXPECT_TRUE(found) << age.dump();
 }
 
