@@ -12,6 +12,7 @@
 #include "app/driver/commands/EventCommands.h"
 #include "app/StoreWarning.h"
 #include "app/driver/commands/FrameCommands.h"
+#include "app/driver/commands/ClockCommands.h"
 #include "app/driver/commands/PrefDefaults.h"
 #include "app/driver/commands/PlatformCommands.h"
 #include "engine/core/Log.h"
@@ -80,6 +81,7 @@ void AppHost::Init() {
     driver_ = std::make_unique<Driver>(engine_);
     AddPlatformCommands(*driver_, services_);
     AddFrameCommands(*driver_);
+    AddClockCommands(*driver_);
     feed_->AddCommand(*driver_);
     AddColouringCommands(*driver_, engine_);
     engine_.AddSystem(std::make_unique<ServiceTicker>(services_));
@@ -96,8 +98,8 @@ AppHost::~AppHost() {
 }
 
 bool AppHost::Start(std::string& error) {
-    if (services_.crashes) services_.crashes->Start();
-    if (services_.analytics) services_.analytics->SetCollectionEnabled(true);
+    // Crash reports and analytics collection start with the advertising objects, once their
+    // dependency check passes (frame::AdManager).
     if (services_.prefs && !services_.prefs->Status().warning.empty())
         eng::Log::Warning(services_.prefs->Status().warning);
     if (!media_->Open(*driver_, error)) return false;

@@ -3,6 +3,8 @@
 
 #include "engine/media/audio/AudioSource.h"
 #include "frame/AdManager.h"
+#include "frame/AgeGateView.h"
+#include "frame/VideoAdsManager.h"
 #include "frame/ui/Kit.h"
 #include "frame/GlobalValues.h"
 #include "frame/LoadingOverlay.h"
@@ -51,6 +53,10 @@ void CreateAdsScripts(Engine& e) {
     e.DontDestroyOnLoad(go);
     go->AddComponent<AdManager>();
     go->AddComponent<PlayerTracker>();
+    CreateAgeGate(e, go);  // the start-up opens it when the age is not yet known
+    // The persistent "Ads" object with the cross-promotion video panel every screen may open.
+    RegisterVideoAdTemplates(e);
+    go->AddComponent<MyAds>();
 }
 
 void CreatePanels(Engine& e) {

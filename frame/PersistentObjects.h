@@ -1,4 +1,4 @@
-// The three objects that outlive every scene load: "Sound Manager", "Ads Scripts" and
+// The three objects that outlive every scene load: "Sound Manager", "Ads Scripts" (with the age gate) and
 // "DontDestroyPanels" (with the loading overlay and the persistent toast).
 #pragma once
 #include "engine/core/Engine.h"

@@ -9,6 +9,7 @@
 #include "frame/AnimationController.h"
 #include "frame/CloseOnBack.h"
 #include "frame/Animations.h"
+#include "frame/DailyRewardView.h"
 #include "frame/ToastView.h"
 #include "frame/WalletView.h"
 #include "frame/ui/Kit.h"
@@ -231,6 +232,8 @@ void BuildHomeScene(eng::Engine& e) {
     // The wallet outlives scene loads; a screen that hid it (the puzzle) leaves it hidden.
     if (eng::GameObject* wallet = e.Find("Coins Wallet")) wallet->SetActive(true);
     frame::CreateCoinsWallet(e);
+    // Last, so the gift panel opens over everything of the hub when a new day has begun.
+    frame::CreateDailyReward(e, canvas);
 
     auto* lively = canvas->AddComponent<frame::AnimationController>();
     lively->PlayButton = &play->gameObject();

@@ -129,6 +129,12 @@ public:
     void SetApplicationPaused(bool paused);
     bool applicationPaused() const { return paused_; }
 
+    // Reference pixels at the bottom of the screen kept for the app's own strip (an advert
+    // banner): root screen canvases and cameras lay out in the area above it, so nothing a
+    // screen places hides under the strip. 0 (the default) leaves the whole screen to them.
+    void SetReservedBottom(float pixels) { reservedBottom_ = pixels > 0 ? pixels : 0; }
+    float reservedBottom() const { return reservedBottom_; }
+
     // The game asks to end the run (the exit dialog's "yes"); the loop that drives the engine
     // stops after the current frame or script line.
     void RequestQuit() { quitRequested_ = true; }
@@ -180,6 +186,7 @@ private:
     std::vector<std::function<void(const std::string&)>> sceneLoadedListeners_;
     std::string activeScene_;
     bool paused_ = false;
+    float reservedBottom_ = 0;
     bool quitRequested_ = false;
     double fixedAccumulator_ = 0;
     bool inStartPhase_ = false;

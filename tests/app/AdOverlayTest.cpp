@@ -7,7 +7,7 @@ using nlohmann::json;
 
 namespace {
 platform::Services HouseAdServices() {
-    platform::Services s = platform::MakeTestServices();
+    platform::Services s = testsupport::AnsweredServices();
     platform::HouseAdSettings settings;
     settings.rewarded = {true, 3, 0};  // three seconds, closable at once
     auto house = std::make_unique<platform::HouseAdService>(settings);

@@ -9,7 +9,7 @@ using frame::GlobalValues;
 namespace {
 
 TEST(Frame_Settings, AFreshInstallReadsTheDefaults) {
-    testsupport::GameHarness game("Demo");
+    testsupport::GameHarness game("Demo", 1, platform::MakeTestServices());
     EXPECT_TRUE(GlobalValues::isSoundOn());
     EXPECT_TRUE(GlobalValues::isMusicOn());
     EXPECT_TRUE(GlobalValues::isHapticsOn());

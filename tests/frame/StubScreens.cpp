@@ -140,7 +140,7 @@ void BuildStub(Engine& e, const std::string& name) {
     ui::TouchShape(&floater->gameObject(), ui::CoinShape(80));
     floater->gameObject().AddComponent<frame::FloatingAnimation>();
     GameObject* floaterGo = &floater->gameObject();
-    AddButton(e, canvas, "ToggleFloater", {340, -880},
+    AddButton(e, canvas, "ToggleFloater", {340, -780},
               [floaterGo] { floaterGo->SetActive(!floaterGo->activeSelf()); });
 }
 }  // namespace

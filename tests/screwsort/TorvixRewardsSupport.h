@@ -36,8 +36,11 @@ struct Game {
     Game(const LevelTemplate& level, int currLevel, int coins, const std::vector<std::string>& prefs = {},
          const std::string& dataDir = {})
         : folder(Repeated(level, 20)) {
-        platform::Services services = platform::MakeTestServices();
-        if (!dataDir.empty()) services.prefs = platform::OpenPreferenceStore(dataDir);
+        platform::Services services = testsupport::AnsweredServices();
+        if (!dataDir.empty()) {
+            services.prefs = platform::OpenPreferenceStore(dataDir);
+            services.prefs->SetInt("AgeConsent", 1);  // an answered age question, as above
+        }
         g = std::make_unique<GameHarness>("Demo", 1, std::move(services), dataDir);
         g->Ok("pref set currLevel int " + std::to_string(currLevel));
         g->Ok("pref set TotalCoins int " + std::to_string(coins));

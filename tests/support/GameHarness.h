@@ -18,11 +18,20 @@
 
 namespace testsupport {
 
+// The doubles of an installed app whose age question was answered (no age gate over the screens)
+// and whose banner is off (screens keep the whole height). Tests of a first start, or of the
+// banner, pass platform::MakeTestServices() with what they need.
+inline platform::Services AnsweredServices() {
+    platform::Services s = platform::MakeTestServices();
+    s.prefs->SetInt("AgeConsent", 1);
+    if (s.scriptedAds) s.scriptedAds->SetAvailable(platform::AdKind::kBanner, false);
+    return s;
+}
+
 class GameHarness {
 public:
     explicit GameHarness(const std::string& scene, uint64_t seed = 1,
-                         platform::Services services = platform::MakeTestServices(),
-                         std::string dataDir = {}) {
+                         platform::Services services = AnsweredServices(), std::string dataDir = {}) {
         namespace fs = std::filesystem;
         if (dataDir.empty()) {
             std::random_device rd;

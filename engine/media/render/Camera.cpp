@@ -71,7 +71,9 @@ Camera* Camera::main(const Engine* engine) {
 }
 
 Rect Camera::pixelRect() const {
-    return {rect.x * kRefW, (1 - rect.y - rect.h) * kRefH, rect.w * kRefW, rect.h * kRefH};
+    // The viewport is a fraction of the screen above the engine's reserved bottom strip.
+    const float h = kRefH - std::min(engine().reservedBottom(), kRefH / 2);
+    return {rect.x * kRefW, (1 - rect.y - rect.h) * h, rect.w * kRefW, rect.h * h};
 }
 
 float Camera::aspect() const {

@@ -1,6 +1,7 @@
 // Canvas layout, element collection in drawing order, drawing and UI raycasts.
 #include "engine/media/ui/Canvas.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/media/render/Renderer.h"
 #include "engine/media/ui/CanvasGroup.h"
@@ -34,9 +35,16 @@ void RunLayoutControllers(GameObject* go) {
 }
 }  // namespace
 
+// A root screen canvas spans the screen above the reserved strip: its top stays at the screen's
+// top, so mapping canvas units to the screen needs nothing more.
+Vec2 Canvas::ScreenSize() const {
+    const float reserved = coversReservedBottom ? 0 : std::min(engine().reservedBottom(), kReference.y / 2);
+    return {kReference.x, kReference.y - reserved};
+}
+
 void Canvas::Awake() {
     if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
-    if (isRootCanvas()) rectTransform()->SetRootSize(kReference);
+    if (isRootCanvas()) rectTransform()->SetRootSize(screenSpace() ? ScreenSize() : worldSize_);
 }
 
 void Canvas::OnEnable() {
@@ -62,7 +70,7 @@ void Canvas::SetWorldSize(Vec2 size) { worldSize_ = size; }
 void Canvas::Layout() {
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    if (isRootCanvas()) rt->SetRootSize(screenSpace() ? kReference : worldSize_);
+    if (isRootCanvas()) rt->SetRootSize(screenSpace() ? ScreenSize() : worldSize_);
     rt->ApplyRecursive();
     RunLayoutControllers(&gameObject());
     rt->ApplyRecursive();

@@ -23,6 +23,9 @@ class Canvas : public Drawable, public UiRaycaster {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera;
+    // Screen canvases: also cover the strip the engine reserves at the bottom (the canvas that
+    // draws that strip); the others stop above it.
+    bool coversReservedBottom = false;
 
     // World-space canvases: the root's size in canvas units (screen ones are always 1080 x 1920).
     void SetWorldSize(Vec2 size);
@@ -56,6 +59,7 @@ protected:
     void OnDisable() override;
 
 private:
+    Vec2 ScreenSize() const;
     CameraView RaycastView() const;
     Affine2D ChainTo(const GameObject& go) const;
     void CollectFrom(GameObject* go, const Affine2D& parent, float alpha, std::optional<Rect> clip,
