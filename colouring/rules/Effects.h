@@ -18,3 +18,9 @@ std::string FeedbackMailLink(const std::string& address, const std::string& prod
 std::string UrlEncode(const std::string& s);
 
 }  // namespace colouring
+
+namespace colouring {
+// The store page the rating panel's four and five stars open (the shell's rate-us page).
+inline constexpr const char* kRateUsLink = "https://play.google.com/store/apps/details?id=com.torvixpuzzles.app";
+inline constexpr const char* kProductName = "Torvix Puzzles";
+}  // namespace colouring

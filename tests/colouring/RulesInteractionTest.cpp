@@ -77,10 +77,15 @@ TEST(ColouringAids, RewardsAt40th60thAnd120thRegion) {
         const Earned e = c.Count();
         hints += e.hint;
         buckets += e.bucket;
-        if (i == 40) EXPECT_TRUE(e.hint && !e.bucket);
-        if (i == 60) EXPECT_TRUE(e.bucket && !e.hint);
-        if (i == 120) EXPECT_TRUE(e.hint && e.bucket);
-        if (i == 39 || i == 59 || i == 119) EXPECT_FALSE(e.hint || e.bucket) << i;
+        if (i == 40) {
+            EXPECT_TRUE(e.hint && !e.bucket);
+        } else if (i == 60) {
+            EXPECT_TRUE(e.bucket && !e.hint);
+        } else if (i == 120) {
+            EXPECT_TRUE(e.hint && e.bucket);
+        } else if (i == 39 || i == 59 || i == 119) {
+            EXPECT_FALSE(e.hint || e.bucket) << i;
+        }
     }
     EXPECT_EQ(hints, 3);
     EXPECT_EQ(buckets, 2);
