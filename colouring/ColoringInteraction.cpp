@@ -84,10 +84,11 @@ bool RunTimeColorModifire::coloring(eng::Vec2 screen) {
     eng::Camera* cam = eng::Camera::main(&engine());
     if (!cam || !originalImage || !selectedButton || selectedButtonIndex < 0) return false;
     const eng::Vec2 p = cam->ScreenToWorldPoint(screen);
-    auto* collider = originalImage->gameObject().GetComponent<eng::PolygonCollider2D>();
-    if (!collider || !collider->bounds().Contains(p)) return false;
+    // The picture's outline box (what its collider covers), in picture units: the picture moves
+    // with pans and hints, so test against where it is now.
     const eng::Vec3 origin = originalImage->gameObject().transform().position();
     const Point2 q{p.x - origin.x, p.y - origin.y};
+    if (!asset_->bounds.Contains({q.x, q.y})) return false;
 
     std::vector<std::vector<PickShape<eng::Vec2>>> shapes(asset_->layers.size());
     for (size_t l = 0; l < asset_->layers.size(); ++l)

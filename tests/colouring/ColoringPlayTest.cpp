@@ -1,10 +1,14 @@
 // The colouring screen played as a player does, through the driver: taps and drags on regions,
 // pinches and pans, the next colour, completion with the rating request, effects, custom colours,
 // the tutorial, hints and paint buckets.
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 
 #include "ColoringSupport.h"
 #include "colouring/RunTimeColorModifire.h"
+#include "platform/Preferences.h"
 
 using namespace colouringtest;
 
@@ -14,7 +18,7 @@ constexpr int kSmall = 89;  // 20 regions in 7 colours
 constexpr int kLarge = 17;  // 283 regions
 
 json Fields(GameHarness& g, const std::string& path, const std::string& type) {
-    json a = g.Run("dump " + path + " 0");
+    json a = g.Run("dump \"" + path + "\" 0");
     if (!a.contains("roots")) return nullptr;
     for (const json& c : a["roots"][0]["components"])
         if (c["type"] == type) return c["fields"];
@@ -33,18 +37,21 @@ json Start(GameHarness& g, int n, bool tutorial = false) {
 // The first uncoloured region of the selected colour, or null.
 json NextRegion(GameHarness& g) {
     const int sel = Controller(g)["selectedButtonIndex"];
-    for (const json& r : Regions(g)["regions"])
+    const json all = Regions(g);
+    for (const json& r : all["regions"])
         if (r["group"] == sel && !r["coloured"].get<bool>()) return r;
     return nullptr;
 }
 
 json TapRegion(GameHarness& g, const json& r) {
+    if (getenv("PAINT_DEBUG")) std::cerr << "tap " << r.dump() << " ctl " << Controller(g).dump() << "\n";
     return g.Ok("tap " + std::to_string(r["screen"][0].get<float>()) + " " +
                 std::to_string(r["screen"][1].get<float>()));
 }
 
 bool IsColoured(GameHarness& g, int layer) {
-    for (const json& r : Regions(g)["regions"])
+    const json all = Regions(g);
+    for (const json& r : all["regions"])
         if (r["index"] == layer) return r["coloured"];
     return false;
 }
@@ -69,8 +76,9 @@ TEST(ColoringPlay, TapColoursOnlyTheSelectedColoursRegions) {
     EXPECT_EQ(Controller(g)["selectedButtonIndex"], 0);
     // A region of another colour: nothing happens.
     json other;
-    for (const json& r : Regions(g)["regions"])
-        if (r["group"] != 0) other = r;
+    const json all = Regions(g);
+    for (const json& r : all["regions"])
+        if (r["group"].get<int>() != 0) other = r;
     TapRegion(g, other);
     EXPECT_FALSE(IsColoured(g, other["index"]));
     json mine = NextRegion(g);
@@ -97,7 +105,7 @@ TEST(ColoringPlay, FinishingAColourSelectsTheNextAndWraps) {
     }
     // Finishing the last region completes the picture and selects nothing new.
     for (const json& r : regions["regions"])
-        if (r["group"] == 0) Colour(g, 0, r["label"]);
+        if (r["group"].get<int>() == 0) Colour(g, 0, r["label"]);
     EXPECT_EQ(Controller(g)["selectedButtonIndex"], 0);
     EXPECT_EQ(Controller(g)["totalLayers"], 0);
 }
@@ -117,6 +125,7 @@ TEST(ColoringPlay, WholePictureWithPinchAndDragToCompletion) {
     g.Ok("move 640 1000");
     g.Ok("up 640 1000");
     EXPECT_NE(Cam(g)["picturePosition"], json({0.0, 0.0}));
+    g.Ok("pinch 540 900 700 200 0.5");  // back out so every region is on the screen
     const int total = Controller(g)["totalLayers"];
     EXPECT_EQ(TapRegions(g, total), total);
     json c = Controller(g);
@@ -130,6 +139,8 @@ TEST(ColoringPlay, WholePictureWithPinchAndDragToCompletion) {
     EXPECT_EQ(g.Run("dump Canvas/RatingPanel 0")["roots"][0]["active"], true);
     EXPECT_EQ(g.Run("dump Canvas/TopBar 0")["roots"][0]["active"], false);
     EXPECT_NEAR(Cam(g)["orthographicSize"].get<float>(), 12, 1e-3);  // zoomed out to fit
+    g.Ok("click Canvas/RatingPanel/Panel/Later");
+    g.Run("wait 0.5");
     g.Ok("click Canvas/FinishedBar/Home");
     EXPECT_NEAR(Pref(g, "Image_Percentage" + std::to_string(kSmall))["value"].get<float>(), 100, 1e-3);
 }
@@ -144,12 +155,14 @@ TEST(ColoringPlay, RatingOnlyAtCounts0Or10AndOncePerRun) {
         colouring::RunTimeColorModifire::isShowingRatingPanelFirstTime = true;  // a new app run
         g.Ok("pref set TotalImagesCompleted int " + std::to_string(k.count));
         Start(g, kSmall);
-        for (const json& r : Regions(g)["regions"]) Colour(g, r["group"], r["label"]);
+        const json all = Regions(g);
+        for (const json& r : all["regions"]) Colour(g, r["group"], r["label"]);
         EXPECT_EQ(g.Run("dump Canvas/RatingPanel 0")["roots"][0]["active"], k.shown) << k.count;
         // A second picture finished in the same run never asks.
         g.Ok("pref set TotalImagesCompleted int 0");
         Start(g, kSmall);
-        for (const json& r : Regions(g)["regions"]) Colour(g, r["group"], r["label"]);
+        const json again = Regions(g);
+        for (const json& r : again["regions"]) Colour(g, r["group"], r["label"]);
         EXPECT_EQ(g.Run("dump Canvas/RatingPanel 0")["roots"][0]["active"], false) << k.count;
     }
 }
@@ -170,15 +183,22 @@ TEST(ColoringPlay, ZoomLimitsAndPanLimitsGrowingWithZoom) {
     const float width = at1["maxX"].get<float>() - at1["minX"].get<float>();
     const float expect = (10 - width) / 10 * 0.2f;
     EXPECT_NEAR(Controller(g)["bufferFactor"].get<float>(), expect == 0 ? 0.2f : expect, 1e-4);
-    // Drag far: the picture stops at the limit; zooming out pulls it back inside the shrunken one.
+    // At size 1 a drag moves the picture by the finger's way in world units (1 / 960 per pixel).
     g.Ok("down 200 900");
     for (int x = 250; x <= 1000; x += 50) g.Ok("move " + std::to_string(x) + " 900");
     g.Ok("up 1000 900");
-    EXPECT_NEAR(Cam(g)["picturePosition"][0].get<float>(), at1["maxX"].get<float>(), 1e-3);
+    const float moved = Cam(g)["picturePosition"][0].get<float>();
+    EXPECT_NEAR(moved, 800.0f / 960.0f, 1e-3);
+    // Zooming out pulls it back inside the shrunken limits; at the start size a long drag stops at
+    // the default limit.
     for (int i = 0; i < 6; ++i) g.Ok("pinch 540 900 1000 100 0.3");
     json back = Cam(g);
     EXPECT_NEAR(back["orthographicSize"].get<float>(), 12, 1e-4);
-    EXPECT_LE(back["picturePosition"][0].get<float>(), back["maxX"].get<float>() + 1e-4);
+    EXPECT_NEAR(back["picturePosition"][0].get<float>(), std::min(moved, at12["maxX"].get<float>()), 1e-4);
+    g.Ok("down 100 900");
+    for (int x = 150; x <= 1000; x += 50) g.Ok("move " + std::to_string(x) + " 900");
+    g.Ok("up 1000 900");
+    EXPECT_NEAR(Cam(g)["picturePosition"][0].get<float>(), at12["maxX"].get<float>(), 1e-4);
 }
 
 TEST(ColoringPlay, EffectsAccumulateAndTurnEarlierRegionsIntoTexture) {
@@ -202,11 +222,18 @@ TEST(ColoringPlay, EffectsAccumulateAndTurnEarlierRegionsIntoTexture) {
 }
 
 TEST(ColoringPlay, CustomColourStoredShownAfterRestartAndReset) {
-    const std::string dir = (std::filesystem::temp_directory_path() / "paint-custom-colour").string();
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / ("paint-custom-colour-" + std::to_string(::getpid()))).string();
     std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto services = [&] {
+        platform::Services s = platform::MakeTestServices();
+        s.prefs = platform::OpenPreferenceStore(dir);
+        return s;
+    };
     const std::string key = std::to_string(kSmall) + "_0_Color";
     {
-        GameHarness g("Demo", 1, platform::MakeTestServices(), dir);
+        GameHarness g("Demo", 1, services(), dir);
         Start(g, kSmall);
         g.Ok("click Canvas/BottomBar/Viewport/ButtonList/0");  // the selected colour again: the picker
         g.Run("wait 0.4");
@@ -220,10 +247,18 @@ TEST(ColoringPlay, CustomColourStoredShownAfterRestartAndReset) {
         EXPECT_TRUE(Pref(g, key)["set"].get<bool>());
     }
     {
-        GameHarness g("Demo", 1, platform::MakeTestServices(), dir);
+        GameHarness g("Demo", 1, services(), dir);
         Start(g, kSmall);
         json c = Controller(g);
-        EXPECT_EQ(c["colorList"][0], Pref(g, key)["value"]);  // shown after a restart
+        // Shown after a restart (the palette holds 8-bit channels).
+        auto channels = [](const std::string& text) {
+            float r = 0, gr = 0, b = 0, a = 0;
+            std::sscanf(text.c_str(), "RGBA(%f, %f, %f, %f)", &r, &gr, &b, &a);
+            return std::vector<float>{r, gr, b, a};
+        };
+        const auto shown = channels(c["colorList"][0]), stored = channels(Pref(g, key)["value"]);
+        for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(shown[i], stored[i], 1.0f / 255);
+        EXPECT_NE(c["colorList"][0], "RGBA(0.282, 0.749, 0.890, 1.000)");
         g.Ok("click Canvas/BottomBar/Viewport/ButtonList/0");
         g.Run("wait 0.4");
         g.Ok("click Canvas/ColorPickerPanel/Panel/Reset");
@@ -301,7 +336,8 @@ TEST(ColoringPlay, ABucketFillsTheColoursRemainingRegions) {
     EXPECT_EQ(TapRegions(g, 7), 7);
     g.Ok("click Canvas/TopBar/BucketButton");
     int left = 0;
-    for (const json& r : Regions(g)["regions"])
+    const json all = Regions(g);
+    for (const json& r : all["regions"])
         if (r["group"] == 1 && !r["coloured"].get<bool>()) ++left;
     EXPECT_EQ(left, 0);
     EXPECT_EQ(PrefInt(g, "AvailableBuckets"), 3);
