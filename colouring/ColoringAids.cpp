@@ -64,7 +64,7 @@ void RunTimeColorModifire::TakeHint() {
     eng::GameObject* label = FirstActiveLabel(selectedButtonIndex);
     if (!label) return;
     if (auto* g = Gestures::instance.Get()) g->mouseGesture = Gestures::MouseGesture::gesture;
-    eng::GameObject* pic = pictureHolder && pictureHolder->childCount() ? pictureHolder->GetChild(0) : nullptr;
+    eng::GameObject* pic = pictureRoot();
     eng::Camera* cam = eng::Camera::main(&engine());
     if (pic) {
         const eng::Vec3 w = label->transform().position(), at = pic->transform().localPosition();

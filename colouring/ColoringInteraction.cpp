@@ -287,7 +287,7 @@ void RunTimeColorModifire::OnUpdateTween(float size) {
 void RunTimeColorModifire::ResetWithAnimation() {
     if (!canReset) return;
     eng::Camera* cam = eng::Camera::main(&engine());
-    eng::GameObject* pic = pictureHolder && pictureHolder->childCount() ? pictureHolder->GetChild(0) : nullptr;
+    eng::GameObject* pic = pictureRoot();
     if (!cam || !pic) return;
     canReset = false;
     T::LocalMove(pic, {0, 0, 0}, 0.6f).SetEase(eng::Ease::Linear);
@@ -309,7 +309,7 @@ eng::Vec2 RunTimeColorModifire::GetLayerPosition(bool move, float size) {
     const eng::Vec3 w = label->transform().position();
     if (!move) return {w.x, w.y};
     eng::Camera* cam = eng::Camera::main(&engine());
-    eng::GameObject* pic = pictureHolder && pictureHolder->childCount() ? pictureHolder->GetChild(0) : nullptr;
+    eng::GameObject* pic = pictureRoot();
     if (pic) {
         const eng::Vec3 at = pic->transform().localPosition();
         T::LocalMove(pic, {at.x - w.x, at.y - w.y, 0}, 1);

@@ -180,7 +180,7 @@ void BuildColoringScene(eng::Engine& e) {
                         .place = {ui::kLeft, {118, 0}, {128, 128}},
                         .glyph = "<",
                         .onClick = act(&RunTimeColorModifire::back)});
-    eng::RectTransform* barBack = ui::Rect(e, "PercentageBack", &top->gameObject(), {0.5f, 0.5f}, {-60, 0}, {400, 54});
+    eng::RectTransform* barBack = ui::Rect(e, "PercentageBack", &top->gameObject(), {0.5f, 0.5f}, {-70, 0}, {400, 54});
     eng::ShapeDef track = eng::ShapeDef::Pill(400, 54, Color::Hex(0xdcd6ea));
     track.outlineWidth = 5;
     track.outlineColor = Color::Hex(0x2a1f4a, 0.35f);
@@ -193,9 +193,9 @@ void BuildColoringScene(eng::Engine& e) {
     bar->fillMethod = eng::FillMethod::Horizontal;
     bar->fillAmount = 0;
     eng::GameObject *hintBtn = nullptr, *bucketBtn = nullptr;
-    eng::Text* hints = AidButton(e, &top->gameObject(), "HintButton", {-250, 0}, Color::Hex(0xffb703), "?",
+    eng::Text* hints = AidButton(e, &top->gameObject(), "HintButton", {-90, -170}, Color::Hex(0xffb703), "?",
                                  act(&RunTimeColorModifire::TakeHint), &hintBtn);
-    eng::Text* buckets = AidButton(e, &top->gameObject(), "BucketButton", {-100, 0}, Color::Hex(0x3a86ff), "B",
+    eng::Text* buckets = AidButton(e, &top->gameObject(), "BucketButton", {-90, -320}, Color::Hex(0x3a86ff), "B",
                                    act(&RunTimeColorModifire::TakePaintBucket), &bucketBtn);
     eng::RectTransform* pour = ui::Rect(e, "Pour", bucketBtn, ui::kCentre, {0, 0}, {120, 120});
     eng::Image* pourImg = ui::Shape(&pour->gameObject(), eng::ShapeDef::Circle(120, Color::Hex(0x8ec5ff, 0.7f)));
@@ -205,7 +205,7 @@ void BuildColoringScene(eng::Engine& e) {
     // The done button: review the picture without the numbers.
     eng::Button* done = ui::MakeIconButton(e, canvas,
                                            {.name = "DoneButton",
-                                            .place = {ui::kTopRight, {-90, -340}, {120, 120}},
+                                            .place = {ui::kTopLeft, {90, -360}, {120, 120}},
                                             .kind = ui::ButtonKind::Go,
                                             .glyph = "OK",
                                             .onClick = act(&RunTimeColorModifire::Done)});
@@ -227,8 +227,8 @@ void BuildColoringScene(eng::Engine& e) {
     eng::RectTransform* content = ui::Rect(e, "ButtonList", &view->gameObject(), {0, 0.5f}, {0, 0}, {0, 180});
     content->SetPivot({0, 0.5f});
     scroll->content = eng::Ref<eng::RectTransform>(content);
-    eng::RectTransform* outline = ui::Rect(e, "SelectionOutline", canvas, ui::kCentre, {0, 0}, {172, 172});
-    eng::ShapeDef ring = eng::ShapeDef::Circle(172, Color::White());
+    eng::RectTransform* outline = ui::Rect(e, "SelectionOutline", canvas, ui::kCentre, {0, 0}, {156, 156});
+    eng::ShapeDef ring = eng::ShapeDef::Circle(156, Color::White());
     ring.kind = eng::ShapeKind::Ring;
     ring.ringWidth = 12;
     ui::Shape(&outline->gameObject(), ring);
@@ -377,7 +377,7 @@ void BuildColoringScene(eng::Engine& e) {
     eng::ParticleSystem* btnSparkle = Sparkle(e, canvas, "ButtonParticles", 18);
     eng::GameObject* pool = e.CreateObject("ParticlePool");
     for (int i = 0; i < 6; ++i) Sparkle(e, pool, "Tap", 10);
-    eng::RectTransform* lpIcon = ui::Rect(e, "LongPressIcon", canvas, ui::kTopLeft, {90, -340}, {110, 110});
+    eng::RectTransform* lpIcon = ui::Rect(e, "LongPressIcon", canvas, ui::kTopLeft, {90, -510}, {110, 110});
     ui::Shape(&lpIcon->gameObject(), eng::ShapeDef::Circle(110, Color::Hex(0x34c759)));
     ui::Label(&ui::Rect(e, "Glyph", &lpIcon->gameObject(), ui::kCentre, {0, 0}, {100, 100})->gameObject(), "~", 60);
     lpIcon->gameObject().SetActive(false);

@@ -96,6 +96,7 @@ bool RunTimeColorModifire::InstantiatingObject() {
     // The template's shape: root (ColorList) -> "Image" (renderer, collider) -> canvas -> label
     // root -> groups -> labels; "Image" child 1 the overlay shown with the labels.
     eng::GameObject* root = e.CreateObject(std::to_string(pictureNumber_), pictureHolder);
+    pictureRoot_ = eng::Ref<eng::GameObject>(root);
     auto* list = root->AddComponent<ColorList>();
     list->colors = template_.colors;
     eng::GameObject* image = e.CreateObject("Image", root);

@@ -167,6 +167,8 @@ public:
     std::vector<RegionView> Regions() const;
 
     int pictureNumber() const { return pictureNumber_; }
+    // The picture's template root under the holder: what pans, hints and resets move.
+    eng::GameObject* pictureRoot() const { return pictureRoot_.Get(); }
     bool loaded() const { return loaded_; }  // the whitening and restoring routine finished
     int totalLayers() const { return progress_ ? progress_->totalLayers() : 0; }
     int totalLayersCounter() const { return progress_ ? progress_->totalLayersCounter() : 0; }
@@ -223,6 +225,7 @@ private:
     bool loaded_ = false;
     int completions_ = 0;
     float clipFor_ = -1;  // the far clip the labels were last culled for
+    eng::Ref<eng::GameObject> pictureRoot_;
     int bufferListener_ = -1, escapeListener_ = -1;
 };
 

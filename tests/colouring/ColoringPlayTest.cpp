@@ -44,7 +44,6 @@ json NextRegion(GameHarness& g) {
 }
 
 json TapRegion(GameHarness& g, const json& r) {
-    if (getenv("PAINT_DEBUG")) std::cerr << "tap " << r.dump() << " ctl " << Controller(g).dump() << "\n";
     return g.Ok("tap " + std::to_string(r["screen"][0].get<float>()) + " " +
                 std::to_string(r["screen"][1].get<float>()));
 }
