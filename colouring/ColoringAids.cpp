@@ -74,9 +74,10 @@ void RunTimeColorModifire::TakeHint() {
         canReset = false;
         eng::Ref<RunTimeColorModifire> self(this);
         const float from = cam->orthographicSize;
-        T::Value(from, 2, std::max(0.01f, std::abs(from - 2) / 10), [self](float v) {
-            if (self) self->OnUpdateTween(v);
-        })
+        T::Value(from, 2, std::max(0.01f, std::abs(from - 2) / 10),
+                 [self](float v) {
+                     if (self) self->OnUpdateTween(v);
+                 })
             .SetEase(eng::Ease::Linear)
             .SetTarget(&gameObject())
             .OnComplete([self] {

@@ -32,12 +32,24 @@ void OpenLink(const std::string& link) {
 
 void RunTimeColorModifire::selectColorEffect(int index) {
     switch (index) {
-        case 0: selectedTextureToOverlay = nullptr; break;
-        case 1: selectedTextureToOverlay = glitterTexture; break;
-        case 2: selectedTextureToOverlay = caryonTexture; break;
-        case 3: selectedTextureToOverlay = waterTexture; break;
-        case 4: selectedTextureToOverlay = oilTexture; break;
-        default: eng::Log::Error("Currently Selected Effect is NULL"); return;
+        case 0:
+            selectedTextureToOverlay = nullptr;
+            break;
+        case 1:
+            selectedTextureToOverlay = glitterTexture;
+            break;
+        case 2:
+            selectedTextureToOverlay = caryonTexture;
+            break;
+        case 3:
+            selectedTextureToOverlay = waterTexture;
+            break;
+        case 4:
+            selectedTextureToOverlay = oilTexture;
+            break;
+        default:
+            eng::Log::Error("Currently Selected Effect is NULL");
+            return;
     }
     selectedEffect = ColorEffect(index);
     scale = {trsValue, trsValue};
@@ -65,9 +77,10 @@ void RunTimeColorModifire::OpenEffectsPanel() {
     T::ScaleY(effectsPanel, 1, 0.2f).SetEase(eng::Ease::Linear);
     T::Move(&cam->gameObject(), {0, -1.6f, -10}, 0.2f).SetEase(eng::Ease::Linear);
     eng::Ref<eng::Camera> c(cam);
-    T::Value(cam->orthographicSize, 12, 0.2f, [c](float v) {
-        if (c) c->orthographicSize = v;
-    })
+    T::Value(cam->orthographicSize, 12, 0.2f,
+             [c](float v) {
+                 if (c) c->orthographicSize = v;
+             })
         .SetEase(eng::Ease::Linear)
         .SetTarget(&cam->gameObject());
 }
@@ -81,9 +94,10 @@ void RunTimeColorModifire::CloseEffectsPanel() {
     });
     T::Move(&cam->gameObject(), camPosition, 0.2f).SetEase(eng::Ease::Linear);
     eng::Ref<eng::Camera> c(cam);
-    T::Value(12, orthographicSize, 0.2f, [c](float v) {
-        if (c) c->orthographicSize = v;
-    })
+    T::Value(12, orthographicSize, 0.2f,
+             [c](float v) {
+                 if (c) c->orthographicSize = v;
+             })
         .SetEase(eng::Ease::Linear)
         .SetTarget(&cam->gameObject());
 }
@@ -124,7 +138,8 @@ void RunTimeColorModifire::RecolourGroup(int g, RgbaF colour) {
         });
     }
     if (selectionOutline)
-        if (auto* img = selectionOutline->GetComponent<eng::Image>()) img->color = {colour.r, colour.g, colour.b, 1};
+        if (auto* img = selectionOutline->GetComponent<eng::Image>())
+            img->color = {colour.r, colour.g, colour.b, 1};
 }
 
 void RunTimeColorModifire::SaveColor() {
@@ -132,12 +147,14 @@ void RunTimeColorModifire::SaveColor() {
     const eng::Color c = colorPickerScript->color();
     selectedColor = {c.r, c.g, c.b, c.a};
     RecolourGroup(selectedButtonIndex, selectedColor);
-    platform::Prefs().SetString(CustomColorKey(pictureNumber_, selectedButtonIndex), FormatColorText(selectedColor));
+    platform::Prefs().SetString(CustomColorKey(pictureNumber_, selectedButtonIndex),
+                                FormatColorText(selectedColor));
     CloseColorPicker();
 }
 
 void RunTimeColorModifire::ResetToDefault() {
-    if (selectedButtonIndex < 0 || !textParent || size_t(selectedButtonIndex) >= textParent->childCount()) return;
+    if (selectedButtonIndex < 0 || !textParent || size_t(selectedButtonIndex) >= textParent->childCount())
+        return;
     platform::Prefs().DeleteKey(CustomColorKey(pictureNumber_, selectedButtonIndex));
     if (auto* info = textParent->GetChild(size_t(selectedButtonIndex))->GetComponent<SingleColorInfo>())
         selectedColor = ToFloat(info->color);

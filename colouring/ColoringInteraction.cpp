@@ -65,14 +65,17 @@ void RunTimeColorModifire::Escape() {
     if (auto* ls = frame::LoadingScript::instance.Get()) ls->ChangeScene("List", false, 0);
 }
 
-void RunTimeColorModifire::UpdateBufferFactor(float factor) { bufferFactor = colouring::UpdateBufferFactor(factor); }
+void RunTimeColorModifire::UpdateBufferFactor(float factor) {
+    bufferFactor = colouring::UpdateBufferFactor(factor);
+}
 
 void RunTimeColorModifire::Update() {
     if (!loaded_ || isColorPickerOpen || !progress_ || progress_->totalLayers() <= 0) return;
     const eng::InputState& input = engine().input();
     if (input.GetPointerDown()) {
         frame::GlobalValues::popupOpened = false;
-        if (Tutorial::At(TutorialGesture::SingleColoring) || !Tutorial::Running()) coloring(input.pointerPosition());
+        if (Tutorial::At(TutorialGesture::SingleColoring) || !Tutorial::Running())
+            coloring(input.pointerPosition());
     } else if (Longpress::isLongPressed && input.GetPointer() && !Tutorial::Running()) {
         coloring(input.pointerPosition());
     }
@@ -80,7 +83,8 @@ void RunTimeColorModifire::Update() {
 
 bool RunTimeColorModifire::coloring(eng::Vec2 screen) {
     const auto* events = eng::EventSystem::current();
-    if ((events && events->currentSelectedGameObject()) || isDone || engine().input().touchCount() > 1) return false;
+    if ((events && events->currentSelectedGameObject()) || isDone || engine().input().touchCount() > 1)
+        return false;
     eng::Camera* cam = eng::Camera::main(&engine());
     if (!cam || !originalImage || !selectedButton || selectedButtonIndex < 0) return false;
     const eng::Vec2 p = cam->ScreenToWorldPoint(screen);
@@ -93,7 +97,8 @@ bool RunTimeColorModifire::coloring(eng::Vec2 screen) {
     std::vector<std::vector<PickShape<eng::Vec2>>> shapes(asset_->layers.size());
     for (size_t l = 0; l < asset_->layers.size(); ++l)
         for (const eng::VectorShape& s : asset_->layers[l].shapes)
-            shapes[l].push_back({{s.bounds.x, s.bounds.y, s.bounds.w, s.bounds.h}, &s.vertices, &s.indices, s.fill.grey});
+            shapes[l].push_back(
+                {{s.bounds.x, s.bounds.y, s.bounds.w, s.bounds.h}, &s.vertices, &s.indices, s.fill.grey});
     const std::optional<int> layer = GetHighestLayer(shapes, q, bufferFactor);
     if (!layer) return false;
 
@@ -203,7 +208,8 @@ void RunTimeColorModifire::Highlight(int g) {
         auto& shapes = asset_->layers[size_t(group[size_t(k)])].shapes;
         if (shapes.empty()) continue;
         shapes[0].fill.type = eng::VectorFillType::Texture;
-        shapes[0].fill.transform = {tempMatrix.a, tempMatrix.b, tempMatrix.c, tempMatrix.d, tempMatrix.e, tempMatrix.f};
+        shapes[0].fill.transform = {tempMatrix.a, tempMatrix.b, tempMatrix.c,
+                                    tempMatrix.d, tempMatrix.e, tempMatrix.f};
         shapes[0].fill.grey = true;
     }
 }
@@ -261,8 +267,8 @@ void RunTimeColorModifire::SingleColorCompletetion(int g, bool appreciate) {
         buttonParticles->gameObject().SetParent(&btn->gameObject(), false);
         buttonParticles->gameObject().transform().SetLocalPosition({0, 30, 0});
         buttonParticles->gameObject().SetActive(true);
-        buttonParticles->def.startColor = buttonParticles->def.startColor2 = {selectedColor.r, selectedColor.g,
-                                                                               selectedColor.b, 1};
+        buttonParticles->def.startColor =
+            buttonParticles->def.startColor2 = {selectedColor.r, selectedColor.g, selectedColor.b, 1};
         buttonParticles->Stop(true);
         buttonParticles->Play();
     }
@@ -292,9 +298,10 @@ void RunTimeColorModifire::ResetWithAnimation() {
     canReset = false;
     T::LocalMove(pic, {0, 0, 0}, 0.6f).SetEase(eng::Ease::Linear);
     eng::Ref<RunTimeColorModifire> self(this);
-    T::Value(cam->orthographicSize, kResetSize, 0.6f, [self](float v) {
-        if (self) self->OnUpdateTween(v);
-    })
+    T::Value(cam->orthographicSize, kResetSize, 0.6f,
+             [self](float v) {
+                 if (self) self->OnUpdateTween(v);
+             })
         .SetEase(eng::Ease::Linear)
         .SetTarget(&gameObject())
         .OnComplete([self] {
@@ -317,9 +324,10 @@ eng::Vec2 RunTimeColorModifire::GetLayerPosition(bool move, float size) {
     if (cam) {
         eng::Ref<RunTimeColorModifire> self(this);
         const float from = cam->orthographicSize;
-        T::Value(from, size, std::max(0.01f, std::abs(from - size) / 4), [self](float v) {
-            if (self) self->OnUpdateTween(v);
-        })
+        T::Value(from, size, std::max(0.01f, std::abs(from - size) / 4),
+                 [self](float v) {
+                     if (self) self->OnUpdateTween(v);
+                 })
             .SetEase(eng::Ease::Linear)
             .SetTarget(&gameObject());
     }

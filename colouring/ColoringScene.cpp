@@ -109,7 +109,8 @@ eng::ParticleSystem* Sparkle(eng::Engine& e, eng::GameObject* parent, const char
 void BuildTutorial(eng::Engine& e, eng::GameObject* canvas, eng::CanvasGroup* group) {
     eng::GameObject* overlay = ui::ScreenCanvas(e, "TutorialCanvas", 20);
     eng::GameObject* dim = ui::MakeBackdrop(e, overlay, {"DarkBG", 0});
-    eng::RectTransform* mask = ui::MakeSpotlight(e, dim, {.name = "Mask", .holeSize = 120, .coverSize = 2400});
+    eng::RectTransform* mask =
+        ui::MakeSpotlight(e, dim, {.name = "Mask", .holeSize = 120, .coverSize = 2400});
     mask->gameObject().transform().SetLocalScale({10, 10, 1});
     // The dim must let the gestures through: the backdrop only shows, the spotlight is decorative.
     if (auto* img = dim->GetComponent<eng::Image>()) img->raycastTarget = false;
@@ -180,13 +181,15 @@ void BuildColoringScene(eng::Engine& e) {
                         .place = {ui::kLeft, {118, 0}, {128, 128}},
                         .glyph = "<",
                         .onClick = act(&RunTimeColorModifire::back)});
-    eng::RectTransform* barBack = ui::Rect(e, "PercentageBack", &top->gameObject(), {0.5f, 0.5f}, {-70, 0}, {400, 54});
-    eng::ShapeDef track = eng::ShapeDef::Pill(400, 54, Color::Hex(0xdcd6ea));
+    eng::RectTransform* barBack =
+        ui::Rect(e, "PercentageBack", &top->gameObject(), {0.5f, 0.5f}, {-20, 0}, {300, 54});
+    eng::ShapeDef track = eng::ShapeDef::Pill(300, 54, Color::Hex(0xdcd6ea));
     track.outlineWidth = 5;
     track.outlineColor = Color::Hex(0x2a1f4a, 0.35f);
     ui::Shape(&barBack->gameObject(), track);
-    eng::RectTransform* barFill = ui::Rect(e, "PercentageBar", &barBack->gameObject(), {0.5f, 0.5f}, {0, 0}, {388, 42});
-    eng::ShapeDef fillShape = eng::ShapeDef::Pill(388, 42, Color::Hex(0x34c759));
+    eng::RectTransform* barFill =
+        ui::Rect(e, "PercentageBar", &barBack->gameObject(), {0.5f, 0.5f}, {0, 0}, {288, 42});
+    eng::ShapeDef fillShape = eng::ShapeDef::Pill(288, 42, Color::Hex(0x34c759));
     fillShape.gloss = 0.3f;
     eng::Image* bar = ui::Shape(&barFill->gameObject(), fillShape);
     bar->type = eng::ImageType::Filled;
@@ -195,17 +198,18 @@ void BuildColoringScene(eng::Engine& e) {
     eng::GameObject *hintBtn = nullptr, *bucketBtn = nullptr;
     eng::Text* hints = AidButton(e, &top->gameObject(), "HintButton", {-90, -170}, Color::Hex(0xffb703), "?",
                                  act(&RunTimeColorModifire::TakeHint), &hintBtn);
-    eng::Text* buckets = AidButton(e, &top->gameObject(), "BucketButton", {-90, -320}, Color::Hex(0x3a86ff), "B",
-                                   act(&RunTimeColorModifire::TakePaintBucket), &bucketBtn);
+    eng::Text* buckets = AidButton(e, &top->gameObject(), "BucketButton", {-90, -320}, Color::Hex(0x3a86ff),
+                                   "B", act(&RunTimeColorModifire::TakePaintBucket), &bucketBtn);
     eng::RectTransform* pour = ui::Rect(e, "Pour", bucketBtn, ui::kCentre, {0, 0}, {120, 120});
-    eng::Image* pourImg = ui::Shape(&pour->gameObject(), eng::ShapeDef::Circle(120, Color::Hex(0x8ec5ff, 0.7f)));
+    eng::Image* pourImg =
+        ui::Shape(&pour->gameObject(), eng::ShapeDef::Circle(120, Color::Hex(0x8ec5ff, 0.7f)));
     pourImg->type = eng::ImageType::Filled;
     pourImg->fillMethod = eng::FillMethod::Vertical;
     pourImg->fillAmount = 0;
     // The done button: review the picture without the numbers.
-    eng::Button* done = ui::MakeIconButton(e, canvas,
+    eng::Button* done = ui::MakeIconButton(e, &top->gameObject(),
                                            {.name = "DoneButton",
-                                            .place = {ui::kTopLeft, {90, -360}, {120, 120}},
+                                            .place = {ui::kLeft, {258, 0}, {120, 120}},
                                             .kind = ui::ButtonKind::Go,
                                             .glyph = "OK",
                                             .onClick = act(&RunTimeColorModifire::Done)});
@@ -219,7 +223,8 @@ void BuildColoringScene(eng::Engine& e) {
                                           .fill = Color::Hex(0xb388ff),
                                           .glyph = "*",
                                           .onClick = act(&RunTimeColorModifire::OpenEffectsPanel)});
-    eng::RectTransform* view = ui::Rect(e, "Viewport", &bottom->gameObject(), {0.5f, 0.5f}, {70, 0}, {860, 220});
+    eng::RectTransform* view =
+        ui::Rect(e, "Viewport", &bottom->gameObject(), {0.5f, 0.5f}, {70, 0}, {860, 220});
     view->gameObject().AddComponent<eng::RectMask2D>();
     auto* scroll = view->gameObject().AddComponent<eng::ScrollRect>();
     scroll->horizontal = true;
@@ -246,9 +251,10 @@ void BuildColoringScene(eng::Engine& e) {
     std::shared_ptr<eng::Texture> fxTex[] = {nullptr, c->glitterTexture, c->caryonTexture, c->waterTexture,
                                              c->oilTexture};
     for (int i = 0; i < 5; ++i) {
-        eng::Button* b = ui::MakeIconButton(
-            e, &fxPanel->gameObject(),
-            {.name = fxNames[i], .place = {ui::kLeft, {110.0f + 180 * i, 20}, {150, 150}}, .glyph = i == 0 ? "-" : ""});
+        eng::Button* b = ui::MakeIconButton(e, &fxPanel->gameObject(),
+                                            {.name = fxNames[i],
+                                             .place = {ui::kLeft, {110.0f + 180 * i, 20}, {150, 150}},
+                                             .glyph = i == 0 ? "-" : ""});
         if (fxTex[i]) {
             eng::RectTransform* sw = ui::Rect(e, "Swatch", &b->gameObject(), ui::kCentre, {0, 0}, {104, 104});
             auto* raw = sw->gameObject().AddComponent<eng::RawImage>();
@@ -275,8 +281,8 @@ void BuildColoringScene(eng::Engine& e) {
     eng::RectTransform* done2 = ui::Rect(e, "FinishedBar", canvas, ui::kBottom, {0, 230}, {1040, 250});
     const char* endNames[] = {"Share", "SaveToGallery", "Home"};
     const char* endGlyphs[] = {"^", "v", "H"};
-    void (RunTimeColorModifire::*endFns[])() = {&RunTimeColorModifire::Share, &RunTimeColorModifire::SaveToGallery,
-                                                &RunTimeColorModifire::Home};
+    void (RunTimeColorModifire::*endFns[])() = {
+        &RunTimeColorModifire::Share, &RunTimeColorModifire::SaveToGallery, &RunTimeColorModifire::Home};
     for (int i = 0; i < 3; ++i)
         ui::MakeIconButton(e, &done2->gameObject(),
                            {.name = endNames[i],
@@ -295,18 +301,20 @@ void BuildColoringScene(eng::Engine& e) {
 
     // Praise over the finished picture.
     eng::RectTransform* praise = ui::Rect(e, "Praise", canvas, ui::kCentre, {0, 560}, {760, 170});
-    ui::MakeRibbon(e, &praise->gameObject(), {.text = "Masterpiece!", .color = Color::Hex(0xff5d8f), .y = -85});
+    ui::MakeRibbon(e, &praise->gameObject(),
+                   {.text = "Masterpiece!", .color = Color::Hex(0xff5d8f), .y = -85});
     praise->gameObject().SetActive(false);
 
     // Colour picker panel.
-    ui::Dialog pick = Panel(e, canvas,
-                            {.name = "ColorPickerPanel",
-                             .panel = {ui::kCentre, {0, 0}, {820, 1120}},
-                             .title = {.text = "Your Colour"},
-                             .buttons = {{.name = "Save", .text = "Use Colour"},
-                                         {.name = "Reset", .text = "Original", .kind = ui::ButtonKind::Secondary}}});
+    ui::Dialog pick =
+        Panel(e, canvas,
+              {.name = "ColorPickerPanel",
+               .panel = {ui::kCentre, {0, 0}, {820, 1240}},
+               .title = {.text = "Your Colour"},
+               .buttons = {{.name = "Save", .text = "Use Colour"},
+                           {.name = "Reset", .text = "Original", .kind = ui::ButtonKind::Secondary}}});
     frame::ui::ColorPicker* picker =
-        ui::MakeColorPicker(e, pick.panel, {.place = {ui::kCentre, {0, 150}, {640, 580}}});
+        ui::MakeColorPicker(e, pick.panel, {.place = {ui::kCentre, {0, 130}, {640, 700}}});
     pick.buttons[0]->onClick.AddListener(act(&RunTimeColorModifire::SaveColor));
     pick.buttons[1]->onClick.AddListener(act(&RunTimeColorModifire::ResetToDefault));
     ui::MakeIconButton(e, pick.panel,
@@ -317,12 +325,13 @@ void BuildColoringScene(eng::Engine& e) {
                         .onClick = act(&RunTimeColorModifire::CloseColorPicker)});
 
     // Get-more panel.
-    ui::Dialog more = Panel(e, canvas,
-                            {.name = "WatchAdPanel",
-                             .title = {.text = "Free Help"},
-                             .body = "No hint is available now. Get some more for free.",
-                             .bodyPlace = {ui::kCentre, {0, 20}, {700, 160}},
-                             .buttons = {{.name = "Watch", .text = "Watch Video", .kind = ui::ButtonKind::Advert}}});
+    ui::Dialog more =
+        Panel(e, canvas,
+              {.name = "WatchAdPanel",
+               .title = {.text = "Free Help"},
+               .body = "No hint is available now. Get some more for free.",
+               .bodyPlace = {ui::kCentre, {0, 20}, {700, 160}},
+               .buttons = {{.name = "Watch", .text = "Watch Video", .kind = ui::ButtonKind::Advert}}});
     more.buttons[0]->onClick.AddListener(act(&RunTimeColorModifire::watchVideoAd));
     ui::MakeIconButton(e, more.panel,
                        {.name = "Close",
@@ -333,20 +342,22 @@ void BuildColoringScene(eng::Engine& e) {
     eng::RectTransform* icons = ui::Rect(e, "Icons", more.panel, ui::kCentre, {0, 170}, {150, 150});
     eng::RectTransform* i0 = ui::Rect(e, "Hint", &icons->gameObject(), ui::kCentre, {0, 0}, {150, 150});
     ui::Shape(&i0->gameObject(), eng::ShapeDef::Circle(150, Color::Hex(0xffb703)));
-    ui::Label(&ui::Rect(e, "Glyph", &i0->gameObject(), ui::kCentre, {0, 0}, {140, 140})->gameObject(), "?", 80);
+    ui::Label(&ui::Rect(e, "Glyph", &i0->gameObject(), ui::kCentre, {0, 0}, {140, 140})->gameObject(), "?",
+              80);
     eng::RectTransform* i1 = ui::Rect(e, "Bucket", &icons->gameObject(), ui::kCentre, {0, 0}, {150, 150});
     ui::Shape(&i1->gameObject(), eng::ShapeDef::Circle(150, Color::Hex(0x3a86ff)));
-    ui::Label(&ui::Rect(e, "Glyph", &i1->gameObject(), ui::kCentre, {0, 0}, {140, 140})->gameObject(), "B", 80);
+    ui::Label(&ui::Rect(e, "Glyph", &i1->gameObject(), ui::kCentre, {0, 0}, {140, 140})->gameObject(), "B",
+              80);
 
     // Rating panel: five stars, later / feedback.
-    ui::Dialog rate = Panel(e, canvas,
-                            {.name = "RatingPanel",
-                             .title = {.text = "Enjoying It?"},
-                             .body = "Tap a star to rate your colouring fun.",
-                             .bodyPlace = {ui::kCentre, {0, 150}, {700, 120}},
-                             .buttons = {{.name = "Feedback", .text = "Send Feedback",
-                                          .kind = ui::ButtonKind::Secondary},
-                                         {.name = "Later", .text = "Later", .kind = ui::ButtonKind::Secondary}}});
+    ui::Dialog rate =
+        Panel(e, canvas,
+              {.name = "RatingPanel",
+               .title = {.text = "Enjoying It?"},
+               .body = "Tap a star to rate your colouring fun.",
+               .bodyPlace = {ui::kCentre, {0, 150}, {700, 120}},
+               .buttons = {{.name = "Feedback", .text = "Send Feedback", .kind = ui::ButtonKind::Secondary},
+                           {.name = "Later", .text = "Later", .kind = ui::ButtonKind::Secondary}}});
     rate.buttons[0]->onClick.AddListener(act(&RunTimeColorModifire::SendFeedback));
     rate.buttons[1]->onClick.AddListener(act(&RunTimeColorModifire::noRating));
     std::vector<eng::Image*> stars;
@@ -377,9 +388,10 @@ void BuildColoringScene(eng::Engine& e) {
     eng::ParticleSystem* btnSparkle = Sparkle(e, canvas, "ButtonParticles", 18);
     eng::GameObject* pool = e.CreateObject("ParticlePool");
     for (int i = 0; i < 6; ++i) Sparkle(e, pool, "Tap", 10);
-    eng::RectTransform* lpIcon = ui::Rect(e, "LongPressIcon", canvas, ui::kTopLeft, {90, -510}, {110, 110});
+    eng::RectTransform* lpIcon = ui::Rect(e, "LongPressIcon", canvas, ui::kTopLeft, {90, -360}, {110, 110});
     ui::Shape(&lpIcon->gameObject(), eng::ShapeDef::Circle(110, Color::Hex(0x34c759)));
-    ui::Label(&ui::Rect(e, "Glyph", &lpIcon->gameObject(), ui::kCentre, {0, 0}, {100, 100})->gameObject(), "~", 60);
+    ui::Label(&ui::Rect(e, "Glyph", &lpIcon->gameObject(), ui::kCentre, {0, 0}, {100, 100})->gameObject(),
+              "~", 60);
     lpIcon->gameObject().SetActive(false);
     longpress->icon = &lpIcon->gameObject();
 
@@ -389,7 +401,8 @@ void BuildColoringScene(eng::Engine& e) {
     c->hintBadge = hints;
     c->bucketBadge = buckets;
     c->selectionOutline = &outline->gameObject();
-    c->objectsToHide = {&top->gameObject(), &bottom->gameObject(), &done->gameObject()};
+    c->objectsToHide = {&top->gameObject(), &bottom->gameObject()};
+    (void)done;
     c->bottomBar = &done2->gameObject();
     c->miniGameButton = &mini->gameObject();
     c->effectsPanel = &fxPanel->gameObject();

@@ -46,7 +46,8 @@ void Gestures::Start() {
     default_OrthSize = c->orthographicSize;
     minX = default_minX, maxX = default_maxX, minY = default_minY, maxY = default_maxY;
     const eng::Rect& b = refImgBounds;
-    const eng::Vec3 bl = c->WorldToViewportPoint({b.x, b.y, 0}), br = c->WorldToViewportPoint({b.x + b.w, b.y, 0});
+    const eng::Vec3 bl = c->WorldToViewportPoint({b.x, b.y, 0}),
+                    br = c->WorldToViewportPoint({b.x + b.w, b.y, 0});
     const eng::Vec3 tr = c->WorldToViewportPoint({b.x + b.w, b.y + b.h, 0});
     if (b.w > 0) xRatio = br.x - bl.x;
     if (b.h > 0) yRatio = tr.y - br.y;
@@ -120,9 +121,9 @@ void Gestures::zoomingCamera(float offset) {
 void Gestures::UpdateTheLimit() {
     eng::Camera* c = cam();
     if (!c) return;
-    const PanLimits l = colouring::UpdateTheLimit({default_minX, default_maxX, default_minY, default_maxY},
-                                                  default_OrthSize, c->orthographicSize, screenRatio, xRatio,
-                                                  yRatio);
+    const PanLimits l =
+        colouring::UpdateTheLimit({default_minX, default_maxX, default_minY, default_maxY}, default_OrthSize,
+                                  c->orthographicSize, screenRatio, xRatio, yRatio);
     minX = l.minX, maxX = l.maxX, minY = l.minY, maxY = l.maxY;
     UpdateBufferRegion.Invoke(maxX - minX);
 }

@@ -263,12 +263,14 @@ void RunTimeColorModifire::CheckCompletion() {
     if (progress_->totalLayers() != 0) return;
     ++completions_;
     const int done = frame::GlobalValues::TotalImagesCompleted();
-    if (ShouldOfferRating(frame::GlobalValues::remindLater(), isShowingRatingPanelFirstTime, done)) OpenRating();
+    if (ShouldOfferRating(frame::GlobalValues::remindLater(), isShowingRatingPanelFirstTime, done))
+        OpenRating();
     if (done >= 0) {
         frame::GlobalValues::TotalImagesCompleted(done + 1);
         if (done + 1 > 1) platform::Prefs().SetInt("MiniGame1", 1);
     }
-    if (auto* s = SoundsWrapper::SoundManager::instance.Get()) s->PlaySound(SoundsWrapper::SoundType::FullImageComplete);
+    if (auto* s = SoundsWrapper::SoundManager::instance.Get())
+        s->PlaySound(SoundsWrapper::SoundType::FullImageComplete);
     StartRoutine(ShowVideoAdLater());
     if (auto* tracker = frame::PlayerTracker::instance.Get()) {
         const int pos = frame::GlobalValues::jumpToIndex();
@@ -324,7 +326,6 @@ void RunTimeColorModifire::UpdatePercentageValue() {
     imageCompletePercentage = f;
 }
 
-
 void RunTimeColorModifire::NextButtonSelection(int g) {
     if (std::find(uncompletedButtons.begin(), uncompletedButtons.end(), g) == uncompletedButtons.end())
         return;
@@ -338,7 +339,6 @@ void RunTimeColorModifire::NextButtonSelection(int g) {
         }
     }
 }
-
 
 void RunTimeColorModifire::NumberText(bool visible) {
     if (!originalImage) return;
@@ -424,8 +424,8 @@ void RunTimeColorModifire::Inspect(eng::Inspector& in) const {
     in.Field("colorList", palette);
     in.Field("completions", completions_);
     in.Field("selectedEffect", int(selectedEffect));
-    in.Field("tempMatrix", std::vector<float>{tempMatrix.a, tempMatrix.b, tempMatrix.c, tempMatrix.d, tempMatrix.e,
-                                              tempMatrix.f});
+    in.Field("tempMatrix", std::vector<float>{tempMatrix.a, tempMatrix.b, tempMatrix.c, tempMatrix.d,
+                                              tempMatrix.e, tempMatrix.f});
     in.Field("SolidToTexture", SolidToTexture);
     in.Field("bufferFactor", bufferFactor);
     in.Field("isDone", isDone);

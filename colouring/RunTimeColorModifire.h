@@ -56,9 +56,9 @@ public:
     eng::GameObject* ratingPanel = nullptr;
     std::vector<eng::Image*> ratingStars;
     eng::GameObject* feedbackText = nullptr;
-    eng::GameObject* videoAdPanel = nullptr;  // the promotional video card after a finished picture
-    eng::Image* bucketImage = nullptr;        // the bucket button's pour progress
-    eng::CanvasGroup* canvasGroup = nullptr;  // the screen's UI
+    eng::GameObject* videoAdPanel = nullptr;        // the promotional video card after a finished picture
+    eng::Image* bucketImage = nullptr;              // the bucket button's pour progress
+    eng::CanvasGroup* canvasGroup = nullptr;        // the screen's UI
     eng::ParticleSystem* finalParticles = nullptr;  // confetti over the finished picture
     eng::ParticleSystem* buttonParticles = nullptr;
     eng::GameObject* particlePool = nullptr;  // tap sparkles, one per child

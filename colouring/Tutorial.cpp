@@ -56,11 +56,15 @@ void Tutorial::MoveToNext(TutorialGesture gesture, eng::Vec2 position) {
             break;
         case TutorialGesture::Pan:
             if (mask)
-                T::Sequence().Append(T::Scale(mask, {12, 12, 12}, 0.7f)).Append(T::Scale(mask, {8, 8, 8}, 0.5f));
+                T::Sequence()
+                    .Append(T::Scale(mask, {12, 12, 12}, 0.7f))
+                    .Append(T::Scale(mask, {8, 8, 8}, 0.5f));
             break;
         case TutorialGesture::SingleColoring:
             if (mask)
-                T::Sequence().Append(T::Scale(mask, {7, 7, 1}, 1)).Append(T::Scale(mask, {1.5f, 1.5f, 1}, 0.7f));
+                T::Sequence()
+                    .Append(T::Scale(mask, {7, 7, 1}, 1))
+                    .Append(T::Scale(mask, {1.5f, 1.5f, 1}, 0.7f));
             if (size_t(step) < gestures.size() && gestures[size_t(step)])
                 if (auto* rt = gestures[size_t(step)]->GetComponent<eng::RectTransform>())
                     rt->SetAnchoredPosition(position);

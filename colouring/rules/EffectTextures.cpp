@@ -15,7 +15,8 @@ uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed) {
     return h ^ (h >> 16);
 }
 float Rand(int x, int y, int period, uint32_t seed) {
-    return float(Hash(uint32_t((x % period + period) % period), uint32_t((y % period + period) % period), seed) &
+    return float(Hash(uint32_t((x % period + period) % period), uint32_t((y % period + period) % period),
+                      seed) &
                  0xffffu) /
            65535.0f;
 }

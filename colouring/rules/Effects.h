@@ -21,6 +21,7 @@ std::string UrlEncode(const std::string& s);
 
 namespace colouring {
 // The store page the rating panel's four and five stars open (the shell's rate-us page).
-inline constexpr const char* kRateUsLink = "https://play.google.com/store/apps/details?id=com.torvixpuzzles.app";
+inline constexpr const char* kRateUsLink =
+    "https://play.google.com/store/apps/details?id=com.torvixpuzzles.app";
 inline constexpr const char* kProductName = "Torvix Puzzles";
 }  // namespace colouring

@@ -22,7 +22,9 @@ std::optional<float> CalculateDistance(const Bounds& box, const std::vector<P>& 
     if (!(q.x > box.x - buffer && q.x < box.x + box.width + buffer && q.y > box.y - buffer &&
           q.y < box.y + box.height + buffer))
         return std::nullopt;
-    auto s = [](Point2 p, Point2 a, Point2 b) { return (p.x - b.x) * (a.y - b.y) - (a.x - b.x) * (p.y - b.y); };
+    auto s = [](Point2 p, Point2 a, Point2 b) {
+        return (p.x - b.x) * (a.y - b.y) - (a.x - b.x) * (p.y - b.y);
+    };
     float best = -1;
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
         const auto& A = verts[size_t(indices[t])];
@@ -30,7 +32,7 @@ std::optional<float> CalculateDistance(const Bounds& box, const std::vector<P>& 
         const auto& C = verts[size_t(indices[t + 2])];
         const Point2 a{A.x, A.y}, b{B.x, B.y}, c{C.x, C.y};
         const float d1 = s(q, a, b), d2 = s(q, b, c), d3 = s(q, c, a);
-        const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+        const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
         if (!(neg && pos)) return 0.0f;
         const float cx = (a.x + b.x + c.x) / 3 - q.x, cy = (a.y + b.y + c.y) / 3 - q.y;
         const float d = cx * cx + cy * cy;

@@ -60,12 +60,24 @@ eng::Color FromHsv(Hsv in, float alpha) {
     const float c = in.v * in.s, x = c * (1 - std::abs(std::fmod(h, 2.0f) - 1)), m = in.v - c;
     float r = 0, g = 0, b = 0;
     switch (int(h) % 6) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
     }
     return {r + m, g + m, b + m, alpha};
 }
@@ -148,7 +160,9 @@ ColorPicker* MakeColorPicker(eng::Engine& e, eng::GameObject* parent, const Colo
     eng::RectTransform* root = Rect(e, def.name, parent, def.place);
     auto* picker = root->gameObject().AddComponent<ColorPicker>();
     const eng::Vec2 size = def.place.size;
-    const float fieldH = size.y * 0.66f, hueH = size.y * 0.12f;
+    // Field, hue bar and swatches share the height; the swatches keep a touchable size.
+    const float swatch = std::max(96.0f, size.y * 0.2f);
+    const float hueH = size.y * 0.1f, fieldH = size.y - swatch - hueH - 60;
 
     eng::RectTransform* f = Rect(e, "Field", &root->gameObject(), kTop, {0, -fieldH / 2}, {size.x, fieldH});
     picker->field = f->gameObject().AddComponent<eng::RawImage>();
@@ -163,7 +177,9 @@ ColorPicker* MakeColorPicker(eng::Engine& e, eng::GameObject* parent, const Colo
     eng::RectTransform* h =
         Rect(e, "Hue", &root->gameObject(), kTop, {0, -fieldH - 30 - hueH / 2}, {size.x, hueH});
     picker->hueBar = h->gameObject().AddComponent<eng::RawImage>();
-    auto hue = Pixels(kHueTexels, 1, [](int x, int) { return FromHsv({x * 360.0f / (kHueTexels - 1), 1, 1}); });
+    auto hue = Pixels(kHueTexels, 1, [](int x, int) {
+        return FromHsv({x * 360.0f / (kHueTexels - 1), 1, 1});
+    });
     picker->hueBar->texture = eng::Texture::FromRGBA(kHueTexels, 1, std::move(hue));
     eng::RectTransform* hk = Rect(e, "Knob", &h->gameObject(), kCentre, {0, 0}, {30, hueH + 24});
     eng::ShapeDef bar = eng::ShapeDef::RoundedRect(30, hueH + 24, 12, eng::Color::Clear());
@@ -173,15 +189,14 @@ ColorPicker* MakeColorPicker(eng::Engine& e, eng::GameObject* parent, const Colo
     Shape(&hk->gameObject(), bar);
     picker->hueKnob = &hk->gameObject();
 
-    const float swatch = size.y - fieldH - hueH - 70;
-    eng::RectTransform* s0 =
-        Rect(e, "Starting", &root->gameObject(), kBottom, {-swatch * 0.55f, swatch / 2}, {swatch * 1.1f, swatch});
+    eng::RectTransform* s0 = Rect(e, "Starting", &root->gameObject(), kBottom, {-swatch * 0.55f, swatch / 2},
+                                  {swatch * 1.1f, swatch});
     eng::ShapeDef left = eng::ShapeDef::RoundedRect(swatch * 1.1f, swatch, 24, eng::Color::White());
     left.outlineWidth = 5;
     left.outlineColor = eng::Color::Hex(0x2a1f4a, 0.35f);
     picker->starting = Shape(&s0->gameObject(), left);
-    eng::RectTransform* s1 =
-        Rect(e, "Current", &root->gameObject(), kBottom, {swatch * 0.55f, swatch / 2}, {swatch * 1.1f, swatch});
+    eng::RectTransform* s1 = Rect(e, "Current", &root->gameObject(), kBottom, {swatch * 0.55f, swatch / 2},
+                                  {swatch * 1.1f, swatch});
     picker->current = Shape(&s1->gameObject(), left);
     picker->SetColor(eng::Color::White());
     return picker;

@@ -222,7 +222,8 @@ TEST(ColoringPlay, EffectsAccumulateAndTurnEarlierRegionsIntoTexture) {
 
 TEST(ColoringPlay, CustomColourStoredShownAfterRestartAndReset) {
     const std::string dir =
-        (std::filesystem::temp_directory_path() / ("paint-custom-colour-" + std::to_string(::getpid()))).string();
+        (std::filesystem::temp_directory_path() / ("paint-custom-colour-" + std::to_string(::getpid())))
+            .string();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     auto services = [&] {

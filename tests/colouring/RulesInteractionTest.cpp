@@ -50,9 +50,9 @@ TEST(ColouringPicking, ToleranceShrinksAsThePanRangeGrows) {
 
 TEST(ColouringGestures, ZoomIsCappedAndSlowsWhenClose) {
     EXPECT_FLOAT_EQ(ZoomedSize(12, 0, 12), 12);
-    EXPECT_FLOAT_EQ(ZoomedSize(12, -500, 12), 12);    // never above the start size
-    EXPECT_FLOAT_EQ(ZoomedSize(1.2f, 5000, 12), 1);   // never below 1
-    EXPECT_NEAR(ZoomedSize(12, 100, 12), 11, 1e-5);   // factor 1 at size 12
+    EXPECT_FLOAT_EQ(ZoomedSize(12, -500, 12), 12);      // never above the start size
+    EXPECT_FLOAT_EQ(ZoomedSize(1.2f, 5000, 12), 1);     // never below 1
+    EXPECT_NEAR(ZoomedSize(12, 100, 12), 11, 1e-5);     // factor 1 at size 12
     EXPECT_NEAR(ZoomedSize(1, -100, 12), 1.01f, 1e-5);  // factor 0.01 at size 1
 }
 
@@ -129,6 +129,7 @@ TEST(ColouringFeedback, MailLinkIsEncoded) {
     EXPECT_EQ(FeedbackMailLink("help@example.org", "Torvix Puzzles"),
               "mailto:help@example.org?subject=Torvix%20Puzzles&body=Tell%20us%20How%20we%20can%20improve%20"
               "the%20experience...");
-    EXPECT_EQ(FeedbackMailLink("a@b.c?cc=x", "P&Q"), "mailto:a@b.c%3Fcc%3Dx?subject=P%26Q&body=" +
-                                                         UrlEncode("Tell us How we can improve the experience..."));
+    EXPECT_EQ(FeedbackMailLink("a@b.c?cc=x", "P&Q"),
+              "mailto:a@b.c%3Fcc%3Dx?subject=P%26Q&body=" +
+                  UrlEncode("Tell us How we can improve the experience..."));
 }
