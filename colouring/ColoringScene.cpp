@@ -114,10 +114,10 @@ void BuildTutorial(eng::Engine& e, eng::GameObject* canvas, eng::CanvasGroup* gr
     mask->gameObject().transform().SetLocalScale({10, 10, 1});
     // The dim must let the gestures through: the backdrop only shows, the spotlight is decorative.
     if (auto* img = dim->GetComponent<eng::Image>()) img->raycastTarget = false;
-    eng::RectTransform* line = ui::Rect(e, "Instruction", overlay, ui::kTop, {0, -380}, {960, 160});
-    ui::Shape(&line->gameObject(), eng::ShapeDef::Pill(960, 150, ui::palette::kBackdrop.WithAlpha(0.75f)));
-    eng::RectTransform* textRt = ui::Rect(e, "Text", &line->gameObject(), ui::kCentre, {0, 0}, {900, 140});
-    eng::Text* text = ui::Label(&textRt->gameObject(), "", 60);
+    eng::RectTransform* line = ui::Rect(e, "Instruction", overlay, ui::kTop, {-40, -380}, {800, 150});
+    ui::Shape(&line->gameObject(), eng::ShapeDef::Pill(800, 140, ui::palette::kBackdrop.WithAlpha(0.75f)));
+    eng::RectTransform* textRt = ui::Rect(e, "Text", &line->gameObject(), ui::kCentre, {0, 0}, {740, 130});
+    eng::Text* text = ui::Label(&textRt->gameObject(), "", 46);
     auto* t = overlay->AddComponent<Tutorial>();
     t->instructions = {"Pinch to zoom in and out", "Drag with one finger to move the picture",
                        "Tap the regions with this number"};
@@ -283,17 +283,21 @@ void BuildColoringScene(eng::Engine& e) {
     const char* endGlyphs[] = {"^", "v", "H"};
     void (RunTimeColorModifire::*endFns[])() = {
         &RunTimeColorModifire::Share, &RunTimeColorModifire::SaveToGallery, &RunTimeColorModifire::Home};
-    for (int i = 0; i < 3; ++i)
-        ui::MakeIconButton(e, &done2->gameObject(),
-                           {.name = endNames[i],
-                            .place = {ui::kCentre, {-300.0f + 300 * i, 0}, {170, 170}},
-                            .kind = ui::ButtonKind::Go,
-                            .glyph = endGlyphs[i],
-                            .onClick = act(endFns[i])});
+    const char* endWords[] = {"Share", "Save", "Home"};
+    for (int i = 0; i < 3; ++i) {
+        eng::Button* b = ui::MakeIconButton(e, &done2->gameObject(),
+                                            {.name = endNames[i],
+                                             .place = {ui::kCentre, {-300.0f + 300 * i, 0}, {170, 170}},
+                                             .kind = ui::ButtonKind::Go,
+                                             .glyph = endGlyphs[i],
+                                             .onClick = act(endFns[i])});
+        eng::RectTransform* word = ui::Rect(e, "Word", &b->gameObject(), ui::kBottom, {0, -36}, {220, 60});
+        ui::Label(&word->gameObject(), endWords[i], 40);
+    }
     done2->gameObject().SetActive(false);
     eng::Button* mini = ui::MakeButton(e, canvas,
                                        {.name = "MiniGameButton",
-                                        .place = {ui::kTop, {0, -340}, {460, 130}},
+                                        .place = {ui::kBottom, {0, 440}, {460, 130}},
                                         .text = "Mini Games",
                                         .kind = ui::ButtonKind::Advert,
                                         .onClick = act(&RunTimeColorModifire::Minigame)});
