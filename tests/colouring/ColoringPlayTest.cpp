@@ -8,6 +8,7 @@
 
 #include "ColoringSupport.h"
 #include "colouring/RunTimeColorModifire.h"
+#include "frame/GlobalValues.h"
 #include "platform/Preferences.h"
 
 using namespace colouringtest;
@@ -358,4 +359,69 @@ TEST(ColoringPlay, RewardsAtThe40th60thAnd120thRegion) {
             EXPECT_EQ(PrefInt(g, "AvailableBuckets", 4), buckets) << n;
         }
     }
+}
+
+TEST(ColoringPlay, HoldingThenDraggingColoursEveryRegionPassedOver) {
+    GameHarness g("Demo");
+    Start(g, kSmall);
+    g.Ok("click Canvas/BottomBar/Viewport/ButtonList/1");  // ten regions round the sun
+    std::vector<json> sun;
+    const json all = Regions(g);
+    for (const json& r : all["regions"])
+        if (r["group"].get<int>() == 1) sun.push_back(r);
+    auto at = [](const json& r) {
+        return std::to_string(r["screen"][0].get<float>()) + " " +
+               std::to_string(r["screen"][1].get<float>());
+    };
+    g.Ok("down " + at(sun[0]));
+    g.Ok("wait 0.5");  // held still: the long press starts
+    EXPECT_EQ(Fields(g, "RunTimeColorModifire", "Longpress")["isLongPressed"], true);
+    for (size_t i = 1; i < 4; ++i) {
+        g.Ok("move " + at(sun[i]));
+        g.Ok("frames 2");
+    }
+    g.Ok("up " + at(sun[3]));
+    for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(IsColoured(g, sun[i]["index"])) << i;
+    EXPECT_FALSE(IsColoured(g, sun[4]["index"]));
+    EXPECT_EQ(Fields(g, "RunTimeColorModifire", "Longpress")["isLongPressed"], false);
+}
+
+TEST(ColoringPlay, ReviewModeHidesTheNumbersAndBackReturns) {
+    GameHarness g("Demo");
+    Start(g, kSmall);
+    g.Ok("click Canvas/TopBar/DoneButton");
+    EXPECT_EQ(Controller(g)["isDone"], true);
+    EXPECT_EQ(g.Run("dump Canvas/FinishedBar 0")["roots"][0]["active"], true);
+    // Taps do not colour while reviewing.
+    g.Run("wait 1");
+    json r = NextRegion(g);
+    TapRegion(g, r);
+    EXPECT_FALSE(IsColoured(g, r["index"]));
+    g.Ok("key back");
+    EXPECT_EQ(Controller(g)["isDone"], false);
+    EXPECT_EQ(g.Run("dump Canvas/TopBar 0")["roots"][0]["active"], true);
+    TapRegion(g, NextRegion(g));
+    EXPECT_EQ(Controller(g)["ColoredLayers"].size(), 1u);
+}
+
+TEST(ColoringPlay, IdleHintPulseThenBucketPulseOncePerRun) {
+    frame::GlobalValues::popupEnabled = true;
+    frame::GlobalValues::animateHint = true;
+    frame::GlobalValues::popupOpened = false;
+    GameHarness g("Demo");
+    Start(g, kSmall);
+    g.Ok("wait 5.5");
+    EXPECT_EQ(Cam(g)["pulsing"], true);
+    EXPECT_EQ(frame::GlobalValues::popupOpened, true);
+    TapRegion(g, NextRegion(g));  // a press on the picture ends it
+    g.Ok("frames 2");
+    EXPECT_EQ(Cam(g)["pulsing"], false);
+    EXPECT_EQ(frame::GlobalValues::animateHint, false);
+    g.Ok("wait 5.5");
+    EXPECT_EQ(Cam(g)["pulsing"], true);  // now the bucket
+    g.Ok("click Canvas/TopBar/BucketButton");
+    g.Ok("frames 2");
+    EXPECT_EQ(frame::GlobalValues::popupEnabled, false);
+    g.Ok("wait 6");
+    EXPECT_EQ(Cam(g)["pulsing"], false);  // no more this run
 }
