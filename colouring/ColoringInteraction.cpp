@@ -57,6 +57,9 @@ void RunTimeColorModifire::OnDisable() {
 }
 
 void RunTimeColorModifire::Escape() {
+    // An open panel takes the back key itself (its close button closes it).
+    for (eng::GameObject* panel : {colorPickerPanel, watchAdPanel, ratingPanel, effectsPanel})
+        if (panel && panel->activeSelf()) return;
     if (!Tutorial::Running()) {
         back();
         return;

@@ -20,6 +20,7 @@
 #include "engine/media/ui/ScrollRect.h"
 #include "frame/Animations.h"
 #include "frame/Appreciation.h"
+#include "frame/CloseOnBack.h"
 #include "frame/ToastView.h"
 #include "frame/ui/Kit.h"
 
@@ -268,12 +269,13 @@ void BuildColoringScene(eng::Engine& e) {
             if (auto* m = ref.Get()) m->selectColorEffect(i);
         });
     }
-    ui::MakeIconButton(e, &fxPanel->gameObject(),
-                       {.name = "Close",
-                        .place = {ui::kTopRight, {-50, -50}, {90, 90}},
-                        .kind = ui::ButtonKind::GiveUp,
-                        .glyph = "X",
-                        .onClick = act(&RunTimeColorModifire::CloseEffectsPanel)});
+    eng::Button* fxClose = ui::MakeIconButton(e, &fxPanel->gameObject(),
+                                              {.name = "Close",
+                                               .place = {ui::kTopRight, {-50, -50}, {90, 90}},
+                                               .kind = ui::ButtonKind::GiveUp,
+                                               .glyph = "X",
+                                               .onClick = act(&RunTimeColorModifire::CloseEffectsPanel)});
+    fxClose->gameObject().AddComponent<frame::CloseOnBack>();
     fxPanel->gameObject().transform().SetLocalScale({1, 0, 1});
     fxPanel->gameObject().SetActive(false);
 
@@ -321,12 +323,13 @@ void BuildColoringScene(eng::Engine& e) {
         ui::MakeColorPicker(e, pick.panel, {.place = {ui::kCentre, {0, 130}, {640, 700}}});
     pick.buttons[0]->onClick.AddListener(act(&RunTimeColorModifire::SaveColor));
     pick.buttons[1]->onClick.AddListener(act(&RunTimeColorModifire::ResetToDefault));
-    ui::MakeIconButton(e, pick.panel,
-                       {.name = "Close",
-                        .place = {ui::kTopRight, {-20, -20}, {100, 100}},
-                        .kind = ui::ButtonKind::GiveUp,
-                        .glyph = "X",
-                        .onClick = act(&RunTimeColorModifire::CloseColorPicker)});
+    eng::Button* pickClose = ui::MakeIconButton(e, pick.panel,
+                                                {.name = "Close",
+                                                 .place = {ui::kTopRight, {-20, -20}, {100, 100}},
+                                                 .kind = ui::ButtonKind::GiveUp,
+                                                 .glyph = "X",
+                                                 .onClick = act(&RunTimeColorModifire::CloseColorPicker)});
+    pickClose->gameObject().AddComponent<frame::CloseOnBack>();
 
     // Get-more panel.
     ui::Dialog more =
@@ -337,12 +340,13 @@ void BuildColoringScene(eng::Engine& e) {
                .bodyPlace = {ui::kCentre, {0, 20}, {700, 160}},
                .buttons = {{.name = "Watch", .text = "Watch Video", .kind = ui::ButtonKind::Advert}}});
     more.buttons[0]->onClick.AddListener(act(&RunTimeColorModifire::watchVideoAd));
-    ui::MakeIconButton(e, more.panel,
-                       {.name = "Close",
-                        .place = {ui::kTopRight, {-20, -20}, {100, 100}},
-                        .kind = ui::ButtonKind::GiveUp,
-                        .glyph = "X",
-                        .onClick = act(&RunTimeColorModifire::CloseWatchAdPanel)});
+    eng::Button* moreClose = ui::MakeIconButton(e, more.panel,
+                                                {.name = "Close",
+                                                 .place = {ui::kTopRight, {-20, -20}, {100, 100}},
+                                                 .kind = ui::ButtonKind::GiveUp,
+                                                 .glyph = "X",
+                                                 .onClick = act(&RunTimeColorModifire::CloseWatchAdPanel)});
+    moreClose->gameObject().AddComponent<frame::CloseOnBack>();
     eng::RectTransform* icons = ui::Rect(e, "Icons", more.panel, ui::kCentre, {0, 170}, {150, 150});
     eng::RectTransform* i0 = ui::Rect(e, "Hint", &icons->gameObject(), ui::kCentre, {0, 0}, {150, 150});
     ui::Shape(&i0->gameObject(), eng::ShapeDef::Circle(150, Color::Hex(0xffb703)));
@@ -364,6 +368,7 @@ void BuildColoringScene(eng::Engine& e) {
                            {.name = "Later", .text = "Later", .kind = ui::ButtonKind::Secondary}}});
     rate.buttons[0]->onClick.AddListener(act(&RunTimeColorModifire::SendFeedback));
     rate.buttons[1]->onClick.AddListener(act(&RunTimeColorModifire::noRating));
+    rate.buttons[1]->gameObject().AddComponent<frame::CloseOnBack>();
     std::vector<eng::Image*> stars;
     for (int i = 0; i < 5; ++i) {
         eng::ShapeDef star = eng::ShapeDef::Circle(120, Color::White());

@@ -425,3 +425,17 @@ TEST(ColoringPlay, IdleHintPulseThenBucketPulseOncePerRun) {
     g.Ok("wait 6");
     EXPECT_EQ(Cam(g)["pulsing"], false);  // no more this run
 }
+
+TEST(ColoringPlay, TheBackKeyClosesAnOpenPanelBeforeLeaving) {
+    GameHarness g("Demo");
+    Start(g, kSmall);
+    g.Ok("click Canvas/BottomBar/Viewport/ButtonList/0");  // the picker
+    g.Run("wait 0.5");
+    g.Ok("key back");
+    g.Run("wait 0.6");
+    EXPECT_EQ(g.Run("dump Canvas/ColorPickerPanel 0")["roots"][0]["active"], false);
+    EXPECT_EQ(Controller(g)["isColorPickerOpen"], false);
+    EXPECT_FALSE(Pref(g, "Image_Percentage" + std::to_string(kSmall))["set"].get<bool>());  // still here
+    g.Ok("key back");  // now it leaves, saving
+    EXPECT_TRUE(Pref(g, "Image_Percentage" + std::to_string(kSmall))["set"].get<bool>());
+}
