@@ -162,5 +162,64 @@ BENCHMARK(BM_FullRedraw_LargestShippedPicture_1080x1920)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
+// One tap that colours a region on the largest shipped picture (by regions): the pick among the
+// highlighted shapes, the recolour and the next frame's redraw at 1080 x 1920.
+void BM_TapColoursRegion_LargestPicture(benchmark::State& state) {
+    eng::Log::SetEcho(false);
+    int number = 0;
+    size_t most = 0;
+    for (int n = 1; n <= 102; ++n) {
+        std::ifstream f(fs::path(COLOURING_ASSETS_DIR) / "Prefabs" / (std::to_string(n) + ".json"));
+        std::stringstream ss;
+        ss << f.rdbuf();
+        auto t = ReadTemplate(ss.str());
+        size_t regions = 0;
+        if (t)
+            for (const auto& g : t->groups) regions += g.labels.size();
+        if (regions > most) most = regions, number = n;
+    }
+    eng::Resources::SetAssetRoot(COLOURING_ASSETS_DIR);
+    platform::Services services = platform::MakeTestServices();
+    platform::SetCurrentServices(&services);
+    services.prefs->SetInt("ShowTutorial", 0);
+    frame::GlobalValues::currentImage = number;
+    RunTimeColorModifire::isResume = false;
+    eng::Engine engine;
+    eng::RenderSystem* render = eng::RenderSystem::Install(engine, {});
+    engine.RegisterScene("Coloring", BuildColoringScene);
+    engine.LoadScene("Coloring");
+    RunTimeColorModifire* m = nullptr;
+    for (int i = 0; i < 2000 && !(m && m->loaded() && m->selectedButtonIndex >= 0); ++i) {
+        engine.Step(1.0f / 60);
+        m = RunTimeColorModifire::instance.Get();
+    }
+    if (!m || !m->loaded()) {
+        state.SkipWithError("the picture did not load");
+        return;
+    }
+    const auto regions = m->Regions();  // label points on screen, fixed while the view stays
+    int coloured = 0;
+    for (auto _ : state) {
+        const eng::Vec2* at = nullptr;
+        for (const auto& r : regions)
+            if (r.group == m->selectedButtonIndex && !m->progress()->IsColored(r.layer)) {
+                at = &r.screen;
+                break;
+            }
+        if (!at) {
+            state.SkipWithError("no region left to tap");
+            break;
+        }
+        coloured += m->coloring(*at) ? 1 : 0;
+        render->DrawFrame();
+    }
+    state.counters["picture"] = number;
+    state.counters["regions"] = double(most);
+    state.counters["coloured"] = coloured;
+    platform::SetCurrentServices(nullptr);
+    eng::Resources::SetAssetRoot("");
+}
+BENCHMARK(BM_TapColoursRegion_LargestPicture)->Unit(benchmark::kMillisecond)->Iterations(150);
+
 }  // namespace
 BENCHMARK_MAIN();

@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "colouring/ColourButtons.h"
+#include "colouring/Gestures.h"
+#include "colouring/Tutorial.h"
+#include "colouring/rules/Aids.h"
 #include "colouring/ColouringComponents.h"
 #include "colouring/PictureAsset.h"
 #include "colouring/rules/CheckeredPattern.h"
@@ -21,7 +24,10 @@
 #include "engine/media/render/SpriteRenderer.h"
 #include "engine/media/ui/Canvas.h"
 #include "frame/GlobalValues.h"
+#include "frame/Animations.h"
 #include "frame/PlayerTracker.h"
+#include "frame/SoundManager.h"
+#include "engine/core/Tweens.h"
 #include "platform/Current.h"
 
 namespace colouring {
@@ -72,6 +78,10 @@ eng::Routine RunTimeColorModifire::Loading() {
         else
             tracker->ImageStart(pictureNumber_, Hints(), PaintBucket());
     }
+    UpdateBufferFactor(10);
+    // The tutorial's first step once it is there (it ignores the call when it is off).
+    co_await eng::WaitUntil{[] { return bool(Tutorial::instance); }};
+    if (auto* t = Tutorial::instance.Get()) t->MoveToNext(TutorialGesture::ZoomInOut);
 }
 
 bool RunTimeColorModifire::InstantiatingObject() {
@@ -86,6 +96,7 @@ bool RunTimeColorModifire::InstantiatingObject() {
     // The template's shape: root (ColorList) -> "Image" (renderer, collider) -> canvas -> label
     // root -> groups -> labels; "Image" child 1 the overlay shown with the labels.
     eng::GameObject* root = e.CreateObject(std::to_string(pictureNumber_), pictureHolder);
+    pictureRoot_ = eng::Ref<eng::GameObject>(root);
     auto* list = root->AddComponent<ColorList>();
     list->colors = template_.colors;
     eng::GameObject* image = e.CreateObject("Image", root);
@@ -154,6 +165,7 @@ bool RunTimeColorModifire::InstantiatingObject() {
     originalImage->SetOverlayTexture(nullptr);
     if (isResume) ReteriveLayersColorInformation();
     originalImage->ReplaceAsset(asset_);
+    if (particlePool) particlePool->SetParent(root, true);
     StartRoutine(WhiteningAndRestoring());
     return true;
 }
@@ -175,7 +187,7 @@ void RunTimeColorModifire::buttonListCreation() {
             uncompletedButtons.end())
             uncompletedButtons.push_back(int(i));
         const int index = int(i);
-        ChangeButtonStats(*btn, colour, [this, index] { ButtonSelection(index); });
+        ChangeButtonStats(*btn, colour, [this, index] { selectButton(index); });
         SetButtonRemaining(*btn, 1);
     }
     if (auto* rt = buttonList->GetComponent<eng::RectTransform>())
@@ -194,6 +206,10 @@ eng::Routine RunTimeColorModifire::WhiteningAndRestoring() {
     }
     ReRender();
     loaded_ = true;
+    if (auto* g = Gestures::instance.Get()) {
+        g->setRefImage(originalImage->gameObject().GetComponent<eng::PolygonCollider2D>());
+        g->SetEnabled(true);
+    }
     UpdatePercentageValue();
     if (isResume) NextButtonSelection(0);
     if (!frame::GlobalValues::ShowTutorial()) ButtonSelection(0);
@@ -247,10 +263,15 @@ void RunTimeColorModifire::CheckCompletion() {
     if (progress_->totalLayers() != 0) return;
     ++completions_;
     const int done = frame::GlobalValues::TotalImagesCompleted();
+    if (ShouldOfferRating(frame::GlobalValues::remindLater(), isShowingRatingPanelFirstTime, done))
+        OpenRating();
     if (done >= 0) {
         frame::GlobalValues::TotalImagesCompleted(done + 1);
         if (done + 1 > 1) platform::Prefs().SetInt("MiniGame1", 1);
     }
+    if (auto* s = SoundsWrapper::SoundManager::instance.Get())
+        s->PlaySound(SoundsWrapper::SoundType::FullImageComplete);
+    StartRoutine(ShowVideoAdLater());
     if (auto* tracker = frame::PlayerTracker::instance.Get()) {
         const int pos = frame::GlobalValues::jumpToIndex();
         if (pos % 4 == 2 || pos % 4 == 3)
@@ -258,6 +279,32 @@ void RunTimeColorModifire::CheckCompletion() {
         else
             tracker->ImageCompleted(pictureNumber_, Hints(), PaintBucket());
     }
+    HideUIElements(false);
+    if (finalParticles) {
+        finalParticles->gameObject().SetActive(true);
+        finalParticles->Stop(true);
+        finalParticles->Play();
+    }
+    if (praise) {
+        praise->SetActive(true);
+        praise->transform().SetLocalScale({0, 0, 0});
+        eng::Tweens::Scale(praise, 1, 0.6f).SetEase(eng::Ease::OutBack).SetDelay(0.3f);
+    }
+    ResetWithAnimation();
+    if (bottomBar) {
+        bottomBar->SetActive(true);
+        if (auto* a = frame::Animations::instance.Get()) a->ShowIcons(bottomBar);
+    }
+    if (miniGameButton) {
+        miniGameButton->SetActive(true);
+        if (miniGameTarget) eng::Tweens::Move(miniGameButton, miniGameTarget->transform().position(), 1);
+    }
+}
+
+eng::Routine RunTimeColorModifire::ShowVideoAdLater() {
+    co_await eng::WaitSeconds{2};
+    // The promotional video card comes with the shared advert panels; until then nothing opens.
+    if (videoAdPanel) videoAdPanel->SetActive(true);
 }
 
 bool RunTimeColorModifire::ColourRegion(int g, int k) {
@@ -279,15 +326,6 @@ void RunTimeColorModifire::UpdatePercentageValue() {
     imageCompletePercentage = f;
 }
 
-void RunTimeColorModifire::UpdateSingleColorPercentage(int g, bool appreciate) {
-    eng::Button* btn = ButtonAt(g);
-    if (!btn || !progress_) return;
-    const size_t labels = progress_->layerIndexs(g).size();
-    const float fill = labels ? float(progress_->remaining(g)) / float(labels) : 0;
-    SetButtonRemaining(*btn, fill);
-    if (fill <= 0 && appreciate) NextButtonSelection(g);
-}
-
 void RunTimeColorModifire::NextButtonSelection(int g) {
     if (std::find(uncompletedButtons.begin(), uncompletedButtons.end(), g) == uncompletedButtons.end())
         return;
@@ -300,30 +338,6 @@ void RunTimeColorModifire::NextButtonSelection(int g) {
             return;
         }
     }
-}
-
-void RunTimeColorModifire::ButtonSelection(int index) {
-    eng::Button* btn = ButtonAt(index);
-    if (!btn || !progress_ || btn == selectedButton) return;
-    // Un-highlight the previous colour's regions still to colour.
-    if (selectedButton) {
-        selectedButton->gameObject().transform().SetLocalScale({1, 1, 1});
-        for (int k = 0; k < int(progress_->layerIndexs(selectedButtonIndex).size()); ++k)
-            if (progress_->labelActive(selectedButtonIndex, k))
-                PaintRegion(progress_->layerIndexs(selectedButtonIndex)[size_t(k)], Rgba32::White());
-    }
-    selectedButton = btn;
-    selectedButtonIndex = index;
-    btn->gameObject().transform().SetLocalScale({1.2f, 1.2f, 1});
-    selectedColor = ToFloat(colorList[size_t(index)]);
-    selectedLayers = progress_->layerIndexs(index);
-    for (int k = 0; k < int(selectedLayers.size()); ++k) {
-        if (!progress_->labelActive(index, k)) continue;
-        auto& shape = asset_->layers[size_t(selectedLayers[size_t(k)])].shapes[0];
-        shape.fill.type = eng::VectorFillType::Texture;
-        shape.fill.grey = true;
-    }
-    ReRender();
 }
 
 void RunTimeColorModifire::NumberText(bool visible) {
@@ -409,6 +423,26 @@ void RunTimeColorModifire::Inspect(eng::Inspector& in) const {
     for (Rgba32 c : colorList) palette.push_back(FormatColorText(ToFloat(c)));
     in.Field("colorList", palette);
     in.Field("completions", completions_);
+    in.Field("selectedEffect", int(selectedEffect));
+    in.Field("tempMatrix", std::vector<float>{tempMatrix.a, tempMatrix.b, tempMatrix.c, tempMatrix.d,
+                                              tempMatrix.e, tempMatrix.f});
+    in.Field("SolidToTexture", SolidToTexture);
+    in.Field("bufferFactor", bufferFactor);
+    in.Field("isDone", isDone);
+    in.Field("canReset", canReset);
+    in.Field("isColorPickerOpen", isColorPickerOpen);
+    in.Field("hintAchievement", achievements.hintAchievement);
+    in.Field("bucketAchievement", achievements.bucketAchievement);
+    in.Field("layerColorCount", layerColorCount);
+    in.Field("Hints", Hints());
+    in.Field("PaintBucket", PaintBucket());
+    std::vector<int> textured;
+    if (asset_)
+        for (int r : ColoredLayers())
+            if (!asset_->layers[size_t(r)].shapes.empty() &&
+                asset_->layers[size_t(r)].shapes[0].fill.type == eng::VectorFillType::Texture)
+                textured.push_back(r);
+    in.Field("texturedLayers", textured);
 }
 
 }  // namespace colouring

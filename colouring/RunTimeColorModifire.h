@@ -6,15 +6,26 @@
 #include <memory>
 #include <vector>
 
+#include "colouring/rules/Aids.h"
 #include "colouring/rules/PictureProgress.h"
+#include "colouring/rules/VectorDrawing.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/media/render/Texture.h"
 #include "engine/media/render/VectorPicture.h"
+#include "engine/media/render/ParticleSystem.h"
 #include "engine/media/ui/Button.h"
+#include "engine/media/ui/CanvasGroup.h"
 #include "engine/media/ui/Image.h"
 #include "engine/media/ui/Text.h"
+
+namespace frame {
+class Appreciation;
+}
+namespace frame::ui {
+class ColorPicker;
+}
 
 namespace colouring {
 
@@ -31,6 +42,30 @@ public:
     eng::Image* percentageBar = nullptr;
     eng::Text* hintBadge = nullptr;
     eng::Text* bucketBadge = nullptr;
+    eng::GameObject* selectionOutline = nullptr;  // the ring under the selected colour button
+    std::vector<eng::GameObject*> objectsToHide;  // the play UI, hidden in review and at the end
+    eng::GameObject* bottomBar = nullptr;         // share, save, home: shown when finished or done
+    eng::GameObject* miniGameButton = nullptr;
+    eng::GameObject* miniGameTarget = nullptr;  // where the mini-game button flies in to
+    eng::GameObject* effectsPanel = nullptr;
+    eng::GameObject* colorPickerPanel = nullptr;
+    frame::ui::ColorPicker* colorPickerScript = nullptr;
+    eng::GameObject* watchAdPanel = nullptr;
+    eng::Text* watchAdText = nullptr;
+    std::vector<eng::GameObject*> watchAdIcons;  // 0: hints, 1: buckets
+    eng::GameObject* ratingPanel = nullptr;
+    std::vector<eng::Image*> ratingStars;
+    eng::GameObject* feedbackText = nullptr;
+    eng::GameObject* videoAdPanel = nullptr;        // the promotional video card after a finished picture
+    eng::Image* bucketImage = nullptr;              // the bucket button's pour progress
+    eng::CanvasGroup* canvasGroup = nullptr;        // the screen's UI
+    eng::ParticleSystem* finalParticles = nullptr;  // confetti over the finished picture
+    eng::ParticleSystem* buttonParticles = nullptr;
+    eng::GameObject* particlePool = nullptr;  // tap sparkles, one per child
+    eng::GameObject* praise = nullptr;        // the praise word over the finished picture
+    frame::Appreciation* appreciation = nullptr;
+    eng::GameObject* effectsButton = nullptr;
+    std::shared_ptr<eng::Texture> glitterTexture, caryonTexture, waterTexture, oilTexture;
 
     // ---- State ----
     eng::VectorPictureRenderer* originalImage = nullptr;
@@ -44,6 +79,24 @@ public:
     RgbaF selectedColor;
     std::vector<int> selectedLayers;
     ColorEffect selectedEffect = ColorEffect::Simple;
+    std::shared_ptr<eng::Texture> selectedTextureToOverlay;
+    Matrix2x3 tempMatrix;
+    Point2 position{0, 0};
+    float rotation = 0;
+    Point2 scale{0.4f, 0.4f};
+    float trsValue = 0.1f;
+    bool SolidToTexture = true;
+    float orthographicSize = 12;
+    eng::Vec3 camPosition{0, 0, -10};
+    bool isColorPickerOpen = false;
+    int numberToHide = 0;
+    float bufferFactor = 0.2f;
+    AidCounters achievements;  // hintAchievement, bucketAchievement
+    bool canClick = true, canReset = true, isDone = false;
+    int layerColorCount = 0;
+    bool isHintSelected = false, isPaintbucketSelected = false;
+    eng::GameObject* lastHint = nullptr;
+    static inline bool isShowingRatingPanelFirstTime = true;  // once per app run
 
     // ---- Stored counters ----
     static int Hints();  // "AvailableHints", default 4
@@ -61,6 +114,44 @@ public:
     void ButtonSelection(int buttonIndex);
     void NextButtonSelection(int g);
 
+    // ---- The player's actions ----
+    void selectButton(int buttonIndex);  // a colour button's press
+    void Done();
+    void back();
+    void Home();
+    void Minigame();
+    void Share();
+    void SaveToGallery();
+    void OpenRating();
+    void CloseRating();
+    void yesRating(int star);
+    void noRating();
+    void Rate();
+    void SendFeedback();
+    void HideUIElements(bool show);
+    void ResetWithAnimation();
+    // Centres the first uncoloured region (move) zoomed to `size`; the tutorial pointer's point.
+    eng::Vec2 GetLayerPosition(bool move, float size);
+    void OnUpdateTween(float size);
+    void UpdateBufferFactor(float factor);
+    // One colouring attempt at a screen point, as a tap there does; true when a region coloured.
+    bool coloring(eng::Vec2 screenPoint);
+    // ---- Effects and custom colours ----
+    void OpenEffectsPanel();
+    void CloseEffectsPanel();
+    void selectColorEffect(int index);
+    void OpenColorPicker();
+    void SaveColor();
+    void ResetToDefault();
+    void CloseColorPicker();
+    // ---- Hints and buckets ----
+    void TakeHint();
+    void TakePaintBucket();
+    void watchVideoAd();
+    void CloseWatchAdPanel();
+    void ClaimDailyReward();
+    void rewardofWatchingVideoAds(bool watched);
+
     // Colours label k of group g with the group's colour, as a tap on that region does (the
     // driver's and debug path). False when the label is already hidden or out of range.
     bool ColourRegion(int g, int k);
@@ -76,6 +167,8 @@ public:
     std::vector<RegionView> Regions() const;
 
     int pictureNumber() const { return pictureNumber_; }
+    // The picture's template root under the holder: what pans, hints and resets move.
+    eng::GameObject* pictureRoot() const { return pictureRoot_.Get(); }
     bool loaded() const { return loaded_; }  // the whitening and restoring routine finished
     int totalLayers() const { return progress_ ? progress_->totalLayers() : 0; }
     int totalLayersCounter() const { return progress_ ? progress_->totalLayersCounter() : 0; }
@@ -91,6 +184,9 @@ protected:
     void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     eng::Routine Loading();
@@ -104,6 +200,21 @@ private:
     eng::Button* ButtonAt(int index) const;
     eng::GameObject* Label(int g, int k) const;
     void UpdateLabelClipping();
+    void Escape();
+    void Highlight(int g);
+    void UnHighlight(bool clearGrey);
+    void PaintTapped(int layer);
+    void SingleColorCompletetion(int g, bool appreciate);
+    void AddHint();
+    void AddBucket();
+    void RefreshBadges();
+    void OpenWatchAdPanel();
+    void RecolourGroup(int g, RgbaF colour);
+    void PlayTapParticle(eng::Vec2 world);
+    void LeaveTo(const std::string& scene);
+    eng::GameObject* FirstActiveLabel(int g) const;
+    eng::Routine ShowVideoAdLater();
+    eng::Routine FillStars(int k);
 
     int pictureNumber_ = 0;
     PictureTemplate template_;
@@ -114,6 +225,8 @@ private:
     bool loaded_ = false;
     int completions_ = 0;
     float clipFor_ = -1;  // the far clip the labels were last culled for
+    eng::Ref<eng::GameObject> pictureRoot_;
+    int bufferListener_ = -1, escapeListener_ = -1;
 };
 
 }  // namespace colouring

@@ -6,6 +6,7 @@
 //   Looks.h    the shapes: panel, backdrop, ribbon, lipped button, coin, dark pill.
 //   Widgets.h  Shape (decorative, takes no touches), TouchShape, Label, MakeButton (`ButtonDef`, the
 //              kinds Go / Advert / Secondary / GiveUp), MakeIconButton (`IconButtonDef`), PopIn.
+//   ColorPicker.h  MakeColorPicker: a saturation-brightness field, a hue bar and two swatches.
 //   Panels.h   MakeBackdrop (takes every touch), MakeDialog / MakeDialogPanel (`DialogDef`: ribbon
 //              title, body, a column of buttons kept inside the panel), MakeSpotlight (a tutorial's
 //              seamless dim with a hole), MakeToastPanel, MakeCounter (`CounterDef`: coin and number).
@@ -22,6 +23,7 @@
 // Every dialog, offer, tutorial and advert card sits on a backdrop: touches outside its own buttons
 // end there and never reach the screen or the board under it.
 #pragma once
+#include "frame/ui/ColorPicker.h"
 #include "frame/ui/Layout.h"
 #include "frame/ui/Looks.h"
 #include "frame/ui/Palette.h"
