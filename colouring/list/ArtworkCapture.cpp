@@ -14,6 +14,8 @@
 #include "engine/media/render/RenderSystem.h"
 #include "engine/media/ui/Button.h"
 #include "frame/LoadingScript.h"
+#include "frame/Toast.h"
+#include "frame/ToastView.h"
 #include "frame/ui/Kit.h"
 #include "platform/Current.h"
 
@@ -171,6 +173,8 @@ void AddArtworkCapture(eng::Engine& e) {
     };
     if (eng::GameObject* back = e.Find("Canvas/TopBar/BackButton"))
         if (auto* b = back->GetComponent<eng::Button>()) b->onClick.AddListener(bind(0));
+    // The gallery's toast needs one on this screen.
+    if (!frame::Toast::current) frame::CreateSceneToast(e, ui::ScreenCanvas(e, "ToastCanvas", 20));
     if (!canvas || !e.FindByName("ShareButton", true).empty() || !e.FindByName("GalleryButton", true).empty())
         return;
     ui::MakeIconButton(e, canvas,

@@ -54,6 +54,17 @@ void CountryLookup::Join() {
     if (worker_.joinable()) worker_.join();
 }
 
+bool CountryLookup::Answered() const {
+    if (!pending_) return true;
+    std::lock_guard lock(pending_->mu);
+    return pending_->answer.has_value();
+}
+
+CountryDecision CountryLookup::Decide() const {
+    std::lock_guard lock(pending_->mu);
+    return DecideCountry(pending_->answer->first, pending_->answer->second, CountriesData);
+}
+
 void CountryLookup::GetCountry() {
     if (running_) return;
     const std::string stored = frame::GlobalValues::userContry();
@@ -66,35 +77,37 @@ void CountryLookup::GetCountry() {
     StartRoutine(Lookup());
 }
 
+void CountryLookup::StartRequest() {
+    platform::Services* s = platform::CurrentServices();
+    platform::HttpClient* http = s ? s->http.get() : nullptr;
+    auto pending = std::make_shared<Pending>();
+    Join();
+    pending_ = pending;
+    ++requests_;
+    if (!http) {
+        pending->answer = std::make_pair(true, std::string());
+        return;
+    }
+    const std::string url = RequestAddress();
+    platform::HttpOptions o;
+    o.timeoutSeconds = timeoutSeconds;
+    o.connectTimeoutSeconds = std::min(timeoutSeconds, 3.0f);
+    o.maxBodyBytes = 64 * 1024;
+    // The worker only fetches; the answer is read and stored on the main thread.
+    worker_ = std::thread([http, url, o, pending] {
+        platform::HttpResult r = http->Get(url, o);
+        std::lock_guard lock(pending->mu);
+        pending->answer = std::make_pair(!r.ok(), r.body);
+    });
+}
+
 eng::Routine CountryLookup::Lookup() {
     for (;;) {
-        platform::Services* s = platform::CurrentServices();
-        platform::HttpClient* http = s ? s->http.get() : nullptr;
-        auto pending = std::make_shared<Pending>();
-        pending_ = pending;
+        StartRequest();
+        // Only `this` is captured: the awaited condition lives in the routine's frame.
+        co_await eng::WaitUntil{[this] { return Answered(); }};
         Join();
-        ++requests_;
-        if (!http) {
-            pending->answer = std::make_pair(true, std::string());
-        } else {
-            const std::string url = RequestAddress();
-            platform::HttpOptions o;
-            o.timeoutSeconds = timeoutSeconds;
-            o.connectTimeoutSeconds = std::min(timeoutSeconds, 3.0f);
-            o.maxBodyBytes = 64 * 1024;
-            worker_ = std::thread([http, url, o, pending] {
-                platform::HttpResult r = http->Get(url, o);
-                std::lock_guard lock(pending->mu);
-                pending->answer = std::make_pair(!r.ok(), r.body);
-            });
-        }
-        co_await eng::WaitUntil{[pending] {
-            std::lock_guard lock(pending->mu);
-            return pending->answer.has_value();
-        }};
-        Join();
-        const auto [failed, body] = *pending->answer;
-        const CountryDecision d = DecideCountry(failed, body, CountriesData);
+        const CountryDecision d = Decide();
         switch (d.step) {
             case CountryStep::Default:
                 frame::GlobalValues::Country = "Default";

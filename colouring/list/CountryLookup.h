@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "colouring/rules/CountryAnswer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
@@ -50,6 +51,9 @@ private:
         std::optional<std::pair<bool, std::string>> answer;  // (failed, body)
     };
     eng::Routine Lookup();
+    void StartRequest();
+    bool Answered() const;
+    CountryDecision Decide() const;
     void Join();
 
     std::shared_ptr<Pending> pending_;

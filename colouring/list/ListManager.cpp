@@ -85,10 +85,10 @@ void ListManager::Start() {
 eng::Routine ListManager::LoadOrder() {
     // The lookup runs on its own; a lookup that ends without a country must not leave the list
     // empty, so after a short wait the shipped "Default" order is used.
-    const double start = eng::Time::unscaledTimeAsDouble();
-    co_await eng::WaitUntil{[start] {
+    waitStart_ = eng::Time::unscaledTimeAsDouble();
+    co_await eng::WaitUntil{[this] {
         return !GlobalValues::Country.empty() ||
-               eng::Time::unscaledTimeAsDouble() - start >= countryWaitSeconds;
+               eng::Time::unscaledTimeAsDouble() - waitStart_ >= countryWaitSeconds;
     }};
     const std::string country = GlobalValues::Country.empty() ? "Default" : GlobalValues::Country;
     const std::string base = GlobalValues::localizationDirectory + "/" + kProductFile;

@@ -80,6 +80,7 @@ private:
     std::vector<int> order_;
     std::string orderName_;
     bool ready_ = false;
+    double waitStart_ = 0;
     int thumbnailsLoaded_ = 0;
     int escapeId_ = -1;
 };

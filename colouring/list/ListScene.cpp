@@ -6,6 +6,7 @@
 #include "engine/media/render/Camera.h"
 #include "engine/media/ui/CanvasGroup.h"
 #include "engine/media/ui/ScrollRect.h"
+#include "frame/ToastView.h"
 #include "frame/ui/Kit.h"
 
 namespace colouring {
@@ -42,8 +43,9 @@ void BuildListScene(eng::Engine& e) {
 
     eng::RectTransform* top = ui::Rect(e, "TopBar", canvas, ui::kTop, {0, -140}, {1080, 280});
     ui::Shape(&top->gameObject(), ui::RibbonShape(1080, 280, ui::palette::kRibbonNotice));
-    eng::RectTransform* title = ui::Rect(e, "Title", &top->gameObject(), ui::kCentre, {40, -10}, {700, 120});
-    ui::Label(&title->gameObject(), "Pick a Picture", 80);
+    // Left of the wallet's counter, which the persistent panels show at the top right.
+    eng::RectTransform* title = ui::Rect(e, "Title", &top->gameObject(), ui::kLeft, {420, -10}, {500, 120});
+    ui::Label(&title->gameObject(), "Pictures", 76);
 
     eng::GameObject* go = e.CreateObject("ListManager");
     auto* m = go->AddComponent<ListManager>();
@@ -102,6 +104,7 @@ void BuildListScene(eng::Engine& e) {
          }});
     unlock.root->SetActive(false);
     m->unlockPanel = unlock.root;
+    frame::CreateSceneToast(e, ui::ScreenCanvas(e, "ToastCanvas", 20));
 }
 
 }  // namespace colouring
