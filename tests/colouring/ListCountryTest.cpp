@@ -46,8 +46,8 @@ protected:
     static json Stored(GameHarness& g) { return g.Run("pref get userContry"); }
     static std::string ListOrder(GameHarness& g) {
         g.Ok("goto List");
-        for (int i = 0; i < 600 && !(colouring::ListManager::instance && colouring::ListManager::instance->ready());
-             ++i)
+        for (int i = 0;
+             i < 600 && !(colouring::ListManager::instance && colouring::ListManager::instance->ready()); ++i)
             g.Run("frames 1");
         return colouring::ListManager::instance ? colouring::ListManager::instance->orderName() : "";
     }
@@ -62,9 +62,11 @@ struct Case {
 
 TEST_F(CountryLookupTest, AnswersDecideWhatIsStored) {
     const Case cases[] = {
-        {"success", HttpOk(R"({"status":"success","countryCode":"GB","lat":51.5,"city":"London"})"), "GB", true},
+        {"success", HttpOk(R"({"status":"success","countryCode":"GB","lat":51.5,"city":"London"})"), "GB",
+         true},
         {"unsupported", HttpOk(R"({"status":"success","countryCode":"ZZ"})"), "Default", true},
-        {"http error", "HTTP/1.1 500 Oops\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", "Default", false},
+        {"http error", "HTTP/1.1 500 Oops\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", "Default",
+         false},
         {"garbage", HttpOk("<html>not json</html>"), "Default", false},
         {"broken off", "HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n{\"status\"", "Default", false},
     };
@@ -78,9 +80,7 @@ TEST_F(CountryLookupTest, AnswersDecideWhatIsStored) {
         EXPECT_EQ(GlobalValues::Country, c.country);
         json s = Stored(g);
         EXPECT_EQ(s.value("set", false), c.stored) << s.dump();
-        if (c.stored) {
-            EXPECT_EQ(s["value"], c.country);
-        }
+        if (c.stored) { EXPECT_EQ(s["value"], c.country); }
         // No order of its own ships for GB: the list falls back to the shipped one.
         EXPECT_EQ(ListOrder(g), "Default");
     }

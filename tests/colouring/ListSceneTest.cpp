@@ -49,11 +49,12 @@ protected:
         return n;
     }
     static std::string Scene(GameHarness& g) { return g.engine().activeSceneName(); }
-    static int Count(const json& events, const std::string& type, const std::string& key, const std::string& v) {
+    static int Count(const json& events, const std::string& type, const std::string& key,
+                     const std::string& v) {
         int n = 0;
         for (const json& e : events["events"])
-            if (e.value("type", "") == type && e.value(key, "") == v && e.value("event", "shown") != "hidden" &&
-                e.value("event", "requested") != "ended")
+            if (e.value("type", "") == type && e.value(key, "") == v &&
+                e.value("event", "shown") != "hidden" && e.value("event", "requested") != "ended")
                 ++n;
         return n;
     }
@@ -160,9 +161,9 @@ TEST_F(ListTest, WholeLoopThroughAPictureAndBack) {
     EXPECT_TRUE(fs::exists(thumb));
     json pct = Pref(g, "Image_Percentage1");
     EXPECT_GT(pct.value("value", 0.0), 0.0);
-    // The cell shows the thumbnail: a picture of the captured size, not the drawn preview.
-    json image = Cell(g, 1)["children"][0];
-    EXPECT_NE(image.dump().find("Image"), std::string::npos);
+    // The cell shows the thumbnail, not the drawn preview.
+    json image = g.Run(std::string("dump ") + kContent + "1/Image 0")["roots"][0]["components"][1]["fields"];
+    EXPECT_EQ(image.value("sprite", ""), thumb.string());
 
     // Resume keeps the coloured regions.
     g.Ok(std::string("click ") + kContent + "1");
