@@ -62,9 +62,10 @@ void BuildListScene(eng::Engine& e) {
     ui::Dialog resume = ui::MakeDialog(
         e, panels,
         {.name = "ResumePanel",
-         .panel = {ui::kCentre, {0, 0}, {820, 760}},
+         .panel = {ui::kCentre, {0, 0}, {820, 900}},
          .title = {.text = "Welcome Back"},
          .body = "Carry on with your picture, or start it again on clean paper?",
+         .bodyPlace = {ui::kCentre, {0, 150}, {700, 220}},
          .buttons = {
              {.name = "Continue",
               .text = "Continue",

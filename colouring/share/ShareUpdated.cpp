@@ -31,7 +31,7 @@ std::shared_ptr<eng::Texture> CaptureScreen() {
     return rs ? rs->CaptureFrame() : nullptr;
 }
 
-std::string DataFolder() { return eng::Resources::PersistentPath("").value_or(""); }
+std::string DataFolder() { return eng::Resources::persistentDataPath(); }
 
 }  // namespace
 

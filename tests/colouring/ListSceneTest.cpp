@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "colouring/list/ListManager.h"
+#include "colouring/share/ShareUpdated.h"
 #include "frame/GlobalValues.h"
 #include "platform/Device.h"
 #include "tests/colouring/ColoringSupport.h"
@@ -261,6 +262,29 @@ TEST_F(ListTest, ShareTwiceReusesOneFileAndGallerySaveToasts) {
     json all = device.Recorded();
     EXPECT_EQ(all.back()["type"], "gallery");
     EXPECT_FALSE(all.back()["granted"].get<bool>());
+}
+
+TEST_F(ListTest, WholeScreenShareAndClearingSavedScreenshots) {
+    GameHarness g("List");
+    AwaitList(g);
+    auto& device = static_cast<platform::ScriptedDevice&>(*g.services().device);
+    ASSERT_TRUE(colouring::ShareUpdated::Screenshot());
+    json rec = device.Recorded();
+    ASSERT_EQ(rec.size(), 1u);
+    EXPECT_EQ(rec[0]["subject"], "Subject goes here");
+    EXPECT_EQ(rec[0]["text"], "Hello world!");
+    EXPECT_NE(rec[0]["path"].get<std::string>().find("_screenshot.png"), std::string::npos);
+
+    // Only the PNG files directly in the data folder go; thumbnails and other files stay.
+    const fs::path dir(g.dataDir());
+    fs::create_directories(dir / "Screenshots");
+    std::ofstream(dir / "a.png") << "x";
+    std::ofstream(dir / "b.PNG.txt") << "x";
+    std::ofstream(dir / "Screenshots" / "1.png") << "x";
+    colouring::ShareUpdated::Clear_SavedScreenShots();
+    EXPECT_FALSE(fs::exists(dir / "a.png"));
+    EXPECT_TRUE(fs::exists(dir / "b.PNG.txt"));
+    EXPECT_TRUE(fs::exists(dir / "Screenshots" / "1.png"));
 }
 
 }  // namespace
