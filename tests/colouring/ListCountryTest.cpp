@@ -143,13 +143,13 @@ TEST_F(CountryLookupTest, FailStatusAsksAgainAfterAHundredSeconds) {
                             }}});
     CountryLookup::serviceAddress = server.Url("/json/");
     GameHarness g("Home", 1, CurlServices());
+    // The answer is read on a frame after it arrives; from then the hundred seconds run.
     const auto until = Clock::now() + std::chrono::seconds(10);
-    while (asked == 0 && Clock::now() < until) g.Run("frames 1");
-    g.Ok("wait 1");
+    while (CountryLookup::instance->lastOutcome() != "retrying" && Clock::now() < until) g.Run("frames 1");
     EXPECT_EQ(CountryLookup::instance->lastOutcome(), "retrying");
     g.Ok("wait 95");
     EXPECT_EQ(asked.load(), 1);  // not before 100 s
-    g.Ok("wait 5");
+    g.Ok("wait 6");
     AwaitLookup(g);
     EXPECT_EQ(asked.load(), 2);
     EXPECT_EQ(GlobalValues::Country, "IN");
