@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "colouring/list/ListManager.h"
 #include "colouring/share/ShareUpdated.h"
@@ -19,6 +20,11 @@ namespace fs = std::filesystem;
 using colouring::ListManager;
 
 constexpr const char* kContent = "Canvas/Viewport/Content/";
+
+// The width in a PNG's header.
+uint32_t PngWidth(const std::vector<uint8_t>& png) {
+    return (uint32_t(png[16]) << 24) | (uint32_t(png[17]) << 16) | (uint32_t(png[18]) << 8) | png[19];
+}
 
 class ListTest : public ::testing::Test {
 protected:
@@ -262,6 +268,15 @@ TEST_F(ListTest, ShareTwiceReusesOneFileAndGallerySaveToasts) {
     json all = device.Recorded();
     EXPECT_EQ(all.back()["type"], "gallery");
     EXPECT_FALSE(all.back()["granted"].get<bool>());
+
+    // Shares are taken closer in than thumbnails: the thumbnail has fewer pixels.
+    g.Ok("click Canvas/TopBar/BackButton");
+    AwaitScene(g, "List");
+    std::ifstream f(fs::path(g.dataDir()) / "Screenshots" / "1.png", std::ios::binary);
+    const std::vector<uint8_t> thumb((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_GT(thumb.size(), 24u);
+    ASSERT_GT(second.size(), 24u);
+    EXPECT_LT(PngWidth(thumb), PngWidth(second));
 }
 
 TEST_F(ListTest, WholeScreenShareAndClearingSavedScreenshots) {
