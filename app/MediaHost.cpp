@@ -47,7 +47,10 @@ std::string AssetFolderProblem(const std::string& dir) {
 MediaHost::MediaHost(eng::Engine& engine, const AppOptions& options)
     : impl_(std::make_unique<Impl>(Impl{engine, options})) {}
 
-MediaHost::~MediaHost() = default;
+MediaHost::~MediaHost() {
+    // The renderer belongs to the window: free it before the window closes, not with the engine.
+    if (impl_->render && impl_->window) impl_->render->renderer().Close();
+}
 
 bool MediaHost::Open(Driver& driver, std::string& error) {
     eng::Engine& e = impl_->engine;
@@ -138,6 +141,7 @@ int MediaHost::RunWindowLoop() {
     eng::FramePacer pacer(e.time());
     while (!win.quitRequested() && !e.quitRequested()) {
         win.PumpEvents(e);
+        if (win.TakeRedrawRequest() && impl_->render) impl_->render->renderer().Invalidate();
         if (win.paused()) {
             // In the background nothing is drawn and the loop sleeps in the event wait.
             win.WaitWhilePaused(e);

@@ -3,6 +3,7 @@
 // offscreen render at 1080 x 1920.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -77,12 +78,41 @@ void RunFrames(benchmark::State& state, bool draw) {
 }
 
 void BM_TorvixBusiestLevelLogicAndPhysics(benchmark::State& state) { RunFrames(state, false); }
+
+// Drawing alone: one mid-play frame of the level at 1080 x 1920, redrawn. Its floor, measured in the
+// same run, is an empty frame of the same surface (clear and flush), the least a frame can cost;
+// the goal is 16 ms a frame. BENCH_SAVE_FRAME=path saves the frame drawn, to look at.
+void BM_TorvixBusiestLevelDrawOnly(benchmark::State& state) {
+    Level20 level;
+    Renderer& r = level.render->renderer();
+    level.render->DrawFrame();
+    if (const char* path = std::getenv("BENCH_SAVE_FRAME")) r.SavePNG(path);
+    for (auto _ : state) {
+        level.render->DrawFrame();
+        r.Present();
+    }
+    state.counters["geometryCalls"] = r.stats().geometryCalls;
+    state.counters["triangles"] = r.stats().triangles;
+}
+void BM_Floor_EmptyFrame(benchmark::State& state) {
+    Engine engine;
+    RenderSystem* render = RenderSystem::Install(engine, {});
+    for (auto _ : state) {
+        render->DrawFrame();
+        render->renderer().Present();
+    }
+}
 void BM_TorvixBusiestLevelWithRender(benchmark::State& state) { RunFrames(state, true); }
 
 BENCHMARK(BM_TorvixBusiestLevelLogicAndPhysics)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_TorvixBusiestLevelDrawOnly)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Floor_EmptyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TorvixBusiestLevelWithRender)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)

@@ -36,5 +36,52 @@ TEST(Render_Window, LandscapeWindowLetterboxesThePortraitScreen) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+TEST(Render_Window, UnchangedFramesAreNotPresentedAgain) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 270, 480, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        Engine engine;
+        RendererConfig cfg;
+        cfg.window = window;
+        cfg.vsync = false;
+        RenderSystem* rs = RenderSystem::Install(engine, cfg);
+        ASSERT_NE(rs, nullptr);
+        const Renderer& r = rs->renderer();
+        GameObject* cam = engine.CreateObject("cam");
+        cam->transform().SetLocalPosition({0, 0, -10});
+        cam->AddComponent<Camera>()->backgroundColor = Color::Black();
+        GameObject* go = engine.CreateObject("square");
+        auto tex = Texture::Create(8, 8, Color(1, 0, 0));
+        go->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(tex, 8);
+        auto step = [&](int frames) {
+            for (int i = 0; i < frames; ++i) engine.Step(1 / 60.0f);
+        };
+        step(1);
+        EXPECT_EQ(r.presentedFrames(), 1);
+        step(10);  // nothing moves: nothing is sent to the screen
+        EXPECT_EQ(r.presentedFrames(), 1);
+        EXPECT_EQ(r.unchangedFrames(), 10);
+        go->transform().SetLocalPosition({0.5f, 0, 0});  // a move is drawn, once
+        step(3);
+        EXPECT_EQ(r.presentedFrames(), 2);
+        tex->SetPixel(0, 0, Color(0, 0, 1));  // so are new pixels in a drawn texture
+        tex->Apply();
+        step(2);
+        EXPECT_EQ(r.presentedFrames(), 3);
+        rs->renderer().Invalidate();  // the window was uncovered
+        step(1);
+        EXPECT_EQ(r.presentedFrames(), 4);
+        // A capture still reads the frame, though the screen was left alone.
+        auto frame = rs->CaptureFrame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(Near(At(*frame, {540 + 96, 960}), {255, 0, 0, 255}));
+        EXPECT_TRUE(Near(At(*frame, {540 - 96, 960}), {0, 0, 0, 255}));
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
 }  // namespace testing_render

@@ -113,13 +113,8 @@ std::shared_ptr<AudioClip> AudioClip::FromMemory(std::vector<uint8_t> bytes, std
     if (bytes.empty()) return fail("no data");
     auto clip = std::shared_ptr<AudioClip>(new AudioClip());
     clip->name_ = name;
-    if (mixer::IsOpen()) {
-        clip->chunk_ = Decode(bytes, why);
-        if (!clip->chunk_) return fail(why);
-        clip->mixerSession_ = mixer::Session();
-        clip->length_ = static_cast<float>(static_cast<double>(clip->chunk_->alen) / mixer::BytesPerSecond());
-        return clip;
-    }
+    // Decoding waits for the first play, open mixer or not: a clip decoded to the device's format
+    // takes several times its file's size (a music loop tens of megabytes), and many are never heard.
     ClipInfo info;
     bool ok = IsOgg(bytes) ? ProbeOggVorbis(bytes, info, why) : ProbeWav(bytes, info, why);
     if (!ok) return fail(why);

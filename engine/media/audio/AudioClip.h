@@ -1,7 +1,7 @@
-// A sound clip (WAV or Ogg Vorbis) and its length, decoded for the mixer when one is open.
+// A sound clip (WAV or Ogg Vorbis) and its length, decoded for the mixer on its first play.
 //
-// Without an open mixer the clip still learns its length (SDL reads the WAV header, the Ogg
-// pages give the sample count) and keeps its bytes, so a mixer opened later can still play it.
+// Loading only learns the length (SDL reads the WAV header, the Ogg pages give the sample count)
+// and keeps the file's bytes; the mixer's decoded copy is made when the clip is first played.
 #pragma once
 #include <cstdint>
 #include <memory>

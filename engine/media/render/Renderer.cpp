@@ -8,6 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/media/render/ClipGeometry.h"
+#include "engine/media/render/FrameRecord.h"
+#include "engine/media/render/SoftTriangles.h"
 #include "engine/media/render/SurfaceConvert.h"
 
 namespace eng {
@@ -48,15 +50,21 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererConfig& config, std::st
     }
     SDL_RenderSetLogicalSize(r->renderer_, config.logicalWidth, config.logicalHeight);
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+    if (config.window) r->record_ = std::make_unique<FrameRecord>();
     return r;
 }
 
-Renderer::~Renderer() {
+Renderer::Renderer() = default;
+Renderer::~Renderer() { Close(); }
+
+void Renderer::Close() {
     // SDL frees every texture with its renderer; make ours forget their handles first.
     for (Texture* t : uploaded_) t->ForgetGpu();
     uploaded_.clear();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = nullptr;
 }
 
 void Renderer::OutputSize(int& w, int& h) const {
@@ -73,6 +81,10 @@ void Renderer::BeginFrame(Color clear) {
     stats_ = {};
     SetClip(std::nullopt);
     Rgba8 c = Rgba8::From(clear);
+    if (record_) {
+        record_->Begin(c);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
 }
@@ -80,7 +92,13 @@ void Renderer::BeginFrame(Color clear) {
 void Renderer::FillRect(const Rect& r, Color c) {
     Flush();
     Rgba8 k = Rgba8::From(c);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // An opaque fill replaces what is under it: SDL fills it at memory speed instead of blending.
+    SDL_BlendMode mode = k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (record_) {
+        record_->Fill(r, k, mode);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
     SDL_FRect fr{r.x, r.y, r.w, r.h};
     SDL_RenderFillRectF(renderer_, &fr);
@@ -92,6 +110,10 @@ void Renderer::SetClip(const std::optional<Rect>& clip) {
         return;
     Flush();
     clip_ = clip;
+    if (record_) {
+        record_->Clip(clip);
+        return;
+    }
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -143,28 +165,216 @@ void Renderer::DrawQuad(Texture* texture, const Vec2 corners[4], Vec2 uvMin, Vec
 void Renderer::Flush() {
     if (indices_.empty()) return;
     SDL_BlendMode mode = batchBlend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (batchSdlTexture_)
-        SDL_SetTextureBlendMode(batchSdlTexture_, mode);
-    else
-        SDL_SetRenderDrawBlendMode(renderer_, mode);
-    SDL_RenderGeometry(renderer_, batchSdlTexture_, reinterpret_cast<const SDL_Vertex*>(verts_.data()),
-                       static_cast<int>(verts_.size()), indices_.data(), static_cast<int>(indices_.size()));
+    // An opaque texture drawn untinted by alpha covers what is under it: a plain copy, no blend.
+    if (mode == SDL_BLENDMODE_BLEND && batchTexture_ && batchTexture_->opaque_ &&
+        std::all_of(verts_.begin(), verts_.end(), [](const Vertex& v) { return v.color.a == 255; }))
+        mode = SDL_BLENDMODE_NONE;
+    if (record_) {  // a window: sent at Present, unless the screen already shows this frame
+        record_->Geometry(batchSdlTexture_, batchTexture_ ? batchTexture_->version_ : 0, mode, verts_,
+                          indices_);
+    } else {
+        if (batchSdlTexture_)
+            SDL_SetTextureBlendMode(batchSdlTexture_, mode);
+        else
+            SDL_SetRenderDrawBlendMode(renderer_, mode);
+        if (surface_)
+            FlushSoftware();
+        else
+            SDL_RenderGeometry(
+                renderer_, batchSdlTexture_, reinterpret_cast<const SDL_Vertex*>(verts_.data()),
+                static_cast<int>(verts_.size()), indices_.data(), static_cast<int>(indices_.size()));
+    }
     stats_.geometryCalls++;
     stats_.triangles += static_cast<int>(indices_.size() / 3);
     verts_.clear();
     indices_.clear();
 }
 
+void Renderer::FlushSoftware() {
+    // Rectangles go to SDL's blitters; everything else to our span rasteriser, in the same order.
+    const Vertex* v = verts_.data();
+    const size_t n = indices_.size();
+    auto rect = [&](size_t at) { return at + 6 <= n && IsAxisAlignedRect(v, &indices_[at]); };
+    size_t i = 0;
+    while (i < n) {
+        size_t j = i;
+        while (rect(j)) j += 6;
+        if (j > i && batchTexture_) SnapToTexels(i, j);
+        // Rectangles copied texel for texel are blended here (four pixels at a time, empty and solid
+        // runs skipped or copied); the rest, stretched or tinted, go to SDL.
+        size_t sdlFrom = i;
+        for (size_t q = i; q < j && batchTexture_; q += 6) {
+            TexelRect r;
+            if (!OneToOne(q, r)) continue;
+            if (q > sdlFrom)
+                SDL_RenderGeometry(renderer_, batchSdlTexture_, reinterpret_cast<const SDL_Vertex*>(v),
+                                   static_cast<int>(verts_.size()), &indices_[sdlFrom],
+                                   static_cast<int>(q - sdlFrom));
+            SDL_RenderFlush(renderer_);
+            SoftSource src{batchTexture_->pixels().data(), batchTexture_->width(), batchTexture_->height()};
+            SoftBlendRect(SoftwareTarget(), src, r.sx, r.sy, r.dx, r.dy, r.w, r.h,
+                          verts_[indices_[q]].color.a);
+            sdlFrom = q + 6;
+        }
+        if (j > sdlFrom)
+            SDL_RenderGeometry(renderer_, batchSdlTexture_, reinterpret_cast<const SDL_Vertex*>(v),
+                               static_cast<int>(verts_.size()), &indices_[sdlFrom],
+                               static_cast<int>(j - sdlFrom));
+        size_t k = j;
+        while (k < n && !rect(k)) k += k + 6 <= n ? 6 : 3;
+        if (k > j) {
+            SDL_RenderFlush(renderer_);  // what SDL holds must land first
+            SoftSource src;
+            if (batchTexture_)
+                src = {batchTexture_->pixels().data(), batchTexture_->width(), batchTexture_->height(),
+                       batchTexture_->dirty_ || batchTexture_->emptyBlocks_.empty()
+                           ? nullptr
+                           : batchTexture_->emptyBlocks_.data()};
+            SoftDrawTriangles(SoftwareTarget(), src, v, &indices_[j], k - j,
+                              batchBlend_ == BlendMode::Additive);
+        }
+        i = k;
+    }
+}
+
+void Renderer::RectCorners(size_t q, int& lo, int& hi) const {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (size_t k = q; k < q + 6; ++k) {
+        const Vec2& p = verts_[indices_[k]].position;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    for (size_t k = q; k < q + 6; ++k) {
+        const Vec2& p = verts_[indices_[k]].position;
+        if (p.x == x0 && p.y == y0) lo = indices_[k];
+        if (p.x == x1 && p.y == y1) hi = indices_[k];
+    }
+}
+
+bool Renderer::OneToOne(size_t q, TexelRect& r) const {
+    if (batchBlend_ != BlendMode::Alpha) return false;
+    const Rgba8 c = verts_[indices_[q]].color;
+    if (c.r != 255 || c.g != 255 || c.b != 255) return false;  // tinted: SDL modulates
+    int lo = 0, hi = 0;
+    RectCorners(q, lo, hi);
+    const Vertex &a = verts_[lo], &b = verts_[hi];
+    if (b.uv.x <= a.uv.x || b.uv.y <= a.uv.y) return false;  // mirrored
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_Rect vp;
+    SDL_RenderGetViewport(renderer_, &vp);
+    const float tw = float(batchTexture_->width()), th = float(batchTexture_->height());
+    float v[8] = {a.uv.x * tw,
+                  a.uv.y * th,
+                  b.uv.x * tw,
+                  b.uv.y * th,
+                  (a.position.x + vp.x) * sx,
+                  (a.position.y + vp.y) * sy,
+                  (b.position.x + vp.x) * sx,
+                  (b.position.y + vp.y) * sy};
+    int n[4];
+    for (int k = 0; k < 4; ++k) {
+        n[k] = int(std::lround(v[k]));
+        if (std::abs(v[k] - float(n[k])) > 1e-3f) return false;  // a fraction of a texel: filtered
+    }
+    r = {n[0], n[1], 0, 0, n[2] - n[0], n[3] - n[1]};
+    if (r.w <= 0 || r.h <= 0 || std::abs(v[6] - v[4] - float(r.w)) > 1e-3f ||
+        std::abs(v[7] - v[5] - float(r.h)) > 1e-3f)
+        return false;
+    // A fractional corner lands where SDL puts it: cut towards zero.
+    r.dx = int(v[4]);
+    r.dy = int(v[5]);
+    return true;
+}
+
+void Renderer::SnapToTexels(size_t from, size_t to) {
+    // SDL copies a rectangle drawn at its texels' size with a plain blend, and any other through a
+    // filtered stretch into a scratch surface first, at three times the cost. A sprite laid out at
+    // a fraction of a pixel off its texture's size would pay that for no visible difference, so it
+    // is drawn at its texels' size from the nearest whole pixel (SDL would cut the fraction anyway).
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_Rect vp;
+    SDL_RenderGetViewport(renderer_, &vp);
+    const float tw = float(batchTexture_->width()), th = float(batchTexture_->height());
+    for (size_t q = from; q < to; q += 6) {
+        int lo = 0, hi = 0;
+        RectCorners(q, lo, hi);
+        const Vertex &a = verts_[lo], &b = verts_[hi];
+        float texW = std::abs(b.uv.x - a.uv.x) * tw, texH = std::abs(b.uv.y - a.uv.y) * th;
+        float outW = (b.position.x - a.position.x) * sx, outH = (b.position.y - a.position.y) * sy;
+        if (std::abs(texW - std::round(texW)) > 0.01f || std::abs(texH - std::round(texH)) > 0.01f) continue;
+        texW = std::round(texW);
+        texH = std::round(texH);
+        if (std::abs(outW - texW) >= 1 || std::abs(outH - texH) >= 1 || (outW == texW && outH == texH))
+            continue;
+        float x0 = (std::round((a.position.x + vp.x) * sx) / sx) - vp.x;
+        float y0 = (std::round((a.position.y + vp.y) * sy) / sy) - vp.y;
+        float x1 = x0 + texW / sx, y1 = y0 + texH / sy;
+        float ax = a.position.x, ay = a.position.y;
+        int corner[4], n = 0;
+        for (size_t k = q; k < q + 6; ++k)
+            if (std::find(corner, corner + n, indices_[k]) == corner + n) corner[n++] = indices_[k];
+        for (int k = 0; k < n; ++k) {
+            Vec2& p = verts_[corner[k]].position;
+            p.x = p.x == ax ? x0 : x1;
+            p.y = p.y == ay ? y0 : y1;
+        }
+    }
+}
+
+SoftTarget Renderer::SoftwareTarget() const {
+    SoftTarget t;
+    t.pixels = static_cast<uint32_t*>(surface_->pixels);
+    t.pitch = surface_->pitch;
+    t.width = surface_->w;
+    t.height = surface_->h;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_Rect vp;
+    SDL_RenderGetViewport(renderer_, &vp);
+    t.scaleX = sx;
+    t.scaleY = sy;
+    t.offsetX = vp.x * sx;
+    t.offsetY = vp.y * sy;
+    // The clip (or the viewport) in pixels, as SDL scales its clip rectangle.
+    SDL_Rect c = vp;
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_RenderGetClipRect(renderer_, &c);
+        c.x += vp.x;
+        c.y += vp.y;
+    }
+    t.clipX0 = std::max(0, int(std::floor(c.x * sx)));
+    t.clipY0 = std::max(0, int(std::floor(c.y * sy)));
+    t.clipX1 = std::min(t.width, int(std::ceil((c.x + c.w) * sx)));
+    t.clipY1 = std::min(t.height, int(std::ceil((c.y + c.h) * sy)));
+    return t;
+}
+
 void Renderer::Present() {
     Flush();
-    if (window_)
-        SDL_RenderPresent(renderer_);
-    else
+    if (!window_) {
         SDL_RenderFlush(renderer_);
+        return;
+    }
+    if (record_) {
+        int w = 0, h = 0;
+        OutputSize(w, h);
+        uint64_t hash = record_->Hash(w, h);
+        if (presentedValid_ && hash == presentedHash_) {
+            ++unchangedFrames_;  // the window already shows this frame
+            return;
+        }
+        record_->Replay(renderer_);
+        presentedHash_ = hash;
+        presentedValid_ = true;
+    }
+    SDL_RenderPresent(renderer_);
+    ++presentedFrames_;
 }
 
 std::shared_ptr<Texture> Renderer::Capture() {
     Flush();
+    if (record_) record_->Replay(renderer_);  // a window's back buffer holds nothing until then
     SDL_RenderFlush(renderer_);
     // Read the game area only: with letterboxing that is the viewport, in output pixels.
     SDL_Rect vp;

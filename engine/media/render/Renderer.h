@@ -1,5 +1,7 @@
 // The one drawing back end: batches textured triangles into few SDL_RenderGeometry calls, on a
-// window or, headless, on an offscreen surface through SDL's software renderer.
+// window or, headless, on an offscreen surface through SDL's software renderer. On the offscreen
+// surface, geometry SDL draws slowly (turned triangles, texel-for-texel copies) is drawn by our own
+// rasteriser (SoftTriangles.h); a window records its frame and presents only a changed one.
 //
 // All drawing is in reference pixels (logical size, 1080 x 1920 by default, origin top left,
 // y down); SDL scales that to the window or surface and letterboxes to keep the aspect.
@@ -20,6 +22,9 @@ struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
+
+struct SoftTarget;
+class FrameRecord;
 
 struct RendererConfig {
     SDL_Window* window = nullptr;  // nullptr: headless, an offscreen surface of width x height
@@ -58,6 +63,10 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // Frees SDL's renderer now, while its window still exists (the owner of the window calls it
+    // before closing the window); nothing may be drawn after.
+    void Close();
+
     bool headless() const { return window_ == nullptr; }
     const RendererConfig& config() const { return config_; }
     Vec2 logicalSize() const { return {float(config_.logicalWidth), float(config_.logicalHeight)}; }
@@ -83,13 +92,26 @@ public:
     bool SavePNG(const std::string& path, std::string* error = nullptr);
 
     const RenderStats& stats() const { return lastStats_; }
+    // Window frames sent to the screen, and those left out because the screen already showed them.
+    int presentedFrames() const { return presentedFrames_; }
+    int unchangedFrames() const { return unchangedFrames_; }
+    // The next frame is presented even if unchanged (the window was uncovered or resized).
+    void Invalidate() { presentedValid_ = false; }
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:
     friend class Texture;
-    Renderer() = default;
+    Renderer();
     void Track(Texture* t) { uploaded_.insert(t); }
     void Untrack(Texture* t) { uploaded_.erase(t); }
+    void FlushSoftware();
+    void SnapToTexels(size_t fromIndex, size_t toIndex);
+    struct TexelRect {
+        int sx, sy, dx, dy, w, h;  // texels from (sx, sy) to pixels from (dx, dy), w x h
+    };
+    void RectCorners(size_t at, int& topLeft, int& bottomRight) const;
+    bool OneToOne(size_t at, TexelRect& r) const;
+    SoftTarget SoftwareTarget() const;  // the offscreen surface, for our rasteriser
 
     RendererConfig config_;
     SDL_Window* window_ = nullptr;
@@ -104,6 +126,11 @@ private:
     BlendMode batchBlend_ = BlendMode::Alpha;
     std::optional<Rect> clip_;
     RenderStats stats_, lastStats_;
+    // Windows record their frames and present only those that differ from the one on screen.
+    std::unique_ptr<FrameRecord> record_;
+    uint64_t presentedHash_ = 0;
+    bool presentedValid_ = false;
+    int presentedFrames_ = 0, unchangedFrames_ = 0;
 };
 
 }  // namespace eng

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "engine/media/render/ShapeDef.h"
 #include "engine/media/render/Sprite.h"
@@ -110,6 +112,13 @@ Px Over(const Px& s, const Px& d) {
     return {(s.r * s.a + d.r * k) / a, (s.g * s.a + d.g * k) / a, (s.b * s.a + d.b * k) / a, a};
 }
 
+// Clamp01(v) * 255 rounded half away from zero, as std::lround does, without the library call.
+inline uint8_t ToByte(float v) {
+    float f = Clamp01(v) * 255;
+    int i = int(f);
+    return uint8_t(i + (f - float(i) >= 0.5f));
+}
+
 Color Darker(Color c, float by) { return {c.r * (1 - by), c.g * (1 - by), c.b * (1 - by), c.a}; }
 
 }  // namespace
@@ -160,61 +169,79 @@ std::shared_ptr<Sprite> RasterizeShape(const ShapeDef& def, float pixelsPerUnit)
 
     auto tex = std::make_shared<Texture>(W, H);
     std::vector<uint8_t>& out = tex->mutablePixels();
-    for (int j = 0; j < H; ++j) {
-        for (int i = 0; i < W; ++i) {
-            Vec2 p{i + 0.5f - padL - hw, (padT + h / 2) - (j + 0.5f)};
-            Px px;
-            Vec2 pf = p - faceC, pl = p - lipC;
-            float dFace = sd(pf);
-            float dLip = lip > 0 ? sd(pl) : std::numeric_limits<float>::max();
-            if (shadow) {
-                Vec2 off = def.shadowOffset;
-                float ds = std::min(sd(pf - off), lip > 0 ? sd(pl - off) : std::numeric_limits<float>::max());
-                float a = def.shadowColor.a * 0.5f * std::erfc(ds / (sigma * 1.41421356f));
-                px = {def.shadowColor.r, def.shadowColor.g, def.shadowColor.b, a};
-            }
-            if (lip > 0 && dLip < soft) {
-                Color c = withOutline(lipBase, dLip);
-                float cov = Clamp01(0.5f - dLip / soft);
-                px = Over({c.r, c.g, c.b, c.a * cov}, px);
-            }
-            if (dFace < soft) {
-                Color c = fillAt(pf);
-                if (def.bevelWidth > 0) {
-                    float depth = -dFace - ow;
-                    float k = std::pow(1 - Clamp01(depth / def.bevelWidth), 1.6f);
-                    if (k > 0) {
-                        const float e = 0.5f;
-                        Vec2 n{sd(pf + Vec2{e, 0}) - sd(pf - Vec2{e, 0}),
-                               sd(pf + Vec2{0, e}) - sd(pf - Vec2{0, e})};
-                        float len = n.Length();
-                        if (len > 1e-6f) {
-                            float lit = (n.x * light.x + n.y * light.y) / len;
-                            if (lit > 0)
-                                c = Lerp(c, Color{1, 1, 1, c.a}, def.bevelLight * k * lit);
-                            else
-                                c = Lerp(c, Color{0, 0, 0, c.a}, def.bevelShade * k * -lit);
+    auto rows = [&](int jFrom, int jTo) {
+        for (int j = jFrom; j < jTo; ++j) {
+            for (int i = 0; i < W; ++i) {
+                Vec2 p{i + 0.5f - padL - hw, (padT + h / 2) - (j + 0.5f)};
+                Px px;
+                Vec2 pf = p - faceC, pl = p - lipC;
+                float dFace = sd(pf);
+                float dLip = lip > 0 ? sd(pl) : std::numeric_limits<float>::max();
+                if (shadow) {
+                    Vec2 off = def.shadowOffset;
+                    float ds =
+                        std::min(sd(pf - off), lip > 0 ? sd(pl - off) : std::numeric_limits<float>::max());
+                    float a = def.shadowColor.a * 0.5f * std::erfc(ds / (sigma * 1.41421356f));
+                    px = {def.shadowColor.r, def.shadowColor.g, def.shadowColor.b, a};
+                }
+                if (lip > 0 && dLip < soft) {
+                    Color c = withOutline(lipBase, dLip);
+                    float cov = Clamp01(0.5f - dLip / soft);
+                    px = Over({c.r, c.g, c.b, c.a * cov}, px);
+                }
+                if (dFace < soft) {
+                    Color c = fillAt(pf);
+                    if (def.bevelWidth > 0) {
+                        float depth = -dFace - ow;
+                        float k = std::pow(1 - Clamp01(depth / def.bevelWidth), 1.6f);
+                        if (k > 0) {
+                            const float e = 0.5f;
+                            Vec2 n{sd(pf + Vec2{e, 0}) - sd(pf - Vec2{e, 0}),
+                                   sd(pf + Vec2{0, e}) - sd(pf - Vec2{0, e})};
+                            float len = n.Length();
+                            if (len > 1e-6f) {
+                                float lit = (n.x * light.x + n.y * light.y) / len;
+                                if (lit > 0)
+                                    c = Lerp(c, Color{1, 1, 1, c.a}, def.bevelLight * k * lit);
+                                else
+                                    c = Lerp(c, Color{0, 0, 0, c.a}, def.bevelShade * k * -lit);
+                            }
                         }
                     }
+                    if (def.gloss > 0) {
+                        // A cap of light: the shape inset and nudged up, fading out towards the middle.
+                        float m = std::min(hw, hh);
+                        float dCap = sd(pf - Vec2{0, 0.1f * hh}) + 0.16f * m + ow;
+                        float cap = Clamp01(0.5f - dCap / (0.1f * m + 1));
+                        float fade = Smoothstep(-0.2f * hh, 0.7f * hh, pf.y);
+                        c = Lerp(c, Color{1, 1, 1, c.a}, def.gloss * cap * fade);
+                    }
+                    c = withOutline(c, dFace);
+                    float cov = Clamp01(0.5f - dFace / soft);
+                    px = Over({c.r, c.g, c.b, c.a * cov}, px);
                 }
-                if (def.gloss > 0) {
-                    // A cap of light: the shape inset and nudged up, fading out towards the middle.
-                    float m = std::min(hw, hh);
-                    float dCap = sd(pf - Vec2{0, 0.1f * hh}) + 0.16f * m + ow;
-                    float cap = Clamp01(0.5f - dCap / (0.1f * m + 1));
-                    float fade = Smoothstep(-0.2f * hh, 0.7f * hh, pf.y);
-                    c = Lerp(c, Color{1, 1, 1, c.a}, def.gloss * cap * fade);
-                }
-                c = withOutline(c, dFace);
-                float cov = Clamp01(0.5f - dFace / soft);
-                px = Over({c.r, c.g, c.b, c.a * cov}, px);
+                uint8_t* o = &out[(size_t(j) * W + i) * 4];
+                o[0] = ToByte(px.r);
+                o[1] = ToByte(px.g);
+                o[2] = ToByte(px.b);
+                o[3] = ToByte(px.a);
             }
-            uint8_t* o = &out[(size_t(j) * W + i) * 4];
-            o[0] = uint8_t(std::lround(Clamp01(px.r) * 255));
-            o[1] = uint8_t(std::lround(Clamp01(px.g) * 255));
-            o[2] = uint8_t(std::lround(Clamp01(px.b) * 255));
-            o[3] = uint8_t(std::lround(Clamp01(px.a) * 255));
         }
+    };
+    // Rows are independent: big shapes (plates, panels, backgrounds) are shared out over the cores,
+    // which is most of what a scene's first frame waits for.
+    const size_t texels = size_t(W) * H;
+    const int threads = texels < (size_t(1) << 16)
+                            ? 1
+                            : int(std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()),
+                                                   std::min<size_t>(8, H)));
+    if (threads <= 1) {
+        rows(0, H);
+    } else {
+        std::vector<std::thread> pool;
+        for (int k = 1; k < threads; ++k) pool.emplace_back(rows, H * k / threads, H * (k + 1) / threads);
+        rows(0, H / threads);
+        for (auto& t : pool) t.join();
     }
 
     auto s = std::make_shared<Sprite>();

@@ -145,8 +145,27 @@ SDL_Texture* Texture::Upload(Renderer& renderer) {
                           SDL_PIXELFORMAT_ARGB8888, argb.data(), width_ * 4);
         SDL_UpdateTexture(gpu_, nullptr, argb.data(), width_ * 4);
         dirty_ = false;
+        static uint64_t uploads = 0;
+        version_ = ++uploads;
+        ScanAlpha();
     }
     return gpu_;
+}
+
+void Texture::ScanAlpha() {
+    constexpr int kBlock = 16;
+    const int bw = (width_ + kBlock - 1) / kBlock, bh = (height_ + kBlock - 1) / kBlock;
+    emptyBlocks_.assign(size_t(bw) * bh, 1);
+    opaque_ = true;
+    for (int y = 0; y < height_; ++y) {
+        const uint8_t* row = &rgba_[size_t(y) * width_ * 4];
+        uint8_t* blocks = &emptyBlocks_[size_t(y / kBlock) * bw];
+        for (int x = 0; x < width_; ++x) {
+            uint8_t a = row[x * 4 + 3];
+            if (a != 0) blocks[x / kBlock] = 0;
+            if (a != 255) opaque_ = false;
+        }
+    }
 }
 
 // ---- SDL surface conversions ----

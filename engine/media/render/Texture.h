@@ -70,6 +70,12 @@ private:
     SDL_Texture* gpu_ = nullptr;
     Renderer* gpuOwner_ = nullptr;
     FilterMode uploadedFilter_ = FilterMode::Bilinear;
+    bool opaque_ = false;   // every texel's alpha is 255, as of the last upload
+    uint64_t version_ = 0;  // changes with every upload of new pixels (unique across textures)
+    // Per 16 x 16 block of texels (rows of ceil(width / 16)): 1 where every alpha is 0, so the
+    // software rasteriser can skip a turned shape's empty margins without reading them.
+    std::vector<uint8_t> emptyBlocks_;
+    void ScanAlpha();
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

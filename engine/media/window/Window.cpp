@@ -87,6 +87,10 @@ void Window::Handle(const SDL_Event& e, Engine& engine) {
             UpdatePause(engine, false, minimised_);
             break;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                redraw_ = true;
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                 UpdatePause(engine, background_, true);
             else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||

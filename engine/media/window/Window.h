@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -57,6 +58,10 @@ public:
     // Heard after the engine's components, with the new state (app/ pauses the audio device here).
     void AddPauseListener(std::function<void(bool paused)> listener);
 
+    // True once after the window was uncovered, shown or resized: its contents must be drawn again
+    // even if the frame did not change.
+    bool TakeRedrawRequest() { return std::exchange(redraw_, false); }
+
     // Mapping for the window's current size.
     Letterbox letterbox() const;
 
@@ -73,6 +78,7 @@ private:
     bool background_ = false;
     bool minimised_ = false;
     bool mouseDown_ = false;
+    bool redraw_ = true;
     Vec2 lastMouse_;
     std::map<long long, int> fingers_;  // SDL finger id -> our finger index
     std::vector<std::function<void(bool)>> pauseListeners_;

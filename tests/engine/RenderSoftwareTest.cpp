@@ -1,0 +1,100 @@
+// The software renderer's own paths at full size: turned sprites through the span rasteriser
+// (covered once across the seam of their two triangles, clipped to their camera) and sprites
+// copied texel for texel (blended exactly, clear texels left alone).
+#include <cmath>
+
+#include "RenderFixture.h"
+#include "engine/media/render/Mesh2D.h"
+
+using namespace testing_render;
+
+namespace {
+
+struct Render_Software : HeadlessScene {
+    Render_Software() : HeadlessScene(1080, 1920) {}  // one pixel per reference pixel
+};
+
+constexpr float kPxPerUnit = 192;  // an orthographic size of 5 over 1920 pixels
+
+Vec2 ScreenOf(Vec2 world) { return {540 + world.x * kPxPerUnit, 960 - world.y * kPxPerUnit}; }
+Vec2 Turn(Vec2 p, float degrees) {
+    float r = degrees * kDeg2Rad;
+    return {p.x * std::cos(r) - p.y * std::sin(r), p.x * std::sin(r) + p.y * std::cos(r)};
+}
+
+}  // namespace
+
+TEST_F(Render_Software, TurnedSpriteCoversItsSquareOnceAcrossTheSeam) {
+    AddCamera();
+    SpriteRenderer* sr = AddSquare("half red", Color(1, 0, 0, 0.5f), {0, 0});
+    for (float angle : {30.0f, 45.0f, 100.0f}) {
+        SCOPED_TRACE(angle);
+        sr->transform().SetLocalAngle(angle);
+        auto frame = Frame();
+        // Along both diagonals (one of them is where the two triangles meet): half red everywhere,
+        // neither blended twice nor missed.
+        for (float t = -0.9f; t <= 0.9f; t += 0.05f) {
+            for (Vec2 d : {Vec2{t, t}, Vec2{t, -t}}) {
+                Rgb c = At(*frame, ScreenOf(Turn(d, angle)));
+                EXPECT_TRUE(Near(c, {128, 0, 0, 255}, 3)) << c << " at " << t;
+            }
+        }
+        // Beyond the turned edges lies the background.
+        for (Vec2 out : {Vec2{1.1f, 0}, Vec2{0, -1.1f}, Vec2{-1.05f, 0.5f}})
+            EXPECT_TRUE(Near(At(*frame, ScreenOf(Turn(out, angle))), {0, 0, 0, 255}, 3));
+    }
+}
+
+TEST_F(Render_Software, TurnedSpriteStaysInsideItsCamerasViewport) {
+    Camera* cam = AddCamera();
+    cam->rect = {0, 0, 0.5f, 1};  // the left half of the screen
+    SpriteRenderer* sr = AddSquare("red", Color(1, 0, 0), {1, 0});
+    sr->transform().SetLocalAngle(45);  // reaches 1.41 units either side: over the middle line
+    auto frame = Frame();
+    // The half-wide viewport keeps 192 pixels a unit, centred at x = 270.
+    EXPECT_TRUE(Near(At(*frame, {270 + 192 * 1.0f, 960}), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(*frame, {530, 960}), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(*frame, {550, 960}), {0, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(*frame, {700, 960}), {0, 0, 0, 255}));
+}
+
+TEST_F(Render_Software, SpriteDrawnTexelForTexelBlendsExactly) {
+    Camera* cam = AddCamera();
+    cam->backgroundColor = Color::White();
+    // 64 texels at 192 texels a unit: drawn one to one, corners on whole pixels.
+    auto tex = Texture::Create(64, 64, Color::Clear());
+    for (int y = 0; y < 64; ++y)
+        for (int x = 32; x < 64; ++x) tex->SetPixel(x, y, Color(0.2f, 0.6f, 1.0f, 0.5f));
+    GameObject* go = engine.CreateObject("half");
+    go->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(tex, kPxPerUnit);
+    auto frame = Frame();
+    // Straight-alpha "over", rounded: (51, 153, 255) half over white.
+    Rgb c = At(*frame, {540 + 16, 960});
+    EXPECT_TRUE(Near(c, {153, 204, 255, 255}, 1)) << c;
+    EXPECT_TRUE(Near(At(*frame, {540 + 31, 960 + 31}), {153, 204, 255, 255}, 1));
+    // The clear half and the pixels around the sprite keep the background.
+    for (Vec2 p :
+         {Vec2{540 - 16, 960}, Vec2{540 - 32, 960 - 32}, Vec2{540 + 33, 960}, Vec2{540 + 16, 960 + 33}})
+        EXPECT_TRUE(Near(At(*frame, p), {255, 255, 255, 255}, 0)) << p.x << "," << p.y;
+}
+
+TEST_F(Render_Software, PixelsCentredOnTheSharedEdgeAreDrawnOnce) {
+    AddCamera();
+    // A slanted quad whose diagonal runs at 45 degrees between whole pixels, so pixel centres lie
+    // exactly on the edge the two triangles share.
+    auto mesh = std::make_shared<Mesh2D>();
+    const float k = 1 / kPxPerUnit;
+    mesh->vertices = {{-150 * k, -150 * k}, {100 * k, -120 * k}, {150 * k, 150 * k}, {-100 * k, 120 * k}};
+    mesh->colors.assign(4, Color(1, 0, 0, 0.5f));
+    mesh->indices = {0, 1, 2, 0, 2, 3};
+    GameObject* go = engine.CreateObject("quad");
+    auto* mr = go->AddComponent<Mesh2DRenderer>();
+    mr->mesh = mesh;
+    mr->antialias = false;
+    auto frame = Frame();
+    // The diagonal goes from (390, 1110) to (690, 810): pixel (390 + i, 1109 - i) is centred on it.
+    for (int i = 5; i < 295; i += 7) {
+        Rgb c = At(*frame, {390.0f + i, 1109.0f - i});
+        EXPECT_TRUE(Near(c, {128, 0, 0, 255}, 3)) << c << " at " << i;
+    }
+}
