@@ -5,11 +5,19 @@
 #ifdef APP_WITH_COLOURING
 #include "colouring/ColoringScene.h"
 #endif
+#ifdef APP_WITH_COLOURING_LIST
+#include "colouring/list/ArtworkCapture.h"
+#include "colouring/list/CountryLookup.h"
+#include "colouring/list/ListManager.h"
+#include "colouring/list/ListScene.h"
+#endif
 #include "frame/PersistentObjects.h"
 #include "screwsort/TorvixScene.h"
 #ifdef APP_WITH_HOME
 #include "home/Home.h"
 #include "home/HomeScene.h"
+#include "home/MostUsedMethod.h"
+#include "home/ShellActions.h"
 #include "home/TorvixShell.h"
 #endif
 #ifdef APP_WITH_PINSTOOL
@@ -25,7 +33,13 @@ void RegisterScenes(eng::Engine& engine) {
     engine.RegisterScene("Demo", BuildDemoScene);
 #ifdef APP_WITH_HOME
     // The app opens here; its first visit brings up the shell's persistent objects.
-    engine.RegisterScene(home::kHomeSceneName, home::BuildHomeScene);
+    engine.RegisterScene(home::kHomeSceneName, [](eng::Engine& e) {
+        home::BuildHomeScene(e);
+#ifdef APP_WITH_COLOURING_LIST
+        // The country is looked up while the player is on the home screen, ready for the list.
+        colouring::EnsureCountryLookup(e);
+#endif
+    });
 #endif
     // A run that opens on the puzzle (--scene Torvix) brings them up there instead; later calls
     // do nothing.
@@ -40,7 +54,21 @@ void RegisterScenes(eng::Engine& engine) {
     engine.RegisterScene(colouring::kColoringSceneName, [](eng::Engine& e) {
         frame::EnsurePersistentObjects(e);
         colouring::BuildColoringScene(e);
+#ifdef APP_WITH_COLOURING_LIST
+        colouring::AddArtworkCapture(e);
+#endif
     });
+#endif
+#ifdef APP_WITH_COLOURING_LIST
+    engine.RegisterScene(colouring::kListSceneName, [](eng::Engine& e) {
+        frame::EnsurePersistentObjects(e);
+        colouring::BuildListScene(e);
+    });
+#ifdef APP_WITH_HOME
+    colouring::ListHooks::openLikeUsLink = [] {
+        if (home::MostUsedMethod* m = home::MostUsedMethod::Instance()) home::OpenLink(m->getlikeUsLink());
+    };
+#endif
 #endif
 #ifdef APP_WITH_NUTSORT
     engine.RegisterScene(nutsort::kSpindarSceneName, [](eng::Engine& e) {

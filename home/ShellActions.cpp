@@ -15,6 +15,9 @@
 #include "frame/Toast.h"
 #include "home/MostUsedMethod.h"
 #include "platform/Current.h"
+#ifdef HOME_WITH_SHARE_UPDATED
+#include "colouring/share/ShareUpdated.h"
+#endif
 
 namespace home {
 
@@ -42,6 +45,9 @@ bool OpenLink(const std::string& address) {
 }
 
 bool SharePicture(const std::shared_ptr<eng::Sprite>& picture) {
+#ifdef HOME_WITH_SHARE_UPDATED
+    return colouring::ShareUpdated::ShareScreenshotWithText(picture ? picture->texture : nullptr);
+#else
     platform::Services* s = platform::CurrentServices();
     if (!s || !s->device || !picture || !picture->texture) return false;
     // The texture writes PNG to a file only; it is read back for the share, which writes its own.
@@ -56,6 +62,7 @@ bool SharePicture(const std::shared_ptr<eng::Sprite>& picture) {
     const std::string text =
         std::string("Color, Relax and release your inner artist using ") + kProductName + "\n" + url + "\n";
     return s->device->ShareImage(png, "screenshot.png", kProductName, text).ok;
+#endif
 }
 
 }  // namespace home

@@ -119,13 +119,11 @@ TEST_F(Home_Scene, NewMarkGoesAtTheNextOpeningAfterThePopItGameWasStartedFromThe
     EXPECT_FALSE(Active(g, CellPath(0, 1) + "/New"));
 }
 
-TEST_F(Home_Scene, AModeNotBuiltYetSaysComingSoonAndStaysHome) {
+TEST_F(Home_Scene, PlayOpensThePictureList) {
     GameHarness g("Home");
-    g.Ok("click Canvas/Play");  // the picture list
-    g.Ok("frames 1");
-    EXPECT_EQ(g.Ok("toast")["text"], "Coming soon");
+    g.Ok("click Canvas/Play");
     g.Ok("wait 2");
-    EXPECT_EQ(Scene(g), "Home");
+    EXPECT_EQ(Scene(g), "List");
 }
 
 TEST_F(Home_Scene, TheNutPuzzleStartsFromItsCardAndFromItsMenuCell) {
