@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/media/render/Camera.h"
 #include "nutsort/GamePlayUI.h"
+#include "nutsort/ModelPanning.h"
 #include "nutsort/NutTemplate.h"
 #include "nutsort/SFXManager.h"
 #include "nutsort/Spindar.h"
@@ -14,8 +15,6 @@
 namespace nutsort {
 
 using eng::Color;
-
-namespace {}  // namespace
 
 void BuildSpindarScene(eng::Engine& e) {
     eng::GameObject* camGo = e.CreateObject("Main Camera");
@@ -37,6 +36,12 @@ void BuildSpindarScene(eng::Engine& e) {
     gm->levelParent = board;
     gm->timerController = timer;
     gm->gamePlayUI = BuildSpindarHud(e, gm, timer);
+    auto* pan = board->AddComponent<ModelPanning>();
+    pan->GMref = gm;
+    pan->cam = cam;
+    pan->focusEmptyNutBtn = gm->focusButton;
+    pan->panningToturial = gm->panningToturial;
+    gm->cameraHandler = pan;
     CreateSFXManager(e);
 }
 

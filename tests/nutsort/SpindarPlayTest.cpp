@@ -195,7 +195,7 @@ TEST(SpindarPlay, TheLastMoveWinsWithAFullBarAndThreeStars) {
         *g, [&] { return Controller(*g)["starsFilled"] == 3; }, 1));
     EXPECT_FLOAT_EQ(Controller(*g)["progress"].get<float>(), 1);
     EXPECT_EQ(Sfx(*g)["completion"], 1);
-    EXPECT_EQ(FieldsOf(Node(*g, "Canvas/TopBar/Progress/Fill"), "Image")["fillAmount"], 1.0);
+    EXPECT_EQ(FieldsOf(Node(*g, "Canvas/GamePlayThings/TopBar/Progress/Fill"), "Image")["fillAmount"], 1.0);
     // Next level: the stored level advances and the scene reloads.
     g->Ok("click \"Canvas/WinPanel/Panel/NextButton\"");
     g->Run("wait 1");
@@ -248,7 +248,7 @@ TEST(SpindarPlay, TimerGivesFiveSecondsANutWithATwoMinuteFloor) {
     Load(g, 0);
     g.Run("wait 61.05");
     EXPECT_EQ(TimerFields(g)["timeString"], "00:59");
-    EXPECT_EQ(FieldsOf(Node(g, "Canvas/TopBar/Timer/TimerText"), "Text")["text"], "00:59");
+    EXPECT_EQ(FieldsOf(Node(g, "Canvas/GamePlayThings/TopBar/Timer/TimerText"), "Text")["text"], "00:59");
 }
 
 TEST(SpindarPlay, DeadlockPanelCountsDownThenTheLevelFails) {
