@@ -13,7 +13,9 @@
 #include "frame/SoundManager.h"
 #include "frame/Toast.h"
 #include "engine/core/Log.h"
+#include "nutsort/PerkUnlock.h"
 #include "nutsort/SFXManager.h"
+#include "nutsort/Toturial.h"
 #include "nutsort/Spindar.h"
 #include "nutsort/SpindarArt.h"
 #include "nutsort/SpindarPrefs.h"
@@ -62,7 +64,15 @@ void GamePlayUI::PopIn(eng::GameObject* go) {
     if (go) ui::PopIn(go);
 }
 
+namespace {
+// The app's coin wallet shows only while the play-on offer is open: it covers the overview.
+void ShowWallet(eng::Engine& e, bool on) {
+    if (eng::GameObject* wallet = e.Find("Coins Wallet")) wallet->SetActive(on);
+}
+}  // namespace
+
 void GamePlayUI::Start() {
+    ShowWallet(engine(), false);
     if (LevelText) {
         std::string n = std::to_string(Level_SP() + 1);
         if (n.size() < 2) n = "0" + n;
@@ -272,6 +282,7 @@ void GamePlayUI::showLvlRevivePanel(bool isOutOfTime, int remainingNut) {
     if (gamePlayThings) gamePlayThings->SetActive(false);
     if (revivePnlHeading) revivePnlHeading->text = isOutOfTime ? "Out of Time" : "Out of Moves";
     if (revivePnlNutCountText) revivePnlNutCountText->text = std::to_string(remainingNut);
+    ShowWallet(engine(), true);
     hideCurrOpenPanels();
     currPanel = revivePanel;
     if (revivePanel) {
@@ -281,6 +292,7 @@ void GamePlayUI::showLvlRevivePanel(bool isOutOfTime, int remainingNut) {
 }
 
 void GamePlayUI::showLvlFailPanel(int remainingNut) {
+    ShowWallet(engine(), false);
     if (timerController) timerController->stopTimer();
     if (Spindar* c = controller.Get()) c->board.gameOver = true;
     PlaySound(SoundTypeSpindar::FailedLevels);
@@ -313,6 +325,7 @@ void GamePlayUI::playOnCoins() {
     extraTimeMulti = true;
     if (gamePlayThings) gamePlayThings->SetActive(true);
     if (revivePanel) revivePanel->SetActive(false);
+    ShowWallet(engine(), false);
     currPanel = nullptr;
     if (timerController) timerController->chanceTime(kCoinReviveSeconds);
 }
@@ -338,6 +351,7 @@ void GamePlayUI::ExtraChance(bool completed) {
     extraTimeMulti = true;
     if (gamePlayThings) gamePlayThings->SetActive(true);
     if (revivePanel) revivePanel->SetActive(false);
+    ShowWallet(engine(), false);
     currPanel = nullptr;
     if (Timer* t = timerController.Get()) {
         t->istimerPaused = false;
@@ -377,6 +391,35 @@ void BuildPlayButtons(eng::Engine& e, eng::GameObject* play, GamePlayUI* hud, Sp
     const Booster boosters[] = {{"HintButton", "Hint", 0xffb938, -330, &Spindar::handleHintClick},
                                 {"SwapButton", "Swap", 0x4fb6ff, 0, &Spindar::handleSwapScrewClick},
                                 {"AutoSolveButton", "Solve", 0xa477ff, 330, &Spindar::handleAutoSolveClick}};
+    // The booster introduction: its dim and dialog lie under the booster bar, so the new
+    // booster stays in reach while the rest of the screen waits.
+    eng::GameObject* intro = &ui::Stretched(e, "PerkUnlock", play)->gameObject();
+    auto* perk = intro->AddComponent<PerkUnlock>();
+    perk->hud = hud;
+    eng::GameObject* dim = ui::MakeBackdrop(e, intro, {.name = "PanelBG"});
+    dim->SetActive(false);
+    perk->panelBG = dim;
+    eng::RectTransform* boxRt = ui::Rect(e, "DialogueBox", intro, ui::kCentre, {0, 80}, {820, 560});
+    Decor(&boxRt->gameObject(), ui::PanelShape(820, 560));
+    ui::MakeRibbon(e, &boxRt->gameObject(), {.text = "New Booster!", .color = frame::palette::kRibbonReward});
+    eng::RectTransform* picRt2 =
+        ui::Rect(e, "DialogueImage", &boxRt->gameObject(), ui::kCentre, {0, 50}, {220, 220});
+    perk->dialogueImage = Decor(&picRt2->gameObject(), art::BoosterIcon(0, 220));
+    perk->dialogueStatement = Body(e, &boxRt->gameObject(), "", {0, -160}, 46);
+    boxRt->gameObject().SetActive(false);
+    perk->dialogueBox = &boxRt->gameObject();
+    // The first level's instruction, where the boosters will later be.
+    eng::RectTransform* circle = ui::Rect(e, "CircleBG", play, {0.5f, 0}, {0, 190}, {960, 200});
+    Decor(&circle->gameObject(), ShapeDef::Pill(960, 200, Color::Hex(0x0a2327, 0.85f)));
+    circle->gameObject().SetActive(false);
+    perk->circleBG = &circle->gameObject();
+    eng::RectTransform* instr = ui::Rect(e, "Instruction", play, {0.5f, 0}, {0, 190}, {900, 180});
+    eng::TextDef instrDef = ui::BodyText(48);
+    instrDef.color = Color::White();
+    ui::Label(&instr->gameObject(), "Tap a screw, then tap the empty nut of its colour", instrDef);
+    instr->gameObject().SetActive(false);
+    perk->instruction = &instr->gameObject();
+
     eng::RectTransform* barRt = ui::Rect(e, "BoosterBar", play, {0.5f, 0}, {0, 190}, {1000, 230});
     ShapeDef strip = ShapeDef::RoundedRect(1000, 230, 48, Color::Hex(0x06343a, 0.55f));
     strip.outlineWidth = 6;
@@ -398,6 +441,14 @@ void BuildPlayButtons(eng::Engine& e, eng::GameObject* play, GamePlayUI* hud, Sp
         if (b.click == &Spindar::handleAutoSolveClick)
             controller->autoSolveBtn = button, hud->AutoSolvesCountText = count;
     }
+    perk->hintBtn = controller->hintBtn;
+    perk->swapBtn = controller->swapBtn;
+    perk->autoSolveBtn = controller->autoSolveBtn;
+    eng::RectTransform* perkHand =
+        ui::Rect(e, "HintHand", &barRt->gameObject(), ui::kCentre, {0, 0}, {160, 200});
+    Decor(&perkHand->gameObject(), art::PointingHand());
+    perkHand->gameObject().SetActive(false);
+    perk->hintHand = &perkHand->gameObject();
 
     // Pause, and the go-to-the-hole button under it (shown only while the board pans).
     ui::IconButtonDef pause;
@@ -438,6 +489,22 @@ void BuildPlayButtons(eng::Engine& e, eng::GameObject* play, GamePlayUI* hud, Sp
     ui::Label(&panText->gameObject(), "Drag to move the picture", 46);
     panHint->gameObject().SetActive(false);
     controller->panningToturial = &panHint->gameObject();
+
+    // The first levels' guide: a hand over the board and a closing message.
+    eng::GameObject* guide = &ui::Stretched(e, "Toturial", play)->gameObject();
+    auto* tutorial = guide->AddComponent<Toturial>();
+    eng::RectTransform* hand = ui::Rect(e, "Hand", guide, ui::kCentre, {0, -300}, {160, 200});
+    Decor(&hand->gameObject(), art::PointingHand());
+    hand->gameObject().SetActive(false);
+    tutorial->hintHand = &hand->gameObject();
+    eng::RectTransform* note = ui::Rect(e, "TutorialToast", guide, {0.5f, 0}, {0, 420}, {860, 150});
+    Decor(&note->gameObject(), ui::PanelShape(860, 150));
+    eng::RectTransform* noteText = ui::Rect(e, "Text", &note->gameObject(), ui::kCentre, {0, 0}, {800, 130});
+    eng::TextDef noteDef = ui::BodyText(46);
+    noteDef.color = Color::Hex(0x1f5157);
+    ui::Label(&noteText->gameObject(), "Great! Now sort the rest on your own", noteDef);
+    note->gameObject().SetActive(false);
+    tutorial->tutorialToast = &note->gameObject();
 }
 
 }  // namespace
