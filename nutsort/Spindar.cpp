@@ -290,6 +290,7 @@ void Spindar::Apply(const std::vector<BoardEvent>& events) {
 void Spindar::checkLevelCompletion() {
     updateLevelProgress();
     if (board.Won()) {
+        board.gameOver = true;
         StartWinWave();
     } else if (board.isDeadLock()) {
         startDeadLockTimer();

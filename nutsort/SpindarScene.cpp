@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/media/render/Camera.h"
+#include "frame/ToastView.h"
 #include "nutsort/GamePlayUI.h"
 #include "nutsort/ModelPanning.h"
 #include "nutsort/NutTemplate.h"
@@ -43,6 +44,8 @@ void BuildSpindarScene(eng::Engine& e) {
     pan->panningToturial = gm->panningToturial;
     gm->cameraHandler = pan;
     CreateSFXManager(e);
+    // Refusals (no advert, no coins, no swap) are told in the scene's own toast.
+    frame::CreateSceneToast(e);
 }
 
 }  // namespace nutsort
