@@ -651,11 +651,11 @@ GamePlayUI* BuildSpindarHud(eng::Engine& e, Spindar* controller, Timer* timer) {
     for (int i = 0; i < 3; ++i) {
         const float size = i == 1 ? 200.0f : 150.0f;
         eng::RectTransform* st = ui::Rect(e, "Star", items, ui::kCentre,
-                                          {(i - 1) * 190.0f, i == 1 ? 190.0f : 155.0f}, {size, size});
+                                          {(i - 1) * 190.0f, i == 1 ? 215.0f : 180.0f}, {size, size});
         Decor(&st->gameObject(), art::StarShape(size, true));
         hud->winItems.emplace_back(&st->gameObject());
     }
-    eng::Text* praise = Body(e, items, "Picture complete!", {0, 10}, 52);
+    eng::Text* praise = Body(e, items, "Picture complete!", {0, 50}, 52);
     hud->winItems.emplace_back(&praise->gameObject());
     win.root->SetActive(false);
     hud->_WinPanel = win.root;

@@ -16,6 +16,7 @@
 #include "frame/Toast.h"
 #include "nutsort/GamePlayUI.h"
 #include "nutsort/ModelPanning.h"
+#include "nutsort/NutColourMark.h"
 #include "nutsort/NutTemplate.h"
 #include "nutsort/SFXManager.h"
 #include "nutsort/SpindarArt.h"
@@ -130,6 +131,7 @@ bool Spindar::texutreReading(const eng::Texture& texture) {
             go->tag = std::string(Tag(cell.state));
         }
         nut->setInitialValues(h - cell.y, h, ColorOf(cell.name), cell.name);
+        if (!cell.IsMulti()) AddNutHoleMark(go, cell.name);
         allNuts.emplace_back(nut);
     }
     for (int y = 0; y < h; ++y)
@@ -215,6 +217,7 @@ void Spindar::shuffleOnBoard() {
         const eng::Color c = ColorOf(cell.screw);
         for (auto* part : {nut->screwBase.Get(), nut->plusImg.Get(), nut->cylinder.Get()})
             if (part) part->color = c;
+        AddNutColourMark(s, cell.screw);
     }
 }
 

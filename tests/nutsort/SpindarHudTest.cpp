@@ -1,5 +1,8 @@
 // [Spindar][Hud] Panels, play-on offers, the every-second-level gift, the booster introductions,
 // the camera framing and pan, and the guided first levels, played through the driver.
+#include <map>
+#include <set>
+
 #include "SpindarScene.h"
 
 using namespace spindartest;
@@ -242,4 +245,43 @@ TEST(SpindarHud, FromHomeToANutLevelAndBack) {
     for (const json& e : events)
         home |= e["type"] == "scene" && e["event"] == "loaded" && e["scene"] == "Home";
     EXPECT_TRUE(home) << events.dump();
+}
+
+TEST(SpindarHud, ColourMarksFollowTheSwitch) {
+    for (const bool on : {true, false}) {
+        GameHarness g("Demo");
+        g.Ok(std::string("pref set isColourMarksOn int ") + (on ? "1" : "0"));
+        Load(g, 9);
+        // The mark of each screw, by the screw's colour.
+        std::map<std::string, std::set<std::string>> marks;
+        int marked = 0, screws = 0;
+        for (const NutView& n : Nuts(g)) {
+            if (n.screw.empty()) continue;
+            ++screws;
+        }
+        const json board = Node(g, "Board");
+        for (const json& nut : board["children"]) {
+            if (nut["childCount"] == 0) continue;
+            const json& screw = nut["children"][0];
+            if (screw["childCount"] == 0) continue;
+            for (const json& part : screw["children"][0]["children"])
+                if (part["name"] == "ColourMark") {
+                    ++marked;
+                    marks[screw["name"]].insert(
+                        FieldsOf(part, "SpriteRenderer")["sprite"].get<std::string>());
+                }
+        }
+        if (!on) {
+            EXPECT_EQ(marked, 0);
+            continue;
+        }
+        EXPECT_EQ(marked, screws);
+        std::set<std::string> all;
+        for (const auto& [colour, symbols] : marks) {
+            EXPECT_EQ(symbols.size(), 1u) << colour;
+            all.insert(*symbols.begin());
+        }
+        EXPECT_EQ(all.size(), marks.size());
+        EXPECT_GE(marks.size(), 2u);
+    }
 }
