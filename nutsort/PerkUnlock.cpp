@@ -12,20 +12,24 @@ namespace nutsort {
 
 void PerkUnlock::Awake() {
     const int level = Level_SP();
-    if (level > autoSolveUnlock) {
-        gameObject().SetActive(false);
-        return;
-    }
-    SetVisibility(level);
+    // Past the last introduction the buttons keep the scene's visibility: all shown.
+    if (level > autoSolveUnlock) gameObject().SetActive(false);
 }
 
-void PerkUnlock::Start() { StartRoutine(Begin()); }
+void PerkUnlock::Start() {
+    // The buttons are wired after the component is added, so their first visibility waits for here.
+    SetVisibility(Level_SP());
+    StartRoutine(Begin());
+}
 
 void PerkUnlock::SetVisibility(int level) {
     const bool hint = level >= hintUnlock, swap = level >= swapUnlock, solve = level >= autoSolveUnlock;
     if (hintBtn) hintBtn->gameObject().SetActive(hint);
     if (swapBtn) swapBtn->gameObject().SetActive(swap);
     if (autoSolveBtn) autoSolveBtn->gameObject().SetActive(solve);
+    // An empty bar is no bar: its strip goes with the last button.
+    if (hintBtn && hintBtn->gameObject().parent())
+        if (auto* strip = hintBtn->gameObject().parent()->GetComponent<eng::Image>()) strip->SetEnabled(hint);
 }
 
 eng::Routine PerkUnlock::Begin() {

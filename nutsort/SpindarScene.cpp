@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/media/render/Camera.h"
 #include "frame/ToastView.h"
+#include "nutsort/CaptureScreenShots.h"
 #include "nutsort/GamePlayUI.h"
 #include "nutsort/ModelPanning.h"
 #include "nutsort/NutTemplate.h"
@@ -46,6 +47,10 @@ void BuildSpindarScene(eng::Engine& e) {
     CreateSFXManager(e);
     // Refusals (no advert, no coins, no swap) are told in the scene's own toast.
     frame::CreateSceneToast(e);
+    if (!LevelCapturePrefix().empty()) {
+        auto* capture = e.CreateObject("CaptureScreenShots")->AddComponent<captureScreenShots>();
+        capture->prePath = LevelCapturePrefix();
+    }
 }
 
 }  // namespace nutsort
