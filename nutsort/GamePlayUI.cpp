@@ -2,6 +2,9 @@
 #include "nutsort/GamePlayUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/media/render/EventSystem.h"
+#include "engine/media/ui/Canvas.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Tweens.h"
 #include "engine/media/ui/Button.h"
@@ -83,6 +86,24 @@ void GamePlayUI::Start() {
     StartRoutine(AfterSeconds(5.0f, [self] {
         if (self) self->showSkipBtn();
     }));
+}
+
+void GamePlayUI::Update() {
+    // Every press on the board answers with a ring where the finger is.
+    eng::GameObject* ring = clickParticle.Get();
+    if (!ring || !eng::Input::GetMouseButtonDown(0) || eng::EventSystem::IsPointerOverUI()) return;
+    auto* rt = ring->GetComponent<eng::RectTransform>();
+    eng::Vec2 local;
+    if (!rt || !ring->parent() ||
+        !eng::Canvas::ScreenToLocal(*ring->parent(), eng::Input::mousePosition(), local))
+        return;
+    eng::Tweens::Kill(ring);
+    rt->SetAnchoredPosition(local);
+    ring->SetActive(true);
+    ring->transform().SetLocalScale(0.3f);
+    if (auto* img = ring->GetComponent<eng::Image>()) img->color.a = 0.9f;
+    eng::Tweens::Scale(ring, 1.0f, 0.35f).SetEase(eng::Ease::OutExpo).SetUnscaled();
+    eng::Tweens::Alpha(ring, 0.0f, 0.35f).SetUnscaled();
 }
 
 void GamePlayUI::updatePerksCount() {
@@ -489,6 +510,17 @@ void BuildPlayButtons(eng::Engine& e, eng::GameObject* play, GamePlayUI* hud, Sp
     ui::Label(&panText->gameObject(), "Drag to move the picture", 46);
     panHint->gameObject().SetActive(false);
     controller->panningToturial = &panHint->gameObject();
+
+    // The tap effect, over the board and under the panels.
+    eng::RectTransform* tap = ui::Rect(e, "ClickParticle", play, ui::kCentre, {0, 0}, {150, 150});
+    eng::ShapeDef ring;
+    ring.kind = eng::ShapeKind::Ring;
+    ring.width = ring.height = 150;
+    ring.ringWidth = 14;
+    ring.color = Color::Hex(0xfff6c8);
+    Decor(&tap->gameObject(), ring);
+    tap->gameObject().SetActive(false);
+    hud->clickParticle = &tap->gameObject();
 
     // The first levels' guide: a hand over the board and a closing message.
     eng::GameObject* guide = &ui::Stretched(e, "Toturial", play)->gameObject();

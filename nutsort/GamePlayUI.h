@@ -23,6 +23,7 @@ public:
     eng::Ref<eng::GameObject> revivePanel, failPanel;
     eng::Ref<eng::Text> revivePnlHeading, revivePnlNutCountText, failPnlNutCountText;
     eng::Ref<eng::GameObject> currPanel;
+    eng::Ref<eng::GameObject> clickParticle;          // the tap effect: a ring that spreads and fades
     std::vector<eng::Ref<eng::GameObject>> winItems;  // pop in one after another
     int rewardNo = 0;
     bool extraTimeMulti = false;
@@ -54,6 +55,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     eng::Routine WinPanelRoutine();

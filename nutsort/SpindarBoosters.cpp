@@ -208,8 +208,7 @@ eng::Routine Spindar::solveLevel() {
     if (panningToturial) panningToturial->SetActive(false);
     eng::GameObject* boardGo = levelParent.Get();
     if (cameraHandler && cameraHandler->enabled() && mainCamera && boardGo) {
-        const float to = xOffset * (2 + std::max(static_cast<float>(board.width), board.height / 1.2f)) /
-                         (2 * mainCamera->aspect());
+        const float to = xOffset * (2 + std::max(static_cast<float>(board.width), board.height / 1.2f));
         const float from = mainCamera->orthographicSize;
         eng::Ref<eng::Camera> cam = mainCamera;
         eng::Tweens::Value(from, to, 0.75f, [cam](float v) {
