@@ -615,9 +615,10 @@ GamePlayUI* BuildSpindarHud(eng::Engine& e, Spindar* controller, Timer* timer) {
     BuildPlayButtons(e, play, hud, controller);
     hud->gamePlayThings = play;
 
-    // Deadlock: a compact panel over the booster bar, below the board, which stays in view.
-    eng::RectTransform* dl = ui::Rect(e, "DeadLockPanel", canvas, {0.5f, 0}, {0, 205}, {900, 330});
-    Decor(&dl->gameObject(), ui::PanelShape(900, 330));
+    // Deadlock: a compact panel over the top bar (the timer waits meanwhile), so the board and the
+    // boosters that can free it stay in view.
+    eng::RectTransform* dl = ui::Rect(e, "DeadLockPanel", canvas, {0.5f, 1}, {0, -250}, {1000, 330});
+    Decor(&dl->gameObject(), ui::PanelShape(1000, 330));
     eng::RectTransform* dlTitle = ui::Rect(e, "Title", &dl->gameObject(), {0.5f, 1}, {-80, -62}, {640, 90});
     eng::Text* dlt = ui::Label(&dlTitle->gameObject(), "No Moves Left!", 60, Color::Hex(0x7a1420));
     dlt->color = Color::Hex(0xff6a5a);
