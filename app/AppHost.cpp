@@ -8,6 +8,9 @@
 #include "app/AdOverlay.h"
 #include "app/MediaHost.h"
 #include "app/Scenes.h"
+#ifdef APP_WITH_NUTSORT
+#include "nutsort/CaptureScreenShots.h"
+#endif
 #include "app/driver/commands/ColouringCommands.h"
 #include "app/driver/commands/EventCommands.h"
 #include "app/StoreWarning.h"
@@ -88,6 +91,9 @@ void AppHost::Init() {
     InstallStoreWarning(engine_, services_.prefs.get());
     media_ = std::make_unique<MediaHost>(engine_, options_);
     RegisterScenes(engine_);
+#ifdef APP_WITH_NUTSORT
+    if (!options_.captureNutLevels.empty()) nutsort::EnableLevelCapture(options_.captureNutLevels);
+#endif
 }
 
 AppHost::~AppHost() {

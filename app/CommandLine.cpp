@@ -7,7 +7,8 @@ namespace app {
 
 const char* UsageText() {
     return "usage: app [--headless] [--scene NAME] [--data-dir DIR] [--assets DIR] [--seed N]\n"
-           "           [--script FILE|-] [--window WxH] [--seconds S] [--list-scenes]\n";
+           "           [--script FILE|-] [--window WxH] [--seconds S] [--list-scenes]\n"
+           "           [--capture-nut-levels PREFIX]\n";
 }
 
 std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -29,6 +30,9 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
             o.listScenes = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--capture-nut-levels") {
+            if (!value(o.captureNutLevels)) return std::nullopt;
+            if (o.scene.empty()) o.scene = "Spindar";
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--data-dir") {

@@ -17,7 +17,8 @@ struct AppOptions {
     int windowWidth = 540, windowHeight = 960;
     bool listScenes = false;
     bool help = false;
-    double seconds = 0;  // headless without a script: run this long (0: 10 s)
+    double seconds = 0;            // headless without a script: run this long (0: 10 s)
+    std::string captureNutLevels;  // development: photograph every nut level to PREFIX<level>.png
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error`.

@@ -1,6 +1,6 @@
 // The nut puzzle at its largest level (picture 274: 256 nuts): setting the board up (rules alone, and the
 // whole scene load), and one frame of it in play with a screw lifted, with and without the
-// offscreen render at 1080 x 1920.
+// offscreen render at 1080 x 1920; and the boosters' searches on that board.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include "nutsort/Spindar.h"
 #include "nutsort/SpindarPrefs.h"
 #include "nutsort/SpindarScene.h"
+#include "nutsort/rules/Boosters.h"
 #include "nutsort/rules/NutBoard.h"
 
 namespace {
@@ -51,6 +52,31 @@ void BM_NutBoardSetUpRules(benchmark::State& state) {
         benchmark::DoNotOptimize(b.unSolvedNuts.size());
     }
     state.counters["nuts"] = static_cast<double>(nutsort::NutBoard::texutreReading(p).allNuts.size());
+}
+
+// The boosters' searches on the largest board: the hint's and the swap's scans, and auto-solve's
+// two passes (a copy of the board each round, as the passes change it).
+void BM_NutBoosterSearches(benchmark::State& state) {
+    const nutsort::Picture p = LargestPicture();
+    nutsort::NutBoard b = nutsort::NutBoard::texutreReading(p);
+    nutsort::SplitMix a(1), c(2);
+    b.Shuffle(kLargest, a, c);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(nutsort::HintSource(b));
+        benchmark::DoNotOptimize(nutsort::FindSwapPair(b));
+    }
+    state.counters["unsolved"] = static_cast<double>(b.unSolvedNuts.size());
+}
+
+void BM_NutAutoSolvePasses(benchmark::State& state) {
+    const nutsort::Picture p = LargestPicture();
+    nutsort::NutBoard b = nutsort::NutBoard::texutreReading(p);
+    nutsort::SplitMix a(1), c(2);
+    b.Shuffle(kLargest, a, c);
+    for (auto _ : state) {
+        nutsort::NutBoard copy = b;
+        benchmark::DoNotOptimize(nutsort::AutoSolve(copy).size());
+    }
 }
 
 struct Level {
@@ -96,6 +122,8 @@ void BM_NutLargestLevelFrameLogic(benchmark::State& state) { RunFrames(state, fa
 void BM_NutLargestLevelFrameWithRender(benchmark::State& state) { RunFrames(state, true); }
 
 BENCHMARK(BM_NutBoardSetUpRules)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NutBoosterSearches)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NutAutoSolvePasses)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NutSceneSetUp)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_NutLargestLevelFrameLogic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NutLargestLevelFrameWithRender)->Unit(benchmark::kMicrosecond);

@@ -15,6 +15,8 @@
 #include "engine/media/resources/Resources.h"
 #include "frame/Toast.h"
 #include "nutsort/GamePlayUI.h"
+#include "nutsort/ModelPanning.h"
+#include "nutsort/NutColourMark.h"
 #include "nutsort/NutTemplate.h"
 #include "nutsort/SFXManager.h"
 #include "nutsort/SpindarArt.h"
@@ -129,6 +131,7 @@ bool Spindar::texutreReading(const eng::Texture& texture) {
             go->tag = std::string(Tag(cell.state));
         }
         nut->setInitialValues(h - cell.y, h, ColorOf(cell.name), cell.name);
+        if (!cell.IsMulti()) AddNutHoleMark(go, cell.name);
         allNuts.emplace_back(nut);
     }
     for (int y = 0; y < h; ++y)
@@ -147,28 +150,29 @@ bool Spindar::texutreReading(const eng::Texture& texture) {
 }
 
 void Spindar::FrameCamera() {
-    // The board fills the room between the HUD (top 430 px) and the booster bar (bottom 400 px),
-    // never larger than about five nuts across the screen.
     eng::Camera* cam = mainCamera.Get();
     if (!cam) return;
-    const float boardW = static_cast<float>(board.width) * xOffset;
-    const float boardH = static_cast<float>(board.height) * yOffset + 5.3f;  // room for a lifted top row
-    const float ppu =
-        std::min({(1080.0f - 110) / boardW, (1920.0f - 430 - 400) / boardH, 1080.0f / (5.2f * xOffset)});
-    cam->orthographicSize = 1920.0f / (2 * ppu);
-    // Nut centres span symmetric steps; even widths are shifted by half a step on both axes.
+    // Nut centres span symmetric steps; even widths are shifted by half a step on both axes. The
+    // point framed sits a little above the middle, leaving room for a lifted top row.
     const NutPlace first = NutPosition(0, 0, board.width, board.height, xOffset, yOffset);
     const NutPlace last =
         NutPosition(board.width - 1, board.height - 1, board.width, board.height, xOffset, yOffset);
     const float cx = (first.x + last.x) / 2, cy = (first.y + last.y) / 2 + 2.6f;
-    // The board's middle shows 15 px below the screen's: the middle of the room left for it.
-    cam->transform().SetPosition({cx, cy + 15.0f / ppu, -10});
+    cam->transform().SetPosition({0, 0, -10});
+    if (ModelPanning* pan = cameraHandler.Get()) {
+        pan->boardCentre = {cx, cy};
+        pan->updateValues(xOffset, yOffset, static_cast<float>(board.width),
+                          static_cast<float>(board.height));
+    } else {
+        modelStartPos = {0, 0};
+    }
     // The teal backdrop rides on the camera, sized to the view it now has.
     eng::GameObject* camGo = &cam->gameObject();
     if (eng::GameObject* old = camGo->Find("Backdrop")) engine().Destroy(old);
     eng::GameObject* backdrop = engine().CreateObject("Backdrop", camGo);
     backdrop->transform().SetLocalPosition({0, 0, 10});
-    const float viewH = 2 * cam->orthographicSize, viewW = viewH * 1080.0f / 1920.0f;
+    // Wide enough for the auto-solve's zoom out as well.
+    const float viewH = 4 * cam->orthographicSize, viewW = viewH * std::max(cam->aspect(), 1.0f);
     art::AddSprite(backdrop, "Gradient", art::Background(), {viewW + 2, viewH + 2}, {0, 0, 0}, -1000);
     struct Glow {
         float x, y, size;
@@ -178,10 +182,10 @@ void Spindar::FrameCamera() {
     const Glow glows[] = {{-0.3f, 0.3f, 0.9f, 0x9ffff0, 0.16f},
                           {0.35f, 0.05f, 0.7f, 0xffe39a, 0.08f},
                           {-0.25f, -0.35f, 1.0f, 0x0b6f7c, 0.35f}};
+    const float glowW = viewH * cam->aspect() / 2, glowH = viewH / 2;
     for (const Glow& g : glows)
         art::AddSprite(backdrop, "Glow", art::Glow(eng::Color::Hex(g.rgb, g.alpha)),
-                       {g.size * viewW, g.size * viewW}, {g.x * viewW, g.y * viewH, 0}, -999);
-    modelStartPos = {cx, cy - 2.6f};
+                       {g.size * glowW, g.size * glowW}, {g.x * glowW, g.y * glowH, 0}, -999);
 }
 
 void Spindar::shuffleOnBoard() {
@@ -213,6 +217,7 @@ void Spindar::shuffleOnBoard() {
         const eng::Color c = ColorOf(cell.screw);
         for (auto* part : {nut->screwBase.Get(), nut->plusImg.Get(), nut->cylinder.Get()})
             if (part) part->color = c;
+        AddNutColourMark(s, cell.screw);
     }
 }
 
@@ -288,8 +293,8 @@ void Spindar::Apply(const std::vector<BoardEvent>& events) {
 void Spindar::checkLevelCompletion() {
     updateLevelProgress();
     if (board.Won()) {
-        winWave = true;
-        StartRoutine(playLevelCompleteEffect());
+        board.gameOver = true;
+        StartWinWave();
     } else if (board.isDeadLock()) {
         startDeadLockTimer();
     }
@@ -328,6 +333,20 @@ void Spindar::FillStars() {
     PlaySound(SoundTypeSpindar::Star);
     if (eng::Image* star = stars[static_cast<size_t>(earned - 1)].Get())
         eng::Tweens::PunchScale(&star->gameObject(), {0.5f, 0.5f, 0.5f}, 0.21f, 10, 1);
+}
+
+void Spindar::StartWinWave() {
+    if (winStarted_) return;
+    winStarted_ = true;
+    winWave = true;
+    StartRoutine(playLevelCompleteEffect());
+}
+
+void Spindar::FillStarsTo(int count) {
+    for (int i = starsFilled; i < count && i < static_cast<int>(stars.size()); ++i)
+        if (eng::Image* star = stars[static_cast<size_t>(i)].Get()) star->SetShape(art::StarShape(96, true));
+    if (count > starsFilled) PlaySound(SoundTypeSpindar::Star);
+    starsFilled = std::max(starsFilled, count);
 }
 
 eng::Routine Spindar::playLevelCompleteEffect() {

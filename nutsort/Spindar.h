@@ -11,16 +11,19 @@
 #include "engine/core/Routine.h"
 #include "engine/media/render/Camera.h"
 #include "engine/media/render/Texture.h"
+#include "engine/media/ui/Button.h"
 #include "engine/media/ui/Image.h"
 #include "engine/media/ui/RawImage.h"
 #include "engine/media/ui/Text.h"
 #include "nutsort/Nut.h"
+#include "nutsort/rules/Boosters.h"
 #include "nutsort/rules/NutBoard.h"
 
 namespace nutsort {
 
 class Timer;
 class GamePlayUI;
+class ModelPanning;
 
 class Spindar : public eng::Component {
 public:
@@ -50,6 +53,8 @@ public:
     bool gameOver() const { return board.gameOver; }
 
     void handleNutClick(Nut* clikedNut);
+    void checkLevelCompletion();
+    void StartWinWave();
     void updateOverviewImage();
     void updateLevelProgress();
     bool isDeadLock() const { return board.isDeadLock(); }
@@ -67,6 +72,39 @@ public:
     bool winWave = false;
     int starsFilled = 0;
 
+    // Boosters and the adverts behind them.
+    eng::Ref<eng::Button> hintBtn, swapBtn, autoSolveBtn;
+    eng::Ref<ModelPanning> cameraHandler;
+    eng::Ref<eng::GameObject> panningToturial, focusButton;
+    RewardType rewardType = RewardType::hint;
+    std::vector<int> screwToSolve;
+    void handleHintClick();
+    void handleSwapScrewClick();
+    void handleAutoSolveClick();
+    void watchAdForHint() { watchAdToGetReward(RewardType::hint); }
+    void watchAdToSwapScrews() { watchAdToGetReward(RewardType::swapScrews); }
+    void watchAdToSolveLevel() { watchAdToGetReward(RewardType::solveLevel); }
+    void watchAdToSkipLevel() { watchAdToGetReward(RewardType::skipLevel); }
+    void watchAdToGetDoubleReward() { watchAdToGetReward(RewardType::doubleReward); }
+    void watchAdTogetMultiNut() { watchAdToGetReward(RewardType::unlockMultiNut); }
+    void watchAdToGetRandomMultiNut() { watchAdToGetReward(RewardType::unlockRandomMultiNut); }
+    void watchAdToGetReward(RewardType reward);
+    void grantReward(bool isCompleted);
+    eng::Routine hintScrew();
+    eng::Routine swapScrew();
+    eng::Routine animateSwapNuts(int nut1, int nut2);
+    eng::Routine solveLevel();
+    void autoSolveLevel();
+    void disableAllPerks();
+    void enableAllPerks();
+    // Level buttons: the scene reloads directly, without the loading overlay.
+    void nextLevel();
+    void prevLevel();
+    // The go-to-the-hole button: the hole comes to the world origin.
+    void focusEmptyNut();
+    // Taps nut `index` as a player would (boosters and the tutorial's checks).
+    void TapNut(int index);
+
     void Inspect(eng::Inspector& in) const override;
 
 protected:
@@ -79,16 +117,20 @@ private:
     bool texutreReading(const eng::Texture& texture);
     void shuffleOnBoard();
     void animateLevel();
-    void checkLevelCompletion();
     eng::Routine playLevelCompleteEffect();
     eng::Routine deadLockCountDown(int timeCount);
     void Apply(const std::vector<BoardEvent>& events);
+    void RefreshCounts();
+    void RefundSwap();
+    bool SingleHintMove();
     void FrameCamera();
     void FillStars();
+    void FillStarsTo(int count);
     eng::Color ColorOf(int colorIndex) const;
 
     eng::RoutineHandle deadLock_;
     bool deadLockEverStarted_ = false;
+    bool winStarted_ = false;
 };
 
 }  // namespace nutsort

@@ -188,6 +188,62 @@ ShapeDef Glow(Color c) {
     return d;
 }
 
+ShapeDef PointingHand() {
+    ShapeDef s;
+    s.name = "PointingHand";
+    s.kind = ShapeKind::Polygon;
+    s.width = 160;
+    s.height = 200;
+    // A fist with the index finger raised, y up from the box centre.
+    s.points = {{-50, -95}, {45, -95}, {55, -60}, {58, 20},  {45, 40},  {30, 42},  {15, 38},  {12, 88},
+                {4, 99},    {-9, 99},  {-17, 88}, {-20, 40}, {-35, 35}, {-55, 25}, {-60, -20}};
+    s.cornerRadius = 6;
+    s.fill = ShapeFill::VerticalGradient;
+    s.color = Color::Hex(0xffffff);
+    s.color2 = Color::Hex(0xffe2c6);
+    s.outlineWidth = 7;
+    s.outlineColor = Color::Hex(0x3a2a22, 0.95f);
+    s.shadowBlur = 10;
+    return s;
+}
+
+ShapeDef BoosterIcon(int kind, float size) {
+    ShapeDef s;
+    s.width = s.height = size;
+    s.fill = ShapeFill::RadialGradient;
+    s.outlineWidth = size * 0.05f;
+    s.bevelWidth = size * 0.06f;
+    s.gloss = 0.35f;
+    switch (kind) {
+        case 0:  // a sparkle: the bright idea
+            s.name = "HintIcon";
+            s.kind = ShapeKind::Star;
+            s.sides = 8;
+            s.innerRatio = 0.55f;
+            s.color = Color::Hex(0xfff3a0);
+            s.color2 = Color::Hex(0xffb938);
+            s.outlineColor = Color::Hex(0x8a5200);
+            break;
+        case 1:  // a nut
+            s.name = "SwapIcon";
+            s.kind = ShapeKind::RegularPolygon;
+            s.sides = 6;
+            s.color = Color::Hex(0xb7e3ff);
+            s.color2 = Color::Hex(0x2f8fe0);
+            s.outlineColor = Color::Hex(0x0f3f73);
+            break;
+        default:  // a star: the level done
+            s.name = "AutoSolveIcon";
+            s.kind = ShapeKind::Star;
+            s.cornerRadius = size * 0.05f;
+            s.color = Color::Hex(0xe4d2ff);
+            s.color2 = Color::Hex(0x8a5cf0);
+            s.outlineColor = Color::Hex(0x3d1f80);
+            break;
+    }
+    return s;
+}
+
 ShapeDef StarShape(float size, bool filled) {
     ShapeDef s;
     s.name = filled ? "StarFilled" : "StarEmpty";

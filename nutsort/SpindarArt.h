@@ -27,6 +27,10 @@ eng::ShapeDef ScrewShadow();  // soft shadow on the nut under a lifted screw
 eng::ShapeDef Background();
 eng::ShapeDef Glow(eng::Color c);
 eng::ShapeDef StarShape(float size, bool filled);
+// A white pointing hand, fingertip at the top centre of its 160 x 200 box.
+eng::ShapeDef PointingHand();
+// The boosters' pictures (0 hint, 1 swap, 2 auto-solve), `size` texels across.
+eng::ShapeDef BoosterIcon(int kind, float size);
 
 // A child object showing `def` at `worldSize`, on the "Default" layer at `order`.
 eng::SpriteRenderer* AddSprite(eng::GameObject* parent, const char* name, const eng::ShapeDef& def,

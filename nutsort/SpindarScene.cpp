@@ -4,7 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/media/render/Camera.h"
+#include "frame/ToastView.h"
+#include "nutsort/CaptureScreenShots.h"
 #include "nutsort/GamePlayUI.h"
+#include "nutsort/ModelPanning.h"
 #include "nutsort/NutTemplate.h"
 #include "nutsort/SFXManager.h"
 #include "nutsort/Spindar.h"
@@ -14,8 +17,6 @@
 namespace nutsort {
 
 using eng::Color;
-
-namespace {}  // namespace
 
 void BuildSpindarScene(eng::Engine& e) {
     eng::GameObject* camGo = e.CreateObject("Main Camera");
@@ -37,7 +38,19 @@ void BuildSpindarScene(eng::Engine& e) {
     gm->levelParent = board;
     gm->timerController = timer;
     gm->gamePlayUI = BuildSpindarHud(e, gm, timer);
+    auto* pan = board->AddComponent<ModelPanning>();
+    pan->GMref = gm;
+    pan->cam = cam;
+    pan->focusEmptyNutBtn = gm->focusButton;
+    pan->panningToturial = gm->panningToturial;
+    gm->cameraHandler = pan;
     CreateSFXManager(e);
+    // Refusals (no advert, no coins, no swap) are told in the scene's own toast.
+    frame::CreateSceneToast(e);
+    if (!LevelCapturePrefix().empty()) {
+        auto* capture = e.CreateObject("CaptureScreenShots")->AddComponent<captureScreenShots>();
+        capture->prePath = LevelCapturePrefix();
+    }
 }
 
 }  // namespace nutsort

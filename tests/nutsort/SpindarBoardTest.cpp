@@ -20,15 +20,6 @@ json NutNode(GameHarness& g, int x, int y) {
     return nullptr;
 }
 
-void Load(GameHarness& g, int level) {
-    g.Ok("pref set Spindra_Level int " + std::to_string(level));
-    g.Ok("scene Spindar");
-    ASSERT_TRUE(WaitFor(
-        g, [&] { return Ready(g); }, 10));
-}
-
-const nutsort::Rgba kRed{0.9f, 0.1f, 0.1f, 1}, kBlue{0.1f, 0.3f, 0.9f, 1}, kMarker{0.2f, 0.1f, 0.0f, 1};
-
 }  // namespace
 
 TEST(SpindarBoard, OddPicturesAreCentredAndEvenOnesShiftHalfAStep) {

@@ -7,13 +7,6 @@ using namespace spindartest;
 
 namespace {
 
-void Load(GameHarness& g, int level) {
-    g.Ok("pref set Spindra_Level int " + std::to_string(level));
-    g.Ok("scene Spindar");
-    ASSERT_TRUE(WaitFor(
-        g, [&] { return Ready(g); }, 10));
-}
-
 json Sfx(GameHarness& g) { return FieldsOf(Node(g, "SFXManager"), "SFXManager"); }
 std::string Panel(GameHarness& g) { return FieldsOf(Node(g, "GamePlayUI"), "GamePlayUI")["currentPanel"]; }
 bool DeadLockShown(GameHarness& g) { return Node(g, "Canvas/DeadLockPanel")["active"] == true; }
@@ -47,63 +40,6 @@ void Move(GameHarness& g, const NutView& from, const NutView& to) {
 const NutView& Hole(GameHarness& g, const std::vector<NutView>& nuts) {
     json c = Controller(g);
     return *At(nuts, c["emptyNut"][0], c["emptyNut"][1]);
-}
-
-const nutsort::Rgba kRed{0.9f, 0.1f, 0.1f, 1}, kBlue{0.1f, 0.3f, 0.9f, 1}, kGreen{0.1f, 0.8f, 0.2f, 1},
-    kYellow{1.0f, 0.9f, 0.1f, 1}, kMarker{0.2f, 0.1f, 0.0f, 1};
-
-// Four colours of four nuts and a marker: the full shuffle of level 7 deals it at random.
-nutsort::Picture Quartet() {
-    nutsort::Picture p = Filled(4, 5, kRed);
-    const nutsort::Rgba rows[4] = {kRed, kBlue, kGreen, kYellow};
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) p.pixels[static_cast<size_t>(y * 4 + x)] = rows[(x + y) % 4];
-    for (int x = 0; x < 4; ++x) p.pixels[static_cast<size_t>(16 + x)] = {0, 0, 0, 0};
-    p.pixels[17] = kMarker;
-    return p;
-}
-
-// Moves that end with the hole blocked (searched on the rules), or none.
-bool FindBlocking(nutsort::NutBoard b, std::vector<std::pair<int, int>>& moves, int depth) {
-    if (depth == 0 || b.Won()) return false;
-    const int hole = b.emptyNut;
-    for (int u : std::vector<int>(b.unSolvedNuts)) {
-        if (b.allNuts[static_cast<size_t>(u)].screw != b.allNuts[static_cast<size_t>(hole)].name) continue;
-        nutsort::NutBoard next = b;
-        next.handleNutClick(u);
-        auto ev = next.handleNutClick(hole);
-        moves.push_back({u, hole});
-        if (!ev.empty() && ev.back().kind == nutsort::EventKind::Deadlocked) return true;
-        if (FindBlocking(next, moves, depth - 1)) return true;
-        moves.pop_back();
-    }
-    return false;
-}
-
-// Loads level 7 until its random deal can be blocked; the moves that block it.
-std::vector<std::pair<int, int>> LoadBlockable(GameHarness& g) {
-    for (int attempt = 0; attempt < 30; ++attempt) {
-        Load(g, 7);
-        std::vector<std::pair<int, int>> moves;
-        nutsort::NutBoard b = BoardFromDump(g);
-        // Search as if the marker stayed locked, whatever happens on the board later.
-        if (!b.isDeadLock() && FindBlocking(b, moves, 12)) return moves;
-    }
-    ADD_FAILURE() << "no blockable deal of the test picture";
-    return {};
-}
-
-void Play(GameHarness& g, const std::vector<std::pair<int, int>>& moves) {
-    const nutsort::NutBoard b = BoardFromDump(g);
-    for (const auto& [from, to] : moves) {
-        const std::vector<NutView> nuts = Nuts(g);
-        const auto& f = b.allNuts[static_cast<size_t>(from)];
-        const auto& t = b.allNuts[static_cast<size_t>(to)];
-        Tap(g, *At(nuts, f.x, f.y));
-        g.Run("frames 2");
-        Tap(g, *At(nuts, t.x, t.y));
-        g.Run("frames 6");
-    }
 }
 
 }  // namespace
@@ -195,7 +131,7 @@ TEST(SpindarPlay, TheLastMoveWinsWithAFullBarAndThreeStars) {
         *g, [&] { return Controller(*g)["starsFilled"] == 3; }, 1));
     EXPECT_FLOAT_EQ(Controller(*g)["progress"].get<float>(), 1);
     EXPECT_EQ(Sfx(*g)["completion"], 1);
-    EXPECT_EQ(FieldsOf(Node(*g, "Canvas/TopBar/Progress/Fill"), "Image")["fillAmount"], 1.0);
+    EXPECT_EQ(FieldsOf(Node(*g, "Canvas/GamePlayThings/TopBar/Progress/Fill"), "Image")["fillAmount"], 1.0);
     // Next level: the stored level advances and the scene reloads.
     g->Ok("click \"Canvas/WinPanel/Panel/NextButton\"");
     g->Run("wait 1");
@@ -248,7 +184,7 @@ TEST(SpindarPlay, TimerGivesFiveSecondsANutWithATwoMinuteFloor) {
     Load(g, 0);
     g.Run("wait 61.05");
     EXPECT_EQ(TimerFields(g)["timeString"], "00:59");
-    EXPECT_EQ(FieldsOf(Node(g, "Canvas/TopBar/Timer/TimerText"), "Text")["text"], "00:59");
+    EXPECT_EQ(FieldsOf(Node(g, "Canvas/GamePlayThings/TopBar/Timer/TimerText"), "Text")["text"], "00:59");
 }
 
 TEST(SpindarPlay, DeadlockPanelCountsDownThenTheLevelFails) {

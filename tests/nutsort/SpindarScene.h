@@ -207,4 +207,71 @@ inline nutsort::Picture Filled(int w, int h, nutsort::Rgba c) {
     return p;
 }
 
+inline void Load(GameHarness& g, int level) {
+    g.Ok("pref set Spindra_Level int " + std::to_string(level));
+    g.Ok("scene Spindar");
+    ASSERT_TRUE(WaitFor(
+        g, [&] { return Ready(g); }, 10));
+}
+
+const nutsort::Rgba kRed{0.9f, 0.1f, 0.1f, 1}, kBlue{0.1f, 0.3f, 0.9f, 1}, kGreen{0.1f, 0.8f, 0.2f, 1},
+    kYellow{1.0f, 0.9f, 0.1f, 1}, kMarker{0.2f, 0.1f, 0.0f, 1};
+
+// Four colours of four nuts and a marker: the full shuffle of level 7 deals it at random.
+inline nutsort::Picture Quartet() {
+    nutsort::Picture p = Filled(4, 5, kRed);
+    const nutsort::Rgba rows[4] = {kRed, kBlue, kGreen, kYellow};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) p.pixels[static_cast<size_t>(y * 4 + x)] = rows[(x + y) % 4];
+    for (int x = 0; x < 4; ++x) p.pixels[static_cast<size_t>(16 + x)] = {0, 0, 0, 0};
+    p.pixels[17] = kMarker;
+    return p;
+}
+
+// Moves that end with the hole blocked (searched on the rules), or none.
+inline bool FindBlocking(nutsort::NutBoard b, std::vector<std::pair<int, int>>& moves, int depth,
+                         const std::function<bool(const nutsort::NutBoard&)>& also = nullptr) {
+    if (depth == 0 || b.Won()) return false;
+    const int hole = b.emptyNut;
+    for (int u : std::vector<int>(b.unSolvedNuts)) {
+        if (b.allNuts[static_cast<size_t>(u)].screw != b.allNuts[static_cast<size_t>(hole)].name) continue;
+        nutsort::NutBoard next = b;
+        next.handleNutClick(u);
+        auto ev = next.handleNutClick(hole);
+        moves.push_back({u, hole});
+        if (!ev.empty() && ev.back().kind == nutsort::EventKind::Deadlocked && (!also || also(next)))
+            return true;
+        if (FindBlocking(next, moves, depth - 1, also)) return true;
+        moves.pop_back();
+    }
+    return false;
+}
+
+// Loads level 7 until its random deal can be blocked; the moves that block it.
+inline std::vector<std::pair<int, int>> LoadBlockable(
+    GameHarness& g, const std::function<bool(const nutsort::NutBoard&)>& also = nullptr) {
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        Load(g, 7);
+        std::vector<std::pair<int, int>> moves;
+        nutsort::NutBoard b = BoardFromDump(g);
+        // Search as if the marker stayed locked, whatever happens on the board later.
+        if (!b.isDeadLock() && FindBlocking(b, moves, 12, also)) return moves;
+    }
+    ADD_FAILURE() << "no blockable deal of the test picture";
+    return {};
+}
+
+inline void Play(GameHarness& g, const std::vector<std::pair<int, int>>& moves) {
+    const nutsort::NutBoard b = BoardFromDump(g);
+    for (const auto& [from, to] : moves) {
+        const std::vector<NutView> nuts = Nuts(g);
+        const auto& f = b.allNuts[static_cast<size_t>(from)];
+        const auto& t = b.allNuts[static_cast<size_t>(to)];
+        Tap(g, *At(nuts, f.x, f.y));
+        g.Run("frames 2");
+        Tap(g, *At(nuts, t.x, t.y));
+        g.Run("frames 6");
+    }
+}
+
 }  // namespace spindartest
