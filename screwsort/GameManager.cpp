@@ -148,6 +148,7 @@ void GameManager::CreateBoxes() {
         go->name = "Box " + std::to_string(i);
         Box* box = go->GetComponent<Box>();
         if (!box) continue;
+        box->boxIndex = static_cast<int>(allBoxes.size());
         allBoxes.push_back(box);
         box->colorname = data[i].busColor;
         box->capacity = static_cast<int>(capacity);

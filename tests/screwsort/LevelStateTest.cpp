@@ -36,14 +36,19 @@ TEST(ScrewRules_LevelState, ABoxIsFullOnlyOnceItsScrewsHaveLandedAndTheNextBoxTa
     s.Tap(ScrewOf(0, ColorName::DarkBlue));
     s.Tap(ScrewOf(1, ColorName::Red));
     EXPECT_FALSE(s.CheckBoxFull().leave);  // still flying
+    EXPECT_FALSE(s.IsBoxFull(0));
     s.Land(1);
     ASSERT_TRUE(s.CheckBoxFull().leave);
+    EXPECT_TRUE(s.IsBoxFull(0));
+    EXPECT_FALSE(s.IsBoxFull(1));  // still to come
     s.StartLeaving(false);
     const ConveyorAdvance a = s.PlanAdvance(false);
     ASSERT_FALSE(a.levelWon);
     s.MakeCurrent(a.nextCurrentBoxIndex);
     s.BoxesStopped();
     EXPECT_EQ(s.CurrentBoxIndex(), 1);
+    EXPECT_TRUE(s.IsBoxFull(0));  // it left full
+    EXPECT_FALSE(s.IsBoxFull(1));
     const std::vector<FeedMove> fed = s.FeedFromWaitingBar(false);
     ASSERT_EQ(fed.size(), 1u);
     EXPECT_EQ(fed[0].waitingSlot, 0);
