@@ -151,9 +151,6 @@ public:
     void BuyPerk();
     void UpdateAllPerkQuantity();
     void PerkReward();
-    // Rewarded video if ready, else rewarded interstitial, else "Ad Not Available"; `done` gets
-    // whether the advert was watched to its end, on a later frame.
-    void OfferRewardedAdvert(std::function<void(bool)> done);
     void ShowToast(const std::string& message);  // 2 s
     void CLickSound();
 
@@ -222,6 +219,12 @@ private:
     eng::Routine SecondBoxArrives(eng::Ref<Box> second);  // the tool box's
     void OnLevelComplete();
     void OnLevelFailed();
+    eng::Routine HandOutReward(int rewardIndex, eng::Ref<eng::GameObject> logo,
+                               eng::Ref<eng::GameObject> overlay);
+    eng::Routine FlyRewardLogo(eng::GameObject* target);
+    eng::Routine HardLevelBanner(std::function<void()> then);
+    eng::Routine RewardAtStart();
+    eng::Routine FlyLogoThen(eng::Ref<eng::GameObject> logo, std::function<void()> then);
     void ShowLoadError();
     void BuildState();
     rules::ScrewInSlot ScrewState(const Screw* screw) const;

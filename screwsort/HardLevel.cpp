@@ -13,7 +13,13 @@ namespace screwsort::scene {
 
 namespace {
 constexpr float kSkipButtonDelay = 7.0f;  // seconds after the banner has gone
-}
+constexpr float kBannerInSeconds = 1.0f;
+constexpr float kBannerHoldSeconds = 1.49f;
+constexpr float kBannerOutSeconds = 0.49f;
+constexpr float kBarPopDelay = 0.4f;  // seconds after the check starts: the booster bar pops in
+constexpr float kBarPopSeconds = 0.3f;
+constexpr float kRewardDelay = 1.3f;  // seconds after the check starts: the earned booster
+}  // namespace
 
 std::function<void(GameManager&)>& RewardOnStart() {
     static std::function<void(GameManager&)> hook;
@@ -23,41 +29,34 @@ std::function<void(GameManager&)>& RewardOnStart() {
 void GameManager::ShowhardLevelLabel() {
     const int level = ScrewGlobalValues::currLevel();
     if (level == 0) return;  // the first level stays plain: no banner, no reward
-    eng::Ref<GameManager> self(this);
     if ((level + 1) % 5 != 0) {
         CheckForRewardAtStart();
         return;
     }
-    HardLevelAnim([self] {
-        if (self) self->CheckForRewardAtStart();
-    });
+    HardLevelAnim([this] { CheckForRewardAtStart(); });
 }
 
 void GameManager::HardLevelAnim(std::function<void()> then) {
+    StartRoutine(HardLevelBanner(std::move(then)));
+}
+
+eng::Routine GameManager::HardLevelBanner(std::function<void()> then) {
     if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->ChangeBGMusic();
-    eng::Ref<GameManager> self(this);
-    auto done = [self, then = std::move(then)] {
-        GameManager* gm = self.Get();
-        if (!gm) return;
-        if (gm->hardLevel) gm->hardLevel->SetActive(false);
-        if (then) then();
-        gm->ActionAfterDelay(kSkipButtonDelay, [self] {
-            // A level already won or lost has nothing left to skip.
-            if (self && !self->skipLevelGone) self->DisplYHideSkipLevel(self->skipLevelBtn.Get(), 0);
-        });
-    };
-    if (!hardLevel || !hardLevelBar) {
-        done();
-        return;
+    if (hardLevel && hardLevelBar) {
+        hardLevel->SetActive(true);
+        eng::GameObject* bar = hardLevelBar.Get();
+        eng::Sequence seq = eng::Tweens::Sequence();
+        seq.Append(eng::Tweens::Scale(bar, 1.0f, kBannerInSeconds).SetEase(eng::Ease::OutBounce));
+        seq.Append(eng::Tweens::Scale(bar, 1.0f, kBannerHoldSeconds));
+        seq.Append(eng::Tweens::Scale(bar, 0.0f, kBannerOutSeconds).SetEase(eng::Ease::InBack));
+        seq.SetTarget(bar);
+        co_await seq;
     }
-    hardLevel->SetActive(true);
-    eng::GameObject* bar = hardLevelBar.Get();
-    eng::Sequence seq = eng::Tweens::Sequence();
-    seq.Append(eng::Tweens::Scale(bar, 1.0f, 1.0f).SetEase(eng::Ease::OutBounce));
-    seq.Append(eng::Tweens::Scale(bar, 1.0f, 1.49f));  // the hold
-    seq.Append(eng::Tweens::Scale(bar, 0.0f, 0.49f).SetEase(eng::Ease::InBack));
-    seq.AppendCallback(std::move(done));
-    seq.SetTarget(bar);
+    if (hardLevel) hardLevel->SetActive(false);
+    if (then) then();
+    co_await eng::WaitSeconds{kSkipButtonDelay};
+    // A level already won or lost has nothing left to skip.
+    if (!skipLevelGone) DisplYHideSkipLevel(skipLevelBtn.Get(), 0);
 }
 
 void GameManager::DisplYHideSkipLevel(eng::RectTransform* element, int index) {
@@ -91,15 +90,14 @@ void GameManager::HideSkipLevel() {
     if (eng::GameObject* parent = go->parent()) parent->SetActive(false);
 }
 
-void GameManager::CheckForRewardAtStart() {
-    eng::Ref<GameManager> self(this);
-    ActionAfterDelay(0.4f, [self] {
-        if (self && self->perkAnimator)
-            eng::Tweens::Scale(self->perkAnimator.Get(), 1.0f, 0.3f).SetEase(eng::Ease::OutBack);
-    });
-    ActionAfterDelay(1.3f, [self] {
-        if (self && RewardOnStart()) RewardOnStart()(*self);
-    });
+void GameManager::CheckForRewardAtStart() { StartRoutine(RewardAtStart()); }
+
+eng::Routine GameManager::RewardAtStart() {
+    co_await eng::WaitSeconds{kBarPopDelay};
+    if (perkAnimator)
+        eng::Tweens::Scale(perkAnimator.Get(), 1.0f, kBarPopSeconds).SetEase(eng::Ease::OutBack);
+    co_await eng::WaitSeconds{kRewardDelay - kBarPopDelay};
+    if (RewardOnStart()) RewardOnStart()(*this);
 }
 
 }  // namespace screwsort::scene

@@ -35,10 +35,8 @@ void GameManager::PlayLevelAnimation() {
         LayerAnimation();
     else
         PiecesAnimation();
-    eng::Ref<GameManager> self(this);
-    ActionAfterDelay(kHardCheckDelay, [self] {
-        if (self) self->ShowhardLevelLabel();
-    });
+    // The wait runs on this component, so it ends with it.
+    ActionAfterDelay(kHardCheckDelay, [this] { ShowhardLevelLabel(); });
 }
 
 void GameManager::LayerAnimation() {

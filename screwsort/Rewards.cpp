@@ -14,7 +14,9 @@
 #include "screwsort/GameManager.h"
 #include "screwsort/LevelDataComponent.h"
 #include "screwsort/Perk.h"
+#include "screwsort/RewardedAdvert.h"
 #include "screwsort/ScrewGlobalValues.h"
+#include "screwsort/ScrewMotion.h"
 #include "screwsort/ScrewSoundManager.h"
 #include "screwsort/UIManager.h"
 #include "screwsort/WaitingBar.h"
@@ -51,8 +53,7 @@ void GameManager::OnClickCliamBtnLevelComplete() {
 }
 
 void GameManager::WatchAdToGet2XReward() {
-    eng::Ref<GameManager> self(this);
-    OfferRewardedAdvert([self](bool watched) { self->WatchToGet2XReward(watched); });
+    OfferRewardedAdvert(*this, [this](bool watched) { WatchToGet2XReward(watched); });
 }
 
 void GameManager::WatchToGet2XReward(bool isCompleted) {
@@ -77,8 +78,7 @@ void GameManager::OnParticleAttracted() {
 
 void GameManager::WatchAdToGetCoins(int coins) {
     addCoins = coins;
-    eng::Ref<GameManager> self(this);
-    OfferRewardedAdvert([self](bool watched) { self->WatchToGetCoins(watched); });
+    OfferRewardedAdvert(*this, [this](bool watched) { WatchToGetCoins(watched); });
 }
 
 void GameManager::WatchToGetCoins(bool isCompleted) {
@@ -96,8 +96,7 @@ void GameManager::AddCoinsTemperary() {
 }
 
 void GameManager::WatchAdToAddWaitingSlot() {
-    eng::Ref<GameManager> self(this);
-    OfferRewardedAdvert([self](bool watched) { self->WatchTOGetWaitingSlot(watched); });
+    OfferRewardedAdvert(*this, [this](bool watched) { WatchTOGetWaitingSlot(watched); });
 }
 
 void GameManager::BuyWaitingSlot() {
@@ -136,8 +135,7 @@ void GameManager::TryAgain(bool canDisplayAd) {
 void GameManager::GiveUp() { ReloadGame(); }
 
 void GameManager::WatchAdToSkkipLevel() {
-    eng::Ref<GameManager> self(this);
-    OfferRewardedAdvert([self](bool watched) { self->SkipLevel(watched); });
+    OfferRewardedAdvert(*this, [this](bool watched) { SkipLevel(watched); });
 }
 
 void GameManager::SkipLevel(bool state) {
@@ -172,35 +170,43 @@ void GameManager::CheckForRewardOnStart() {
 }
 
 void GameManager::CheckForReward(int rewardIndex, eng::GameObject* logo, eng::GameObject* overlay) {
+    StartRoutine(
+        HandOutReward(rewardIndex, eng::Ref<eng::GameObject>(logo), eng::Ref<eng::GameObject>(overlay)));
+}
+
+eng::Routine GameManager::HandOutReward(int rewardIndex, eng::Ref<eng::GameObject> logo,
+                                        eng::Ref<eng::GameObject> overlay) {
     if (overlay) overlay->SetActive(true);
-    eng::Ref<GameManager> self(this);
-    eng::Ref<eng::GameObject> overlayRef(overlay);
-    AnimperkLogo(logo, [self, overlayRef, rewardIndex] {
-        GameManager* gm = self.Get();
-        if (!gm) return;
-        if (overlayRef) overlayRef->SetActive(false);
-        ScrewGlobalValues::currentReward(0);
-        const std::size_t i = static_cast<std::size_t>(rewardIndex - 1);
-        if (i >= gm->perks.size() || !gm->perks[i]) return;
-        Perk* perk = gm->perks[i].Get();
-        perk->UnlockPerk();
-        perk->perkToAdd = 1;
-        perk->AddPerk();
-    });
+    if (logo) co_await FlyRewardLogo(logo.Get());
+    if (overlay) overlay->SetActive(false);
+    ScrewGlobalValues::currentReward(0);
+    const std::size_t i = static_cast<std::size_t>(rewardIndex - 1);
+    if (i >= perks.size() || !perks[i]) co_return;
+    Perk* perk = perks[i].Get();
+    perk->UnlockPerk();
+    perk->perkToAdd = 1;
+    perk->AddPerk();
+}
+
+eng::Routine GameManager::FlyRewardLogo(eng::GameObject* target) {
+    // A plain pointer in: the caller awaits this routine inline (see the GCC 12 note in Routine.h).
+    const HudMotionDef& m = kScrewMotion.hud;
+    eng::Ref<eng::GameObject> logo(target);
+    logo->SetActive(true);
+    eng::Tweens::Scale(logo.Get(), m.rewardLogoScale, m.rewardLogoSeconds).SetEase(eng::Ease::InBack);
+    eng::Tween fly =
+        eng::Tweens::LocalMove(logo.Get(), {0, 0, 0}, m.rewardLogoSeconds).SetEase(eng::Ease::InBack);
+    co_await fly;
+    if (logo) logo->SetActive(false);
 }
 
 void GameManager::AnimperkLogo(eng::GameObject* logo, std::function<void()> then) {
-    if (!logo) {
-        if (then) then();
-        return;
-    }
-    logo->SetActive(true);
-    eng::Ref<eng::GameObject> logoRef(logo);
-    eng::Tweens::Scale(logo, 0.4f, 1.0f).SetEase(eng::Ease::InBack);
-    eng::Tweens::LocalMove(logo, {0, 0, 0}, 1.0f).SetEase(eng::Ease::InBack).OnComplete([logoRef, then] {
-        if (logoRef) logoRef->SetActive(false);
-        if (then) then();
-    });
+    StartRoutine(FlyLogoThen(eng::Ref<eng::GameObject>(logo), std::move(then)));
+}
+
+eng::Routine GameManager::FlyLogoThen(eng::Ref<eng::GameObject> logo, std::function<void()> then) {
+    if (logo) co_await FlyRewardLogo(logo.Get());
+    if (then) then();
 }
 
 int GameManager::playCount() const { return ScrewGlobalValues::progress().PlayCount(); }
