@@ -1,4 +1,4 @@
-// GameManager: the hard-level check, the banner of every fifth level with its music and later
+// The level intro: the hard-level check, the banner of every fifth level with its music and later
 // skip-level button (gone again once the level is won or lost), and the start-of-level reward
 // check that pops the booster bar in.
 #include "screwsort/HardLevel.h"
@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Tweens.h"
 #include "screwsort/GameManager.h"
+#include "screwsort/LevelIntro.h"
 #include "screwsort/ScrewGlobalValues.h"
 #include "screwsort/ScrewSoundManager.h"
 
@@ -26,7 +27,7 @@ std::function<void(GameManager&)>& RewardOnStart() {
     return hook;
 }
 
-void GameManager::ShowhardLevelLabel() {
+void LevelIntro::ShowhardLevelLabel() {
     const int level = ScrewGlobalValues::currLevel();
     if (level == 0) return;  // the first level stays plain: no banner, no reward
     if ((level + 1) % 5 != 0) {
@@ -36,15 +37,16 @@ void GameManager::ShowhardLevelLabel() {
     HardLevelAnim([this] { CheckForRewardAtStart(); });
 }
 
-void GameManager::HardLevelAnim(std::function<void()> then) {
-    StartRoutine(HardLevelBanner(std::move(then)));
-}
+void LevelIntro::HardLevelAnim(std::function<void()> then) { StartRoutine(HardLevelBanner(std::move(then))); }
 
-eng::Routine GameManager::HardLevelBanner(std::function<void()> then) {
+eng::Routine LevelIntro::HardLevelBanner(std::function<void()> then) {
+    GameManager* gm = Manager();
+    eng::GameObject* hardLevel = gm ? gm->hardLevel.Get() : nullptr;
+    eng::GameObject* hardLevelBar = gm ? gm->hardLevelBar.Get() : nullptr;
     if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->ChangeBGMusic();
     if (hardLevel && hardLevelBar) {
         hardLevel->SetActive(true);
-        eng::GameObject* bar = hardLevelBar.Get();
+        eng::GameObject* bar = hardLevelBar;
         eng::Sequence seq = eng::Tweens::Sequence();
         seq.Append(eng::Tweens::Scale(bar, 1.0f, kBannerInSeconds).SetEase(eng::Ease::OutBounce));
         seq.Append(eng::Tweens::Scale(bar, 1.0f, kBannerHoldSeconds));
@@ -56,10 +58,10 @@ eng::Routine GameManager::HardLevelBanner(std::function<void()> then) {
     if (then) then();
     co_await eng::WaitSeconds{kSkipButtonDelay};
     // A level already won or lost has nothing left to skip.
-    if (!skipLevelGone) DisplYHideSkipLevel(skipLevelBtn.Get(), 0);
+    if (!skipLevelGone_ && gm) DisplYHideSkipLevel(gm->skipLevelBtn.Get(), 0);
 }
 
-void GameManager::DisplYHideSkipLevel(eng::RectTransform* element, int index) {
+void LevelIntro::DisplYHideSkipLevel(eng::RectTransform* element, int index) {
     if (!element) return;
     eng::GameObject* go = &element->gameObject();
     switch (index) {
@@ -79,9 +81,10 @@ void GameManager::DisplYHideSkipLevel(eng::RectTransform* element, int index) {
     }
 }
 
-void GameManager::HideSkipLevel() {
-    skipLevelGone = true;  // also when a lost level is rescued and goes on
-    eng::RectTransform* element = skipLevelBtn.Get();
+void LevelIntro::HideSkipLevel() {
+    skipLevelGone_ = true;  // also when a lost level is rescued and goes on
+    GameManager* gm = Manager();
+    eng::RectTransform* element = gm ? gm->skipLevelBtn.Get() : nullptr;
     if (!element) return;
     eng::GameObject* go = &element->gameObject();
     eng::Tweens::Kill(go);
@@ -90,14 +93,16 @@ void GameManager::HideSkipLevel() {
     if (eng::GameObject* parent = go->parent()) parent->SetActive(false);
 }
 
-void GameManager::CheckForRewardAtStart() { StartRoutine(RewardAtStart()); }
+void LevelIntro::CheckForRewardAtStart() { StartRoutine(RewardAtStart()); }
 
-eng::Routine GameManager::RewardAtStart() {
+eng::Routine LevelIntro::RewardAtStart() {
     co_await eng::WaitSeconds{kBarPopDelay};
-    if (perkAnimator)
-        eng::Tweens::Scale(perkAnimator.Get(), 1.0f, kBarPopSeconds).SetEase(eng::Ease::OutBack);
+    GameManager* gm = Manager();
+    if (!gm) co_return;
+    if (gm->perkAnimator)
+        eng::Tweens::Scale(gm->perkAnimator.Get(), 1.0f, kBarPopSeconds).SetEase(eng::Ease::OutBack);
     co_await eng::WaitSeconds{kRewardDelay - kBarPopDelay};
-    if (RewardOnStart()) RewardOnStart()(*this);
+    if (RewardOnStart()) RewardOnStart()(*gm);
 }
 
 }  // namespace screwsort::scene

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Tweens.h"
 #include "screwsort/GameManager.h"
+#include "screwsort/LevelIntro.h"
 #include "screwsort/ScrewGlobalValues.h"
 #include "screwsort/ScrewSoundManager.h"
 #include "frame/ui/Kit.h"
@@ -41,7 +42,7 @@ void UIManager::DisplayScrewBar(int current) {
 }
 
 void UIManager::LevelFailComplete(bool _stete) {
-    if (GameManager* gm = GameManager::instance()) gm->HideSkipLevel();
+    if (GameManager* gm = GameManager::instance(); gm && gm->intro) gm->intro->HideSkipLevel();
     if (_stete)
         StartRoutine(CompleteSequence());
     else
