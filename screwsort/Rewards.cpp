@@ -29,8 +29,13 @@ void EmitCoins(const eng::Ref<eng::GameObject>& burst, int count) {
     if (!burst) return;
     if (auto* b = burst->GetComponent<frame::CoinBurst>()) b->Emit(count);
 }
+constexpr int kTemporaryCoins = 100;
 void ShowBalance() {
     if (UIManager* ui = UIManager::instance()) ui->DisplayCoins(ScrewGlobalValues::totalCoins());
+}
+void Credit(int coins) {
+    ScrewGlobalValues::progress().AddCoins(coins);
+    ShowBalance();
 }
 void ShowReward(int coins) {
     UIManager* ui = UIManager::instance();
@@ -72,8 +77,7 @@ void GameManager::WatchToGet2XReward(bool isCompleted) {
 
 void GameManager::OnParticleAttracted() {
     if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->OnparticleAttractedSound();
-    ScrewGlobalValues::progress().AddCoins(1);
-    ShowBalance();
+    Credit(1);
 }
 
 void GameManager::WatchAdToGetCoins(int coins) {
@@ -85,15 +89,9 @@ void GameManager::WatchToGetCoins(bool isCompleted) {
     if (isCompleted) AddCoins();
 }
 
-void GameManager::AddCoins() {
-    ScrewGlobalValues::progress().AddCoins(addCoins);
-    ShowBalance();
-}
+void GameManager::AddCoins() { Credit(addCoins); }
 
-void GameManager::AddCoinsTemperary() {
-    ScrewGlobalValues::progress().AddCoins(100);
-    ShowBalance();
-}
+void GameManager::AddCoinsTemperary() { Credit(kTemporaryCoins); }
 
 void GameManager::WatchAdToAddWaitingSlot() {
     OfferRewardedAdvert(*this, [this](bool watched) { WatchTOGetWaitingSlot(watched); });
@@ -147,15 +145,9 @@ void GameManager::SkipLevel(bool state) {
     ReloadGame();
 }
 
-void GameManager::loadNExtLEvel() {
-    ScrewGlobalValues::progress().AdvanceLevel();
-    ReloadGame();
-}
+void GameManager::loadNExtLEvel() { SkipLevel(true); }
 
-void GameManager::loadPreviousLEvel() {
-    ScrewGlobalValues::progress().StepBackLevel();
-    ReloadGame();
-}
+void GameManager::loadPreviousLEvel() { SkipLevel(false); }
 
 void GameManager::ChangeScene() { ReloadGame(); }
 
