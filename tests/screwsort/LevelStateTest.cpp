@@ -93,3 +93,25 @@ TEST(ScrewRules_LevelState, TheLossTestReadsTheArrivingBoxAsItIs) {
         EXPECT_EQ(s.TestLoss().result, c.expected);
     }
 }
+
+TEST(ScrewRules_LevelState, TwoBoxesThatLeaveTogetherStayFullAfterTheToolBoxsSecondHasGone) {
+    LevelState s({{ColorName::Red, {G}}, {ColorName::Green, {G}}, {ColorName::Red, {G}}}, 2);
+    s.AddSecondBox();
+    s.SetConveyor(BoxState::NotMoving);
+    s.Tap(ScrewOf(0, ColorName::Red));
+    s.Tap(ScrewOf(1, ColorName::Green));
+    s.Land(0);
+    EXPECT_TRUE(s.IsBoxFull(0));
+    EXPECT_FALSE(s.IsBoxFull(1));  // its screw still flies
+    s.Land(1);
+    ASSERT_TRUE(s.CheckBoxFull().dual);
+    s.StartLeaving(true);
+    s.RemoveSecondBox(1);  // the second leaves first, quicker
+    EXPECT_TRUE(s.IsBoxFull(1));
+    EXPECT_FALSE(s.IsBoxFull(2));
+    s.MakeCurrent(s.PlanAdvance(true).nextCurrentBoxIndex);
+    s.BoxesStopped();
+    EXPECT_TRUE(s.IsBoxFull(0));
+    EXPECT_FALSE(s.IsBoxFull(2));  // the new centre box, empty
+    EXPECT_FALSE(s.IsBoxFull(-1));
+}
