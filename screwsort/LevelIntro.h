@@ -33,7 +33,6 @@ public:
 
     // The plates are still popping in (they take taps only at their full size).
     bool introPlaying() const;
-    bool skipLevelGone() const { return skipLevelGone_; }
 
 private:
     GameManager* Manager() const;
