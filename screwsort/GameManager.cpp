@@ -17,6 +17,7 @@
 #include "screwsort/LevelBuilder.h"
 #include "screwsort/LevelBundleStore.h"
 #include "screwsort/LevelDataComponent.h"
+#include "screwsort/LevelIntro.h"
 #include "screwsort/PlateSwing.h"
 #include "screwsort/Screw.h"
 #include "screwsort/ScrewMotion.h"
@@ -57,6 +58,8 @@ float BoardScale(const LevelTemplate& level) {
 
 void GameManager::Awake() {
     _instance = this;
+    intro = gameObject().GetComponent<LevelIntro>();
+    if (!intro) intro = gameObject().AddComponent<LevelIntro>();
     BundleOpen open = LevelBundleStore::ReleaseAllAndOpen();
     Bundle = open.bundle;
     bundleError = open.error;
@@ -148,6 +151,7 @@ void GameManager::CreateBoxes() {
         go->name = "Box " + std::to_string(i);
         Box* box = go->GetComponent<Box>();
         if (!box) continue;
+        box->boxIndex = static_cast<int>(allBoxes.size());
         allBoxes.push_back(box);
         box->colorname = data[i].busColor;
         box->capacity = static_cast<int>(capacity);
@@ -247,7 +251,7 @@ void GameManager::Inspect(eng::Inspector& in) const {
     in.Field("levelName", levelName);
     in.Field("loadError", loadError);
     in.Field("levelReady", levelReady_);
-    in.Field("introPlaying", introPlaying());
+    in.Field("introPlaying", intro && intro->introPlaying());
     in.Enum("boxState", ToString(boxState()).data());
     in.Field("currentBoxIndex", currentBoxIndex());
     in.Field("boxCount", static_cast<int>(allBoxes.size()));
@@ -268,6 +272,38 @@ void GameManager::Inspect(eng::Inspector& in) const {
     in.Field("screwRotationValue", screwRotationValue);
     in.Field("waitingSlots", waitingBarSlots ? static_cast<int>(waitingBarSlots->size()) : 0);
     InspectRewards(in);
+}
+
+// The intro's operations, carried out by the LevelIntro beside this component.
+void GameManager::PlayLevelAnimation() {
+    if (intro) intro->PlayLevelAnimation();
+}
+void GameManager::LayerAnimation() {
+    if (intro) intro->LayerAnimation();
+}
+void GameManager::PiecesAnimation() {
+    if (intro) intro->PiecesAnimation();
+}
+void GameManager::OnStartAnimation() {
+    if (intro) intro->OnStartAnimation();
+}
+void GameManager::ShowhardLevelLabel() {
+    if (intro) intro->ShowhardLevelLabel();
+}
+void GameManager::HardLevelAnim(std::function<void()> then) {
+    if (intro) intro->HardLevelAnim(std::move(then));
+}
+void GameManager::DisplYHideSkipLevel(eng::RectTransform* element, int index) {
+    if (intro) intro->DisplYHideSkipLevel(element, index);
+}
+void GameManager::CheckForRewardAtStart() {
+    if (intro) intro->CheckForRewardAtStart();
+}
+void GameManager::MoveLines() {
+    if (intro) intro->MoveLines();
+}
+void GameManager::RePositionLines() {
+    if (intro) intro->RePositionLines();
 }
 
 }  // namespace screwsort::scene

@@ -25,6 +25,7 @@ namespace screwsort::scene {
 
 class Box;
 class LevelData;
+class LevelIntro;
 class Perk;
 class Screw;
 class Slot;
@@ -102,14 +103,14 @@ public:
     // Skips to the next level (the load-error panel's second button).
     void LoadNextLevel();
 
-    // Level intro, hard-level banner and background (PlayLevelAnimation.cpp, HardLevel.cpp,
-    // MoveLines.cpp).
+    // Level intro, hard-level banner and background: the scene objects here, the motions in the
+    // LevelIntro beside this component, which the operations below forward to.
     std::vector<eng::Ref<eng::GameObject>> lines;  // background lines, drifting down
     eng::Ref<eng::GameObject> perkAnimator;        // the booster bar
     eng::Ref<eng::GameObject> hardLevel;           // the hard-level banner
     eng::Ref<eng::GameObject> hardLevelBar;        // the banner's bar, scaled in and out
     eng::Ref<eng::RectTransform> skipLevelBtn;     // the skip-level button
-    bool skipLevelGone = false;  // the level has been won or lost: no skip until the next level
+    eng::Ref<LevelIntro> intro;
     void PlayLevelAnimation();
     void LayerAnimation();
     void PiecesAnimation();
@@ -117,14 +118,9 @@ public:
     void ShowhardLevelLabel();
     void HardLevelAnim(std::function<void()> then);
     void DisplYHideSkipLevel(eng::RectTransform* element, int index);
-    // The level has ended: the skip-level button goes until the next level's banner.
-    void HideSkipLevel();
     void CheckForRewardAtStart();
     void MoveLines();
-    eng::Routine StepLines();  // the lines' endless step-and-rest
     void RePositionLines();
-    // The plates are still popping in (they take taps only at their full size).
-    bool introPlaying() const;
 
     void DisableScrewCollider(Screw* screw);
     void AddRigidBody(Screw* screw);
@@ -151,9 +147,6 @@ public:
     void BuyPerk();
     void UpdateAllPerkQuantity();
     void PerkReward();
-    // Rewarded video if ready, else rewarded interstitial, else "Ad Not Available"; `done` gets
-    // whether the advert was watched to its end, on a later frame.
-    void OfferRewardedAdvert(std::function<void(bool)> done);
     void ShowToast(const std::string& message);  // 2 s
     void CLickSound();
 
@@ -222,6 +215,10 @@ private:
     eng::Routine SecondBoxArrives(eng::Ref<Box> second);  // the tool box's
     void OnLevelComplete();
     void OnLevelFailed();
+    eng::Routine HandOutReward(int rewardIndex, eng::Ref<eng::GameObject> logo,
+                               eng::Ref<eng::GameObject> overlay);
+    eng::Routine FlyRewardLogo(eng::GameObject* target);
+    eng::Routine FlyLogoThen(eng::Ref<eng::GameObject> logo, std::function<void()> then);
     void ShowLoadError();
     void BuildState();
     rules::ScrewInSlot ScrewState(const Screw* screw) const;

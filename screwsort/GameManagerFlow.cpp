@@ -26,6 +26,9 @@
 namespace screwsort::scene {
 
 namespace {
+constexpr float kReloadDelay = 2.5f;  // seconds: the claimed coins fly meanwhile
+constexpr float kSameSpot = 1e-4f;    // local units: closer than this to a slot's centre is on it
+
 eng::Routine DelayThen(float delay, std::function<void()> action) {
     co_await eng::WaitSeconds{delay};
     if (action) action();
@@ -102,13 +105,19 @@ void GameManager::FreeWaitingSlot(int index) {
 
 void GameManager::MoveTowardsDestination(Screw* screw, eng::Vec3 destination, Slot* slot,
                                          bool canCheckLevelFail) {
-    (void)destination;  // the flight ends at the slot's centre, wherever the slot has moved by then
+    // The destination is held in the slot's frame, so the screw still ends on it when the box or
+    // the bar moves during the flight.
+    eng::Vec3 target = slot->transform().InverseTransformPoint(destination);
+    for (float* c : {&target.x, &target.y, &target.z})
+        if (std::abs(*c) < kSameSpot) *c = 0;  // the slot's own position is exactly its centre
     eng::Ref<GameManager> self(this);
     eng::Ref<Screw> screwRef(screw);
     eng::Ref<Slot> slotRef(slot);
-    screw->FlyTo(slot, !canCheckLevelFail, screwRotationValue, [self, screwRef, slotRef, canCheckLevelFail] {
-        if (self && screwRef && slotRef) self->OnLanded(screwRef.Get(), slotRef.Get(), canCheckLevelFail);
-    });
+    screw->FlyTo(slot, target, !canCheckLevelFail, screwRotationValue,
+                 [self, screwRef, slotRef, canCheckLevelFail] {
+                     if (self && screwRef && slotRef)
+                         self->OnLanded(screwRef.Get(), slotRef.Get(), canCheckLevelFail);
+                 });
 }
 
 void GameManager::OnLanded(Screw* screw, Slot* slot, bool canCheckLevelFail) {
@@ -261,7 +270,9 @@ void GameManager::OnLevelComplete() {
     if (ui && ui->totalScrewText) ui->totalScrewText->text = std::to_string(currentScrewCount);
     CoinsReward();
     OnLevelCompleteLogEvent();
-    if (ui) ui->LevelFailComplete(true);
+    if (!ui) return;
+    ui->CompleteScreenOpens.AddListener([] { ScrewGlobalValues::progress().AdvanceLevel(); }, this);
+    ui->LevelFailComplete(true);
 }
 
 void GameManager::ReloadGame() {
@@ -272,10 +283,7 @@ void GameManager::ReloadGame() {
 }
 
 void GameManager::ReloadGameScene() {
-    eng::Ref<GameManager> self(this);
-    ActionAfterDelay(2.5f, [self] {
-        if (self) self->OnCliamSceneChange();
-    });
+    ActionAfterDelay(kReloadDelay, [this] { OnCliamSceneChange(); });
 }
 
 void GameManager::OnCliamSceneChange() { ReloadGame(); }

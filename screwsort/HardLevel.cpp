@@ -1,4 +1,4 @@
-// GameManager: the hard-level check, the banner of every fifth level with its music and later
+// The level intro: the hard-level check, the banner of every fifth level with its music and later
 // skip-level button (gone again once the level is won or lost), and the start-of-level reward
 // check that pops the booster bar in.
 #include "screwsort/HardLevel.h"
@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Tweens.h"
 #include "screwsort/GameManager.h"
+#include "screwsort/LevelIntro.h"
 #include "screwsort/ScrewGlobalValues.h"
 #include "screwsort/ScrewSoundManager.h"
 
@@ -13,54 +14,54 @@ namespace screwsort::scene {
 
 namespace {
 constexpr float kSkipButtonDelay = 7.0f;  // seconds after the banner has gone
-}
+constexpr float kBannerInSeconds = 1.0f;
+constexpr float kBannerHoldSeconds = 1.49f;
+constexpr float kBannerOutSeconds = 0.49f;
+constexpr float kBarPopDelay = 0.4f;  // seconds after the check starts: the booster bar pops in
+constexpr float kBarPopSeconds = 0.3f;
+constexpr float kRewardDelay = 1.3f;  // seconds after the check starts: the earned booster
+}  // namespace
 
 std::function<void(GameManager&)>& RewardOnStart() {
     static std::function<void(GameManager&)> hook;
     return hook;
 }
 
-void GameManager::ShowhardLevelLabel() {
+void LevelIntro::ShowhardLevelLabel() {
     const int level = ScrewGlobalValues::currLevel();
     if (level == 0) return;  // the first level stays plain: no banner, no reward
-    eng::Ref<GameManager> self(this);
     if ((level + 1) % 5 != 0) {
         CheckForRewardAtStart();
         return;
     }
-    HardLevelAnim([self] {
-        if (self) self->CheckForRewardAtStart();
-    });
+    HardLevelAnim([this] { CheckForRewardAtStart(); });
 }
 
-void GameManager::HardLevelAnim(std::function<void()> then) {
+void LevelIntro::HardLevelAnim(std::function<void()> then) { StartRoutine(HardLevelBanner(std::move(then))); }
+
+eng::Routine LevelIntro::HardLevelBanner(std::function<void()> then) {
+    GameManager* gm = Manager();
+    eng::GameObject* hardLevel = gm ? gm->hardLevel.Get() : nullptr;
+    eng::GameObject* hardLevelBar = gm ? gm->hardLevelBar.Get() : nullptr;
     if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->ChangeBGMusic();
-    eng::Ref<GameManager> self(this);
-    auto done = [self, then = std::move(then)] {
-        GameManager* gm = self.Get();
-        if (!gm) return;
-        if (gm->hardLevel) gm->hardLevel->SetActive(false);
-        if (then) then();
-        gm->ActionAfterDelay(kSkipButtonDelay, [self] {
-            // A level already won or lost has nothing left to skip.
-            if (self && !self->skipLevelGone) self->DisplYHideSkipLevel(self->skipLevelBtn.Get(), 0);
-        });
-    };
-    if (!hardLevel || !hardLevelBar) {
-        done();
-        return;
+    if (hardLevel && hardLevelBar) {
+        hardLevel->SetActive(true);
+        eng::GameObject* bar = hardLevelBar;
+        eng::Sequence seq = eng::Tweens::Sequence();
+        seq.Append(eng::Tweens::Scale(bar, 1.0f, kBannerInSeconds).SetEase(eng::Ease::OutBounce));
+        seq.Append(eng::Tweens::Scale(bar, 1.0f, kBannerHoldSeconds));
+        seq.Append(eng::Tweens::Scale(bar, 0.0f, kBannerOutSeconds).SetEase(eng::Ease::InBack));
+        seq.SetTarget(bar);
+        co_await seq;
     }
-    hardLevel->SetActive(true);
-    eng::GameObject* bar = hardLevelBar.Get();
-    eng::Sequence seq = eng::Tweens::Sequence();
-    seq.Append(eng::Tweens::Scale(bar, 1.0f, 1.0f).SetEase(eng::Ease::OutBounce));
-    seq.Append(eng::Tweens::Scale(bar, 1.0f, 1.49f));  // the hold
-    seq.Append(eng::Tweens::Scale(bar, 0.0f, 0.49f).SetEase(eng::Ease::InBack));
-    seq.AppendCallback(std::move(done));
-    seq.SetTarget(bar);
+    if (hardLevel) hardLevel->SetActive(false);
+    if (then) then();
+    co_await eng::WaitSeconds{kSkipButtonDelay};
+    // A level already won or lost has nothing left to skip.
+    if (!skipLevelGone_ && gm) DisplYHideSkipLevel(gm->skipLevelBtn.Get(), 0);
 }
 
-void GameManager::DisplYHideSkipLevel(eng::RectTransform* element, int index) {
+void LevelIntro::DisplYHideSkipLevel(eng::RectTransform* element, int index) {
     if (!element) return;
     eng::GameObject* go = &element->gameObject();
     switch (index) {
@@ -80,9 +81,10 @@ void GameManager::DisplYHideSkipLevel(eng::RectTransform* element, int index) {
     }
 }
 
-void GameManager::HideSkipLevel() {
-    skipLevelGone = true;  // also when a lost level is rescued and goes on
-    eng::RectTransform* element = skipLevelBtn.Get();
+void LevelIntro::HideSkipLevel() {
+    skipLevelGone_ = true;  // also when a lost level is rescued and goes on
+    GameManager* gm = Manager();
+    eng::RectTransform* element = gm ? gm->skipLevelBtn.Get() : nullptr;
     if (!element) return;
     eng::GameObject* go = &element->gameObject();
     eng::Tweens::Kill(go);
@@ -91,15 +93,16 @@ void GameManager::HideSkipLevel() {
     if (eng::GameObject* parent = go->parent()) parent->SetActive(false);
 }
 
-void GameManager::CheckForRewardAtStart() {
-    eng::Ref<GameManager> self(this);
-    ActionAfterDelay(0.4f, [self] {
-        if (self && self->perkAnimator)
-            eng::Tweens::Scale(self->perkAnimator.Get(), 1.0f, 0.3f).SetEase(eng::Ease::OutBack);
-    });
-    ActionAfterDelay(1.3f, [self] {
-        if (self && RewardOnStart()) RewardOnStart()(*self);
-    });
+void LevelIntro::CheckForRewardAtStart() { StartRoutine(RewardAtStart()); }
+
+eng::Routine LevelIntro::RewardAtStart() {
+    co_await eng::WaitSeconds{kBarPopDelay};
+    GameManager* gm = Manager();
+    if (!gm) co_return;
+    if (gm->perkAnimator)
+        eng::Tweens::Scale(gm->perkAnimator.Get(), 1.0f, kBarPopSeconds).SetEase(eng::Ease::OutBack);
+    co_await eng::WaitSeconds{kRewardDelay - kBarPopDelay};
+    if (RewardOnStart()) RewardOnStart()(*gm);
 }
 
 }  // namespace screwsort::scene

@@ -10,9 +10,14 @@
 #include "screwsort/rules/ScrewPrefs.h"
 #include "screwsort/GameManager.h"
 #include "screwsort/ScrewGlobalValues.h"
+#include "screwsort/ScrewMotion.h"
 #include "screwsort/UIManager.h"
 
 namespace screwsort::scene {
+
+namespace {
+constexpr float kAppreciationSeconds = 1.5f;  // the praise stays this long
+}  // namespace
 
 void UIManager::DisplayCoins(int coins) {
     if (coinsText) coinsText->text = eng::FormatN0(static_cast<int64_t>(coins));
@@ -57,11 +62,12 @@ void UIManager::ShowAppreciationText(const std::string& message) {
     if (!appreText) return;
     appreText->text = message;
     appreText->gameObject().SetActive(true);
-    eng::Ref<UIManager> self(this);
-    if (GameManager* gm = GameManager::instance())
-        gm->ActionAfterDelay(1.5f, [self] {
-            if (self && self->appreText) self->appreText->gameObject().SetActive(false);
-        });
+    StartRoutine(HideAppreciationLater());
+}
+
+eng::Routine UIManager::HideAppreciationLater() {
+    co_await eng::WaitSeconds{kAppreciationSeconds};
+    if (appreText) appreText->gameObject().SetActive(false);
 }
 
 void UIManager::AlignUIWithSprite(float scrennSizeX) {
@@ -85,40 +91,39 @@ void UIManager::canBoxComplete(bool v) {
     if (GameManager* gm = GameManager::instance()) gm->state.HoldFullBoxes(!v);
 }
 
-void UIManager::ToolBoxAnim() {
+void UIManager::ToolBoxAnim() { StartRoutine(ToolBoxFlight()); }
+
+eng::Routine UIManager::ToolBoxFlight() {
+    const HudMotionDef& m = kScrewMotion.hud;
     canBoxComplete(false);
-    eng::RectTransform* logo = animatedPerkLogo.Get();
     if (tooBoxLogoImage) {
         tooBoxLogoImage->SetEnabled(false);
         tooBoxLogoImage->transform().SetLocalScale(eng::Vec3{0, 0, 1});
     }
-    eng::Ref<UIManager> self(this);
-    auto land = [self] {
-        UIManager* ui = self.Get();
-        if (!ui) return;
-        if (eng::RectTransform* l = ui->animatedPerkLogo.Get()) {
-            eng::GameObject* g = &l->gameObject();
-            g->SetActive(false);
-            if (ui->tooBoxLogoImage) g->transform().SetPosition(ui->tooBoxLogoImage->transform().position());
-            g->transform().SetLocalScale(eng::Vec3{1, 1, 0});
-            eng::Tweens::Color(g, eng::Color{1, 1, 1, 1}, 0.1f).SetDelay(0.4f);
-        }
-        if (ui->tooBoxLogoImage) {
-            ui->tooBoxLogoImage->SetEnabled(true);
-            eng::Tweens::Scale(&ui->tooBoxLogoImage->gameObject(), 1.0f, 0.3f).SetEase(eng::Ease::OutBack);
-        }
-        if (GameManager* gm = GameManager::instance()) gm->AddToolBoxPerk();
-        ui->canBoxComplete(true);
-    };
-    if (!logo) {
-        land();
-        return;
+    if (eng::RectTransform* logo = animatedPerkLogo.Get()) {
+        eng::GameObject* g = &logo->gameObject();
+        g->SetActive(true);
+        eng::Tweens::Scale(g, m.logoGrownScale, m.logoGrowSeconds).SetDelay(m.logoGrowDelay);
+        eng::Tweens::Color(g, eng::Color{1, 1, 1, 0}, m.logoFadeSeconds).SetDelay(m.logoFadeDelay);
+        eng::Tween fly =
+            eng::Tweens::AnchorPos(logo, targetAnchoredPosition, m.logoFlySeconds).SetEase(eng::Ease::InBack);
+        co_await fly;
     }
-    eng::GameObject* g = &logo->gameObject();
-    g->SetActive(true);
-    eng::Tweens::Scale(g, 1.77f, 0.4f).SetDelay(0.6f);
-    eng::Tweens::Color(g, eng::Color{1, 1, 1, 0}, 0.1f).SetDelay(0.94f);
-    eng::Tweens::AnchorPos(logo, targetAnchoredPosition, 1.0f).SetEase(eng::Ease::InBack).OnComplete(land);
+    // Landed: the flying copy goes back, hidden, and the logo at the box pops in.
+    if (eng::RectTransform* l = animatedPerkLogo.Get()) {
+        eng::GameObject* g = &l->gameObject();
+        g->SetActive(false);
+        if (tooBoxLogoImage) g->transform().SetPosition(tooBoxLogoImage->transform().position());
+        g->transform().SetLocalScale(eng::Vec3{1, 1, 0});
+        eng::Tweens::Color(g, eng::Color{1, 1, 1, 1}, m.logoFadeSeconds).SetDelay(m.logoReturnDelay);
+    }
+    if (tooBoxLogoImage) {
+        tooBoxLogoImage->SetEnabled(true);
+        eng::Tweens::Scale(&tooBoxLogoImage->gameObject(), 1.0f, m.landedLogoSeconds)
+            .SetEase(eng::Ease::OutBack);
+    }
+    if (GameManager* gm = GameManager::instance()) gm->AddToolBoxPerk();
+    canBoxComplete(true);
 }
 
 }  // namespace screwsort::scene

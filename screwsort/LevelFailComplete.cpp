@@ -9,6 +9,7 @@
 #include "screwsort/rules/Boosters.h"
 #include "screwsort/GameManager.h"
 #include "screwsort/ScrewGlobalValues.h"
+#include "screwsort/ScrewMotion.h"
 #include "screwsort/UIManager.h"
 #include "frame/ui/Kit.h"
 
@@ -57,22 +58,29 @@ void UIManager::ShowFailedOffer() {
 
 void UIManager::CloseBuySlotsBox() {
     if (!buyslots) return;
-    eng::Ref<UIManager> self(this);
+    if (!closingOffer_.expired()) StopRoutine(closingOffer_);
+    closingOffer_ = StartRoutine(CloseOffer());
+}
+
+eng::Routine UIManager::CloseOffer() {
     eng::GameObject* offer = &buyslots->gameObject();
     eng::Tweens::Kill(offer);
-    eng::Tweens::Scale(offer, 0.0f, 0.4f).SetEase(eng::Ease::OutBack).SetUnscaled().OnComplete([self] {
-        UIManager* ui = self.Get();
-        if (!ui) return;
-        if (ui->buyslots) ui->buyslots->gameObject().SetActive(false);
-        if (ui->failedDialog) {
-            ui->failedDialog->SetActive(true);
-            ui::PopIn(ui->failedDialog.Get());
-        }
-        ui->sequence = "failed";
-    });
+    eng::Tween shrink = eng::Tweens::Scale(offer, 0.0f, kScrewMotion.hud.buySlotsCloseSeconds)
+                            .SetEase(eng::Ease::OutBack)
+                            .SetUnscaled();
+    co_await shrink;
+    if (buyslots) buyslots->gameObject().SetActive(false);
+    if (failedDialog) {
+        failedDialog->SetActive(true);
+        ui::PopIn(failedDialog.Get());
+    }
+    sequence = "failed";
 }
 
 void UIManager::HideLevelFailUI() {
+    // A closing offer or the banner ends here: no dialog may follow a granted slot.
+    if (!closingOffer_.expired()) StopRoutine(closingOffer_);
+    if (!failing_.expired()) StopRoutine(failing_);
     if (GameManager* gm = GameManager::instance()) gm->canInteract = true;
     eng::Time::SetTimeScale(1);
     if (levelFail) levelFail->SetActive(false);
@@ -120,27 +128,28 @@ void UIManager::StartRandomRewardProgress(int index, int target) {
 void UIManager::BarFilling(int max, std::function<void()> onComplete) {
     const int c = ScrewGlobalValues::currLevel();
     if (spinBarText) spinBarText->text = std::to_string(c) + " / " + std::to_string(max);
-    if (!spinBar) return;
-    const rules::ProgressFill fill = rules::FillBoosterProgress(c, max);
-    eng::Ref<UIManager> self(this);
-    eng::Tweens::Fill(&spinBar->gameObject(), fill.fill, 0.5f)
-        .SetDelay(3.4f)
-        .OnComplete([self, fill, onComplete] {
-            UIManager* ui = self.Get();
-            if (!ui || !fill.reached) return;
-            eng::GameObject* widget = ui->spinBar->gameObject().parent();
-            if (widget && widget->parent()) widget = widget->parent();
-            if (widget) {
-                eng::Ref<eng::GameObject> w(widget);
-                eng::Tweens::Scale(widget, 2.0f, 0.2f).SetEase(eng::Ease::OutBounce).OnComplete([w] {
-                    if (w) eng::Tweens::Scale(w.Get(), 1.0f, 0.2f).SetEase(eng::Ease::InBounce);
-                });
-            }
-            ScrewGlobalValues::isProgressAssigined(0);
-            ScrewGlobalValues::isProgressAssiginedLevelNumber(0);
-            ui->rewardEarned = true;
-            if (onComplete) onComplete();
-        });
+    if (spinBar) StartRoutine(FillProgress(rules::FillBoosterProgress(c, max), std::move(onComplete)));
+}
+
+eng::Routine UIManager::FillProgress(rules::ProgressFill fill, std::function<void()> onComplete) {
+    const HudMotionDef& m = kScrewMotion.hud;
+    eng::Tween filling =
+        eng::Tweens::Fill(&spinBar->gameObject(), fill.fill, m.progressFillSeconds).SetDelay(m.progressDelay);
+    co_await filling;
+    if (!fill.reached || !spinBar) co_return;
+    ScrewGlobalValues::isProgressAssigined(0);
+    ScrewGlobalValues::isProgressAssiginedLevelNumber(0);
+    rewardEarned = true;
+    if (onComplete) onComplete();
+    // The whole widget bounces.
+    eng::GameObject* widget = spinBar->gameObject().parent();
+    if (widget && widget->parent()) widget = widget->parent();
+    if (!widget) co_return;
+    eng::Ref<eng::GameObject> w(widget);
+    eng::Tween up = eng::Tweens::Scale(widget, m.progressBounceScale, m.progressBounceSeconds)
+                        .SetEase(eng::Ease::OutBounce);
+    co_await up;
+    if (w) eng::Tweens::Scale(w.Get(), 1.0f, m.progressBounceSeconds).SetEase(eng::Ease::InBounce);
 }
 
 void UIManager::OnClickLevelCompleteBtns() {

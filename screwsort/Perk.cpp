@@ -98,20 +98,20 @@ void Perk::StartCoolDown() {
         if (onclickButton) onclickButton->interactable = true;
         return;
     }
+    StartRoutine(CoolDown());
+}
+
+eng::Routine Perk::CoolDown() {
     fillIcon->gameObject().SetActive(true);
     fillIcon->fillAmount = 1;
-    eng::Ref<Perk> self(this);
-    eng::Tweens::Fill(&fillIcon->gameObject(), 0.0f, coolDownSeconds)
-        .SetEase(eng::Ease::Linear)
-        .OnComplete([self] {
-            Perk* p = self.Get();
-            if (!p) return;
-            if (p->onclickButton) p->onclickButton->interactable = true;
-            if (p->fillIcon) {
-                p->fillIcon->gameObject().SetActive(false);
-                p->fillIcon->fillAmount = 1;
-            }
-        });
+    eng::Tween emptying =
+        eng::Tweens::Fill(&fillIcon->gameObject(), 0.0f, coolDownSeconds).SetEase(eng::Ease::Linear);
+    co_await emptying;
+    if (onclickButton) onclickButton->interactable = true;
+    if (fillIcon) {
+        fillIcon->gameObject().SetActive(false);
+        fillIcon->fillAmount = 1;
+    }
 }
 
 bool Perk::PerfromAction(PerkType kind) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Ref.h"
 #include "engine/media/render/ShapeDef.h"
 #include "engine/media/ui/Button.h"
@@ -57,6 +58,7 @@ protected:
 private:
     bool PerfromAction(PerkType kind);
     void StartCoolDown();
+    eng::Routine CoolDown();  // the fill icon empties, then the button takes taps again
     bool setUp_ = false;
 };
 

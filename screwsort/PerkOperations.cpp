@@ -6,11 +6,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Tweens.h"
 #include "frame/Toast.h"
-#include "platform/Ads.h"
-#include "platform/Current.h"
 #include "screwsort/rules/Boosters.h"
 #include "screwsort/GameManager.h"
 #include "screwsort/Perk.h"
+#include "screwsort/RewardedAdvert.h"
 #include "screwsort/Screw.h"
 #include "screwsort/ScrewGlobalValues.h"
 #include "screwsort/ScrewSoundManager.h"
@@ -108,25 +107,8 @@ void GameManager::ShowExtraSlotDialog() {
     if (UIManager* ui = UIManager::instance(); ui && ui->buyExtraSlot) ui->OnPanel(ui->buyExtraSlot.Get());
 }
 
-void GameManager::OfferRewardedAdvert(std::function<void(bool)> done) {
-    platform::Services* services = platform::CurrentServices();
-    platform::AdService* ads = services ? services->ads.get() : nullptr;
-    eng::Ref<GameManager> self(this);
-    // The answer comes on a later frame; a level left meanwhile takes nothing.
-    auto guarded = [self, done = std::move(done)](bool watched) {
-        if (self && done) done(watched);
-    };
-    if (ads && ads->IsAvailable(platform::AdKind::kRewarded))
-        ads->Show(platform::AdKind::kRewarded, guarded);
-    else if (ads && ads->IsAvailable(platform::AdKind::kRewardedInterstitial))
-        ads->Show(platform::AdKind::kRewardedInterstitial, guarded);
-    else
-        ShowToast("Ad Not Available");
-}
-
 void GameManager::WatchAdToGetPerk() {
-    eng::Ref<GameManager> self(this);
-    OfferRewardedAdvert([self](bool watched) { self->WatchToGetPerk(watched); });
+    OfferRewardedAdvert(*this, [this](bool watched) { WatchToGetPerk(watched); });
 }
 
 void GameManager::WatchAdToGetDrillPerk() {

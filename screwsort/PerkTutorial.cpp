@@ -45,23 +45,23 @@ void PerkTutorial::UnlockPerk(const std::string& useCase, float blankXPos) {
     if (useText) useText->text = useCase;
     drill->SetActive(true);
     if (overLay) overLay->SetActive(true);
-    eng::Ref<PerkTutorial> self(this);
+    if (!step_.expired()) StopRoutine(step_);
+    step_ = StartRoutine(LightUp());
+}
+
+eng::Routine PerkTutorial::LightUp() {
     eng::Tweens::Kill(&blank->gameObject());
-    eng::Tweens::Scale(&blank->gameObject(), eng::Vec3{kLitScale, kLitScale, 1}, blankScaleTime)
-        .SetEase(eng::Ease::Linear)
-        .OnComplete([self] {
-            PerkTutorial* t = self.Get();
-            if (!t) return;
-            if (t->use)
-                eng::Tweens::Scale(t->use.Get(), eng::Vec3{0.5f, 0.5f, 1}, t->arrowScaleTime)
-                    .SetEase(eng::Ease::OutBack);
-            if (!t->arrow) return;
-            eng::Tweens::Scale(&t->arrow->gameObject(), eng::Vec3{1, 1, 1}, t->arrowScaleTime)
-                .SetEase(eng::Ease::OutBack)
-                .OnComplete([self] {
-                    if (self) self->StartBob();
-                });
-        });
+    eng::Tween closing =
+        eng::Tweens::Scale(&blank->gameObject(), eng::Vec3{kLitScale, kLitScale, 1}, blankScaleTime)
+            .SetEase(eng::Ease::Linear);
+    co_await closing;
+    if (use)
+        eng::Tweens::Scale(use.Get(), eng::Vec3{0.5f, 0.5f, 1}, arrowScaleTime).SetEase(eng::Ease::OutBack);
+    if (!arrow) co_return;
+    eng::Tween pointing = eng::Tweens::Scale(&arrow->gameObject(), eng::Vec3{1, 1, 1}, arrowScaleTime)
+                              .SetEase(eng::Ease::OutBack);
+    co_await pointing;
+    StartBob();
 }
 
 void PerkTutorial::StartBob() {
@@ -75,38 +75,36 @@ void PerkTutorial::StartBob() {
 }
 
 void PerkTutorial::EndAnimation(std::function<void()> onComplete) {
-    eng::Ref<PerkTutorial> self(this);
-    auto finish = [self, onComplete = std::move(onComplete)] {
-        PerkTutorial* t = self.Get();
-        if (!t) return;
-        if (t->drill) t->drill->SetActive(false);
-        if (t->overLay) t->overLay->SetActive(false);
-        if (onComplete) onComplete();
-    };
-    auto open = [self, finish] {
-        PerkTutorial* t = self.Get();
-        if (!t || !t->blank) {
-            finish();
-            return;
-        }
-        eng::Tweens::Scale(&t->blank->gameObject(), eng::Vec3{kOpenScale, kOpenScale, 1}, t->blankScaleTime)
-            .SetEase(eng::Ease::Linear)
-            .OnComplete(finish);
-    };
+    if (!step_.expired()) StopRoutine(step_);  // a tap during the spotlight's approach
     bob_.Kill();
-    if (blank) eng::Tweens::Kill(&blank->gameObject());  // a tap during the spotlight's approach
+    if (!gameObject().activeInHierarchy()) {  // nothing shown: nothing to reverse
+        if (onComplete) onComplete();
+        return;
+    }
+    step_ = StartRoutine(Open(std::move(onComplete)));
+}
+
+eng::Routine PerkTutorial::Open(std::function<void()> onComplete) {
+    if (blank) eng::Tweens::Kill(&blank->gameObject());
     if (use) {
         eng::Tweens::Kill(use.Get());
         eng::Tweens::Scale(use.Get(), eng::Vec3{0, 0, 1}, arrowScaleTime).SetEase(eng::Ease::OutBack);
     }
-    if (!arrow) {
-        open();
-        return;
+    if (arrow) {
+        eng::Tweens::Kill(&arrow->gameObject());
+        eng::Tween hiding = eng::Tweens::Scale(&arrow->gameObject(), eng::Vec3{0, 0, 1}, arrowScaleTime)
+                                .SetEase(eng::Ease::OutBack);
+        co_await hiding;
     }
-    eng::Tweens::Kill(&arrow->gameObject());
-    eng::Tweens::Scale(&arrow->gameObject(), eng::Vec3{0, 0, 1}, arrowScaleTime)
-        .SetEase(eng::Ease::OutBack)
-        .OnComplete(open);
+    if (blank) {
+        eng::Tween opening =
+            eng::Tweens::Scale(&blank->gameObject(), eng::Vec3{kOpenScale, kOpenScale, 1}, blankScaleTime)
+                .SetEase(eng::Ease::Linear);
+        co_await opening;
+    }
+    if (drill) drill->SetActive(false);
+    if (overLay) overLay->SetActive(false);
+    if (onComplete) onComplete();
 }
 
 void PerkTutorial::EndPerktutorail() { EndAnimation(nullptr); }

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Tween.h"
 #include "engine/media/ui/Text.h"
 
@@ -44,8 +45,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    eng::Routine LightUp();  // the spotlight closes on the button, then bubble and arrow pop
+    eng::Routine Open(std::function<void()> onComplete);  // the reverse, then what was asked
     void StartBob();
     eng::Tween bob_;
+    eng::RoutineHandle step_;
 };
 
 // The tutorial overlay over the HUD's "Canvas", with a tutorial-time button laid over each

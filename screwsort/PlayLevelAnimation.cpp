@@ -1,8 +1,9 @@
-// GameManager: the level's entrance. Plates pop in layer by layer or piece by piece, the start
+// The level intro: the level's entrance. Plates pop in layer by layer or piece by piece, the start
 // sound follows, and the hard-level check runs 1 s after the intro begins.
 #include "engine/core/GameObject.h"
 #include "engine/core/Tweens.h"
 #include "screwsort/GameManager.h"
+#include "screwsort/LevelIntro.h"
 #include "screwsort/LevelDataComponent.h"
 #include "screwsort/ScrewGlobalValues.h"
 #include "screwsort/ScrewSoundManager.h"
@@ -29,37 +30,43 @@ void PlayStartSound() {
 }
 }  // namespace
 
-void GameManager::PlayLevelAnimation() {
-    if (!levelObject) return;
-    if (currentLevelData && currentLevelData->isLayerAnim)
+GameManager* LevelIntro::Manager() const { return gameObject().GetComponent<GameManager>(); }
+
+void LevelIntro::PlayLevelAnimation() {
+    GameManager* gm = Manager();
+    if (!gm || !gm->levelObject) return;
+    if (gm->currentLevelData && gm->currentLevelData->isLayerAnim)
         LayerAnimation();
     else
         PiecesAnimation();
-    eng::Ref<GameManager> self(this);
-    ActionAfterDelay(kHardCheckDelay, [self] {
-        if (self) self->ShowhardLevelLabel();
-    });
+    // The controller's wait runs on this object, so it ends with this component.
+    gm->ActionAfterDelay(kHardCheckDelay, [this] { ShowhardLevelLabel(); });
 }
 
-void GameManager::LayerAnimation() {
+void LevelIntro::LayerAnimation() {
+    GameManager* gm = Manager();
+    if (!gm || !gm->levelObject) return;
     int i = 0;
-    for (const auto& layer : levelObject->children())
+    for (const auto& layer : gm->levelObject->children())
         PopIn(layer.get(), kFirstDelay + kLayerStep * static_cast<float>(i++));
-    ActionAfterDelay(0.4f, PlayStartSound);
+    gm->ActionAfterDelay(0.4f, PlayStartSound);
 }
 
-void GameManager::PiecesAnimation() {
+void LevelIntro::PiecesAnimation() {
+    GameManager* gm = Manager();
+    if (!gm || !gm->levelObject) return;
     int i = 0;
-    for (const auto& layer : levelObject->children()) {
+    for (const auto& layer : gm->levelObject->children()) {
         const float delay = kFirstDelay + kLayerStep * static_cast<float>(i++);
         for (const auto& piece : layer->children()) PopIn(piece.get(), delay);
     }
-    ActionAfterDelay(0.7f, PlayStartSound);
+    gm->ActionAfterDelay(0.7f, PlayStartSound);
 }
 
-bool GameManager::introPlaying() const {
-    if (!levelObject) return false;
-    for (const auto& layer : levelObject->children()) {
+bool LevelIntro::introPlaying() const {
+    const GameManager* gm = Manager();
+    if (!gm || !gm->levelObject) return false;
+    for (const auto& layer : gm->levelObject->children()) {
         if (eng::Tweens::IsTweening(layer.get())) return true;
         for (const auto& piece : layer->children())
             if (eng::Tweens::IsTweening(piece.get())) return true;
@@ -67,10 +74,11 @@ bool GameManager::introPlaying() const {
     return false;
 }
 
-void GameManager::OnStartAnimation() {
+void LevelIntro::OnStartAnimation() {
     // From the fourth level on the booster bar waits hidden for the reward check to pop it in.
-    if (ScrewGlobalValues::currLevel() >= 3 && perkAnimator)
-        perkAnimator->transform().SetLocalScale(eng::Vec3{0, 0, 0});
+    GameManager* gm = Manager();
+    if (gm && ScrewGlobalValues::currLevel() >= 3 && gm->perkAnimator)
+        gm->perkAnimator->transform().SetLocalScale(eng::Vec3{0, 0, 0});
 }
 
 }  // namespace screwsort::scene

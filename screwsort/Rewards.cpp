@@ -14,7 +14,9 @@
 #include "screwsort/GameManager.h"
 #include "screwsort/LevelDataComponent.h"
 #include "screwsort/Perk.h"
+#include "screwsort/RewardedAdvert.h"
 #include "screwsort/ScrewGlobalValues.h"
+#include "screwsort/ScrewMotion.h"
 #include "screwsort/ScrewSoundManager.h"
 #include "screwsort/UIManager.h"
 #include "screwsort/WaitingBar.h"
@@ -27,8 +29,13 @@ void EmitCoins(const eng::Ref<eng::GameObject>& burst, int count) {
     if (!burst) return;
     if (auto* b = burst->GetComponent<frame::CoinBurst>()) b->Emit(count);
 }
+constexpr int kTemporaryCoins = 100;
 void ShowBalance() {
     if (UIManager* ui = UIManager::instance()) ui->DisplayCoins(ScrewGlobalValues::totalCoins());
+}
+void Credit(int coins) {
+    ScrewGlobalValues::progress().AddCoins(coins);
+    ShowBalance();
 }
 void ShowReward(int coins) {
     UIManager* ui = UIManager::instance();
@@ -51,8 +58,7 @@ void GameManager::OnClickCliamBtnLevelComplete() {
 }
 
 void GameManager::WatchAdToGet2XReward() {
-    eng::Ref<GameManager> self(this);
-    OfferRewardedAdvert([self](bool watched) { self->WatchToGet2XReward(watched); });
+    OfferRewardedAdvert(*this, [this](bool watched) { WatchToGet2XReward(watched); });
 }
 
 void GameManager::WatchToGet2XReward(bool isCompleted) {
@@ -71,33 +77,24 @@ void GameManager::WatchToGet2XReward(bool isCompleted) {
 
 void GameManager::OnParticleAttracted() {
     if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->OnparticleAttractedSound();
-    ScrewGlobalValues::progress().AddCoins(1);
-    ShowBalance();
+    Credit(1);
 }
 
 void GameManager::WatchAdToGetCoins(int coins) {
     addCoins = coins;
-    eng::Ref<GameManager> self(this);
-    OfferRewardedAdvert([self](bool watched) { self->WatchToGetCoins(watched); });
+    OfferRewardedAdvert(*this, [this](bool watched) { WatchToGetCoins(watched); });
 }
 
 void GameManager::WatchToGetCoins(bool isCompleted) {
     if (isCompleted) AddCoins();
 }
 
-void GameManager::AddCoins() {
-    ScrewGlobalValues::progress().AddCoins(addCoins);
-    ShowBalance();
-}
+void GameManager::AddCoins() { Credit(addCoins); }
 
-void GameManager::AddCoinsTemperary() {
-    ScrewGlobalValues::progress().AddCoins(100);
-    ShowBalance();
-}
+void GameManager::AddCoinsTemperary() { Credit(kTemporaryCoins); }
 
 void GameManager::WatchAdToAddWaitingSlot() {
-    eng::Ref<GameManager> self(this);
-    OfferRewardedAdvert([self](bool watched) { self->WatchTOGetWaitingSlot(watched); });
+    OfferRewardedAdvert(*this, [this](bool watched) { WatchTOGetWaitingSlot(watched); });
 }
 
 void GameManager::BuyWaitingSlot() {
@@ -136,8 +133,7 @@ void GameManager::TryAgain(bool canDisplayAd) {
 void GameManager::GiveUp() { ReloadGame(); }
 
 void GameManager::WatchAdToSkkipLevel() {
-    eng::Ref<GameManager> self(this);
-    OfferRewardedAdvert([self](bool watched) { self->SkipLevel(watched); });
+    OfferRewardedAdvert(*this, [this](bool watched) { SkipLevel(watched); });
 }
 
 void GameManager::SkipLevel(bool state) {
@@ -149,15 +145,9 @@ void GameManager::SkipLevel(bool state) {
     ReloadGame();
 }
 
-void GameManager::loadNExtLEvel() {
-    ScrewGlobalValues::progress().AdvanceLevel();
-    ReloadGame();
-}
+void GameManager::loadNExtLEvel() { SkipLevel(true); }
 
-void GameManager::loadPreviousLEvel() {
-    ScrewGlobalValues::progress().StepBackLevel();
-    ReloadGame();
-}
+void GameManager::loadPreviousLEvel() { SkipLevel(false); }
 
 void GameManager::ChangeScene() { ReloadGame(); }
 
@@ -172,35 +162,43 @@ void GameManager::CheckForRewardOnStart() {
 }
 
 void GameManager::CheckForReward(int rewardIndex, eng::GameObject* logo, eng::GameObject* overlay) {
+    StartRoutine(
+        HandOutReward(rewardIndex, eng::Ref<eng::GameObject>(logo), eng::Ref<eng::GameObject>(overlay)));
+}
+
+eng::Routine GameManager::HandOutReward(int rewardIndex, eng::Ref<eng::GameObject> logo,
+                                        eng::Ref<eng::GameObject> overlay) {
     if (overlay) overlay->SetActive(true);
-    eng::Ref<GameManager> self(this);
-    eng::Ref<eng::GameObject> overlayRef(overlay);
-    AnimperkLogo(logo, [self, overlayRef, rewardIndex] {
-        GameManager* gm = self.Get();
-        if (!gm) return;
-        if (overlayRef) overlayRef->SetActive(false);
-        ScrewGlobalValues::currentReward(0);
-        const std::size_t i = static_cast<std::size_t>(rewardIndex - 1);
-        if (i >= gm->perks.size() || !gm->perks[i]) return;
-        Perk* perk = gm->perks[i].Get();
-        perk->UnlockPerk();
-        perk->perkToAdd = 1;
-        perk->AddPerk();
-    });
+    if (logo) co_await FlyRewardLogo(logo.Get());
+    if (overlay) overlay->SetActive(false);
+    ScrewGlobalValues::currentReward(0);
+    const std::size_t i = static_cast<std::size_t>(rewardIndex - 1);
+    if (i >= perks.size() || !perks[i]) co_return;
+    Perk* perk = perks[i].Get();
+    perk->UnlockPerk();
+    perk->perkToAdd = 1;
+    perk->AddPerk();
+}
+
+eng::Routine GameManager::FlyRewardLogo(eng::GameObject* target) {
+    // A plain pointer in: the caller awaits this routine inline (see the GCC 12 note in Routine.h).
+    const HudMotionDef& m = kScrewMotion.hud;
+    eng::Ref<eng::GameObject> logo(target);
+    logo->SetActive(true);
+    eng::Tweens::Scale(logo.Get(), m.rewardLogoScale, m.rewardLogoSeconds).SetEase(eng::Ease::InBack);
+    eng::Tween fly =
+        eng::Tweens::LocalMove(logo.Get(), {0, 0, 0}, m.rewardLogoSeconds).SetEase(eng::Ease::InBack);
+    co_await fly;
+    if (logo) logo->SetActive(false);
 }
 
 void GameManager::AnimperkLogo(eng::GameObject* logo, std::function<void()> then) {
-    if (!logo) {
-        if (then) then();
-        return;
-    }
-    logo->SetActive(true);
-    eng::Ref<eng::GameObject> logoRef(logo);
-    eng::Tweens::Scale(logo, 0.4f, 1.0f).SetEase(eng::Ease::InBack);
-    eng::Tweens::LocalMove(logo, {0, 0, 0}, 1.0f).SetEase(eng::Ease::InBack).OnComplete([logoRef, then] {
-        if (logoRef) logoRef->SetActive(false);
-        if (then) then();
-    });
+    StartRoutine(FlyLogoThen(eng::Ref<eng::GameObject>(logo), std::move(then)));
+}
+
+eng::Routine GameManager::FlyLogoThen(eng::Ref<eng::GameObject> logo, std::function<void()> then) {
+    if (logo) co_await FlyRewardLogo(logo.Get());
+    if (then) then();
 }
 
 int GameManager::playCount() const { return ScrewGlobalValues::progress().PlayCount(); }

@@ -58,9 +58,10 @@ public:
     bool Landed() const;
 
     // Flies the screw into `slot` (it becomes the slot's child on the way) in three stages, and
-    // calls `landed` once it rests at the slot's centre. A new flight replaces one under way.
+    // calls `landed` once it rests at `target`, a point in the slot's frame (the centre is zero).
+    // A new flight replaces one under way.
     // `intoBox` shows the box trim; `turnDegrees` is the last stage's turn about the world z.
-    void FlyTo(Slot* slot, bool intoBox, float turnDegrees, std::function<void()> landed);
+    void FlyTo(Slot* slot, eng::Vec3 target, bool intoBox, float turnDegrees, std::function<void()> landed);
 
     void Inspect(eng::Inspector& in) const override;
 
@@ -68,7 +69,8 @@ protected:
     void Start() override;
 
 private:
-    eng::Routine Flight(eng::Ref<Slot> slot, bool intoBox, float turnDegrees, std::function<void()> landed);
+    eng::Routine Flight(eng::Ref<Slot> slot, eng::Vec3 target, bool intoBox, float turnDegrees,
+                        std::function<void()> landed);
     eng::RoutineHandle flight_;
     struct Part {
         eng::Ref<eng::SpriteRenderer> sprite;

@@ -15,13 +15,14 @@ constexpr int kRestingScrewOrder = 10;
 constexpr int kFlyingScrewOrder = 100;
 }  // namespace
 
-void Screw::FlyTo(Slot* slot, bool intoBox, float turnDegrees, std::function<void()> landed) {
+void Screw::FlyTo(Slot* slot, eng::Vec3 target, bool intoBox, float turnDegrees,
+                  std::function<void()> landed) {
     if (!slot) return;
     if (!flight_.expired()) StopRoutine(flight_);
-    flight_ = StartRoutine(Flight(eng::Ref<Slot>(slot), intoBox, turnDegrees, std::move(landed)));
+    flight_ = StartRoutine(Flight(eng::Ref<Slot>(slot), target, intoBox, turnDegrees, std::move(landed)));
 }
 
-eng::Routine Screw::Flight(eng::Ref<Slot> slot, bool intoBox, float turnDegrees,
+eng::Routine Screw::Flight(eng::Ref<Slot> slot, eng::Vec3 target, bool intoBox, float turnDegrees,
                            std::function<void()> landed) {
     const FlightDef& f = kScrewMotion.flight;
     eng::GameObject* go = &gameObject();
@@ -46,7 +47,8 @@ eng::Routine Screw::Flight(eng::Ref<Slot> slot, bool intoBox, float turnDegrees,
 
     // Stage 2: grow to the slot's size and move above it.
     eng::Tweens::Scale(go, eng::Vec3{1, 1, 1}, f.growSeconds);
-    eng::Tween hover = eng::Tweens::LocalMove(go, {0, f.hoverHeight, 0}, f.hoverSeconds);
+    eng::Tween hover =
+        eng::Tweens::LocalMove(go, {target.x, target.y + f.hoverHeight, target.z}, f.hoverSeconds);
     co_await hover;
     if (!slot) co_return;
 
@@ -65,7 +67,7 @@ eng::Routine Screw::Flight(eng::Ref<Slot> slot, bool intoBox, float turnDegrees,
         eng::Tweens::Scale(star, eng::Vec3{sc.x - f.starShrink, sc.y - f.starShrink, sc.z},
                            f.starShrinkSeconds);
     }
-    eng::Tween down = eng::Tweens::LocalMove(go, {0, 0, 0}, f.screwInSeconds);
+    eng::Tween down = eng::Tweens::LocalMove(go, target, f.screwInSeconds);
     co_await down;
     if (slot && landed) landed();
 }

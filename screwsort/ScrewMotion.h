@@ -1,5 +1,5 @@
-// How the pieces of the screw puzzle move: every fixed duration (seconds of game time) and
-// distance of a screw's flight to its slot and of the box conveyor, in one place. The tunings
+// How the pieces of the screw puzzle move: every fixed duration (seconds of game time unless
+// said) and distance of a screw's flight to its slot, the box conveyor and the HUD, in one place. The tunings
 // a scene sets (capTime, jellyTime, goTime, comingTime, scaleFactor, screwRotationValue) stay
 // fields of GameManager.
 #pragma once
@@ -31,9 +31,30 @@ struct ConveyorDef {
     float barShrinkSeconds = 0.2f;  // the waiting bar leaving at a win
 };
 
+// The HUD's own motions: the tool box's logo flying to its box, the booster bar on the complete
+// screen, the buy-slots offer closing, and the earned booster's logo at the next level's start.
+struct HudMotionDef {
+    float logoGrowDelay = 0.6f;  // the tool-box logo grows to logoGrownScale meanwhile
+    float logoGrowSeconds = 0.4f;
+    float logoGrownScale = 1.77f;
+    float logoFadeDelay = 0.94f;  // and fades out just before it lands
+    float logoFadeSeconds = 0.1f;
+    float logoFlySeconds = 1.0f;
+    float logoReturnDelay = 0.4f;  // back to opaque, at the landing point, hidden
+    float landedLogoSeconds = 0.3f;
+    float progressDelay = 3.4f;  // the booster bar fills once the complete screen has settled
+    float progressFillSeconds = 0.5f;
+    float progressBounceScale = 2.0f;
+    float progressBounceSeconds = 0.2f;  // each way
+    float buySlotsCloseSeconds = 0.4f;
+    float rewardLogoSeconds = 1.0f;  // the earned booster's logo flying in at the next level
+    float rewardLogoScale = 0.4f;
+};
+
 struct ScrewMotionDef {
     FlightDef flight;
     ConveyorDef conveyor;
+    HudMotionDef hud;
 };
 
 inline constexpr ScrewMotionDef kScrewMotion{};

@@ -3,7 +3,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "screwsort/rules/SlotChoice.h"
 #include "screwsort/rules/SlotLayout.h"
 #include "screwsort/GameManager.h"
 #include "screwsort/ParticleBurst.h"
@@ -71,14 +70,10 @@ void Box::InitializeBox() {
     }
 }
 
-rules::BoxContents Box::Contents() const {
-    rules::BoxContents c;
-    c.colorname = colorname;
-    c.slots = States();
-    return c;
+bool Box::IsBoxFull() const {
+    const GameManager* gm = GameManager::instance();
+    return gm && gm->state.IsBoxFull(boxIndex);
 }
-
-bool Box::IsBoxFull() const { return rules::IsBoxFull(Contents()); }
 
 void Box::Inspect(eng::Inspector& in) const {
     SlotContainer::Inspect(in);

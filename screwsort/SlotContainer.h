@@ -44,12 +44,13 @@ public:
     ColorName colorname = ColorName::Global;
     eng::Ref<eng::GameObject> cap;  // the lid, hidden until the box is full
     eng::Ref<ParticleBurst> completeParicle;
+    int boxIndex = -1;  // its place on the level's conveyor, as the level state counts boxes
 
     void InitializeBox() override;
     float GetStartValue(int quantity) override;
-    // Every slot holds a screw that has arrived; a screw still flying keeps the box open.
+    // Every slot holds a screw that has arrived; a screw still flying keeps the box open. Read
+    // from the level state, which the slots only show.
     bool IsBoxFull() const;
-    rules::BoxContents Contents() const;
 
     void Inspect(eng::Inspector& in) const override;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Tweens.h"
 #include "screwsort/GameManager.h"
+#include "screwsort/LevelIntro.h"
 #include "screwsort/ScrewGlobalValues.h"
 #include "screwsort/ScrewSoundManager.h"
 #include "frame/ui/Kit.h"
@@ -41,17 +42,17 @@ void UIManager::DisplayScrewBar(int current) {
 }
 
 void UIManager::LevelFailComplete(bool _stete) {
-    if (GameManager* gm = GameManager::instance()) gm->HideSkipLevel();
+    if (GameManager* gm = GameManager::instance(); gm && gm->intro) gm->intro->HideSkipLevel();
     if (_stete)
         StartRoutine(CompleteSequence());
     else
-        StartRoutine(FailedSequence());
+        failing_ = StartRoutine(FailedSequence());
 }
 
 eng::Routine UIManager::CompleteSequence() {
     if (ScrewSoundManager* sounds = ScrewSoundManager::instance()) sounds->playLevelCompletion();
     co_await eng::WaitSeconds{1.0f};
-    ScrewGlobalValues::progress().AdvanceLevel();
+    CompleteScreenOpens.Invoke();
     if (levelComplete) {
         levelComplete->SetActive(true);
         if (eng::GameObject* panel = levelComplete->Find("Panel")) ui::PopIn(panel);
@@ -71,25 +72,17 @@ eng::Routine UIManager::FailedSequence() {
     eng::Time::SetTimeScale(0);
     if (levelFail) levelFail->SetActive(true);
     sequence = "failing";
-    eng::Ref<UIManager> self(this);
-    auto showDialog = [self] {
-        UIManager* ui = self.Get();
-        if (!ui) return;
-        if (ui->outOfSpace) ui->outOfSpace->gameObject().SetActive(false);
-        ui->ShowFailedOffer();
-    };
-    if (!outOfSpace) {
-        showDialog();
-        co_return;
+    if (outOfSpace) {
+        eng::RectTransform* banner = outOfSpace.Get();
+        banner->gameObject().SetActive(true);
+        eng::Sequence seq = eng::Tweens::Sequence();
+        seq.Append(eng::Tweens::AnchorPosY(banner, 264, 0.75f).SetEase(eng::Ease::OutBack));
+        seq.Append(eng::Tweens::AnchorPosY(banner, 264.001f, 1.0f));  // the hold
+        seq.Append(eng::Tweens::AnchorPosY(banner, -1920.0f * 1.15f, 0.75f).SetEase(eng::Ease::InBack));
+        seq.SetUnscaled().SetTarget(&banner->gameObject());
+        co_await seq;
     }
-    eng::RectTransform* banner = outOfSpace.Get();
-    banner->gameObject().SetActive(true);
-    eng::Sequence seq = eng::Tweens::Sequence();
-    seq.Append(eng::Tweens::AnchorPosY(banner, 264, 0.75f).SetEase(eng::Ease::OutBack));
-    seq.Append(eng::Tweens::AnchorPosY(banner, 264.001f, 1.0f));
-    seq.Append(eng::Tweens::AnchorPosY(banner, -1920.0f * 1.15f, 0.75f).SetEase(eng::Ease::InBack));
-    seq.AppendCallback(showDialog);
-    seq.SetUnscaled().SetTarget(&banner->gameObject());
+    ShowFailedOffer();  // it hides the banner
 }
 
 void UIManager::ChangeScene() {

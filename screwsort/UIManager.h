@@ -10,8 +10,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Signal.h"
 #include "engine/media/ui/Image.h"
 #include "engine/media/ui/Text.h"
+#include "screwsort/rules/Boosters.h"
 #include "screwsort/rules/Vocabulary.h"
 
 namespace screwsort::scene {
@@ -40,6 +42,10 @@ public:
     eng::Ref<eng::GameObject> loadError;  // "This level could not be loaded"
     eng::Ref<eng::Text> loadErrorText;
     eng::Ref<eng::GameObject> loadErrorSkip;  // skip button, when the bundle itself is fine
+
+    // Raised 1 s into the complete sequence, just before the complete screen shows: the flow
+    // controller advances the stored level there, so the screen's booster bar counts the win.
+    eng::Signal<> CompleteScreenOpens;
 
     void DisplayLevelUI(int totalscrews);
     void DisplayLevelNumber(int number);
@@ -114,6 +120,12 @@ protected:
 private:
     eng::Routine CompleteSequence();
     eng::Routine FailedSequence();
+    eng::Routine CloseOffer();
+    eng::Routine FillProgress(rules::ProgressFill fill, std::function<void()> onComplete);
+    eng::Routine ToolBoxFlight();
+    eng::Routine HideAppreciationLater();
+    eng::RoutineHandle failing_;  // the banner before the offers
+    eng::RoutineHandle closingOffer_;
 };
 
 }  // namespace screwsort::scene

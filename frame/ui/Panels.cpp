@@ -21,14 +21,7 @@ Text* MakeRibbon(Engine& e, GameObject* panel, const RibbonDef& def) {
     RectTransform* r = Rect(e, "Ribbon", panel, kTop, {0, def.y}, {def.width, def.height});
     Shape(&r->gameObject(), RibbonShape(def.width, def.height, def.color));
     RectTransform* t = Rect(e, "Title", &r->gameObject(), kCentre, {0, 8}, {def.width - 40, def.height - 30});
-    TextDef look;
-    look.fontSize = def.fontSize;
-    look.wrap = false;
-    look.bestFit = true;
-    look.minFontSize = def.fontSize * 0.6f;
-    look.outlineWidth = 6;
-    look.outlineColor = palette::Darken(def.color, 0.55f);
-    return Label(&t->gameObject(), def.text, look);
+    return Label(&t->gameObject(), def.text, FittedLine(def.fontSize, 6, palette::Darken(def.color, 0.55f)));
 }
 
 std::vector<float> ButtonColumn(const DialogDef& def) {

@@ -50,6 +50,17 @@ TextDef BodyText(float size) {
     return def;
 }
 
+TextDef FittedLine(float size, float outlineWidth, Color outline) {
+    TextDef def;
+    def.fontSize = size;
+    def.wrap = false;
+    def.bestFit = true;
+    def.minFontSize = size * 0.6f;
+    def.outlineWidth = outlineWidth;
+    def.outlineColor = outline;
+    return def;
+}
+
 Color ButtonFill(ButtonKind kind) {
     switch (kind) {
         case ButtonKind::Go:
@@ -77,14 +88,8 @@ Button* MakeButton(Engine& e, GameObject* parent, const ButtonDef& def) {
     const float lip = def.lipHeight / 2;
     RectTransform* label =
         Rect(e, "Label", go, kCentre, {0, lip}, {size.x - 40, std::max(size.y - 30, def.fontSize)});
-    TextDef look;
-    look.fontSize = def.fontSize;
-    look.wrap = false;
-    look.bestFit = true;
-    look.minFontSize = def.fontSize * 0.6f;
-    look.outlineWidth = 5;
-    look.outlineColor = palette::Darken(fill, 0.55f).WithAlpha(0.95f);
-    Label(&label->gameObject(), def.text, look);
+    Label(&label->gameObject(), def.text,
+          FittedLine(def.fontSize, 5, palette::Darken(fill, 0.55f).WithAlpha(0.95f)));
     return btn;
 }
 

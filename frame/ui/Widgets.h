@@ -29,6 +29,9 @@ eng::Text* Label(eng::GameObject* go, const std::string& text, float size,
 eng::Text* Label(eng::GameObject* go, const std::string& text, const eng::TextDef& def);
 // Wrapped ink text for panels, centred.
 eng::TextDef BodyText(float size);
+// One line of white text outlined in `outline` that shrinks to fit its box, down to 60 % (button
+// labels, ribbon titles).
+eng::TextDef FittedLine(float size, float outlineWidth, eng::Color outline);
 
 // Go / claim, advert offers, secondary actions, giving up.
 enum class ButtonKind { Go, Advert, Secondary, GiveUp };

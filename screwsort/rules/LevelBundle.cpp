@@ -1,6 +1,8 @@
 // Safe reading of level templates from JSON: contains/at/value only, ranges checked.
 #include "screwsort/rules/LevelBundle.h"
 
+#include "screwsort/rules/JsonText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -225,20 +227,10 @@ struct Reader {
 
 int JsonNestingDepth(std::string_view text) {
     int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
+    rules::JsonTextScan scan;
     for (const char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"')
-            inString = true;
-        else if (c == '[' || c == '{')
+        if (!scan.Structural(c)) continue;
+        if (c == '[' || c == '{')
             deepest = std::max(deepest, ++depth);
         else if (c == ']' || c == '}')
             --depth;

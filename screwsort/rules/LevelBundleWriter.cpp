@@ -1,6 +1,8 @@
 // JSON layout of the level bundle.
 #include "screwsort/rules/LevelBundleWriter.h"
 
+#include "screwsort/rules/JsonText.h"
+
 #include <cstdio>
 
 namespace screwsort {
@@ -81,22 +83,10 @@ bool IsPointList(const ordered_json& v) {
 // Inline arrays: dump compactly, then add a space after separators outside strings.
 std::string SpaceOut(const std::string& compact) {
     std::string out;
-    bool inString = false, escaped = false;
+    rules::JsonTextScan scan;
     for (const char c : compact) {
         out += c;
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"')
-            inString = true;
-        else if (c == ',')
-            out += ' ';
+        if (scan.Structural(c) && c == ',') out += ' ';
     }
     return out;
 }

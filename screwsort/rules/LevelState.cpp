@@ -84,6 +84,13 @@ void LevelState::StartFirstBox() {
 void LevelState::StartLeaving(bool dual) {
     boxState_ = BoxState::Moving;
     dualLeaving_ = dual;
+    closedBoxes_ = currentBoxIndex_ + (dual && current_.size() > 1 ? 2 : 1);
+}
+
+bool LevelState::IsBoxFull(int boxIndex) const {
+    for (std::size_t i = 0; i < currentIndex_.size(); ++i)
+        if (currentIndex_[i] == boxIndex) return rules::IsBoxFull(current_[i]);
+    return boxIndex >= 0 && boxIndex < closedBoxes_;
 }
 
 ConveyorAdvance LevelState::PlanAdvance(bool dual) const {

@@ -61,6 +61,10 @@ public:
     // The waiting slot holding this screw, if any.
     std::optional<int> WaitingSlotOf(int screwId) const;
 
+    // Every slot of the level's box `boxIndex` holds a screw that has arrived: a current box as
+    // its slots stand, a box that has closed and left as it was then, a box still to come never.
+    bool IsBoxFull(int boxIndex) const;
+
     // After a landing in a still box. While full boxes are held (the tool box's logo is on its
     // way to the box), a full box shows its particle but does not leave.
     BoxFullCheck CheckBoxFull() const { return rules::CheckBoxFull(current_, !fullBoxesHeld_); }
@@ -91,6 +95,7 @@ private:
     std::vector<SlotState> waiting_;
     BoxState boxState_ = BoxState::NotMoving;
     bool dualLeaving_ = false;
+    int closedBoxes_ = 0;  // boxes below this index have closed full and left (or are leaving)
     bool fullBoxesHeld_ = false;
 };
 

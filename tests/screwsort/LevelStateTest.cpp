@@ -36,14 +36,19 @@ TEST(ScrewRules_LevelState, ABoxIsFullOnlyOnceItsScrewsHaveLandedAndTheNextBoxTa
     s.Tap(ScrewOf(0, ColorName::DarkBlue));
     s.Tap(ScrewOf(1, ColorName::Red));
     EXPECT_FALSE(s.CheckBoxFull().leave);  // still flying
+    EXPECT_FALSE(s.IsBoxFull(0));
     s.Land(1);
     ASSERT_TRUE(s.CheckBoxFull().leave);
+    EXPECT_TRUE(s.IsBoxFull(0));
+    EXPECT_FALSE(s.IsBoxFull(1));  // still to come
     s.StartLeaving(false);
     const ConveyorAdvance a = s.PlanAdvance(false);
     ASSERT_FALSE(a.levelWon);
     s.MakeCurrent(a.nextCurrentBoxIndex);
     s.BoxesStopped();
     EXPECT_EQ(s.CurrentBoxIndex(), 1);
+    EXPECT_TRUE(s.IsBoxFull(0));  // it left full
+    EXPECT_FALSE(s.IsBoxFull(1));
     const std::vector<FeedMove> fed = s.FeedFromWaitingBar(false);
     ASSERT_EQ(fed.size(), 1u);
     EXPECT_EQ(fed[0].waitingSlot, 0);
@@ -87,4 +92,26 @@ TEST(ScrewRules_LevelState, TheLossTestReadsTheArrivingBoxAsItIs) {
         s.Land(1);
         EXPECT_EQ(s.TestLoss().result, c.expected);
     }
+}
+
+TEST(ScrewRules_LevelState, TwoBoxesThatLeaveTogetherStayFullAfterTheToolBoxsSecondHasGone) {
+    LevelState s({{ColorName::Red, {G}}, {ColorName::Green, {G}}, {ColorName::Red, {G}}}, 2);
+    s.AddSecondBox();
+    s.SetConveyor(BoxState::NotMoving);
+    s.Tap(ScrewOf(0, ColorName::Red));
+    s.Tap(ScrewOf(1, ColorName::Green));
+    s.Land(0);
+    EXPECT_TRUE(s.IsBoxFull(0));
+    EXPECT_FALSE(s.IsBoxFull(1));  // its screw still flies
+    s.Land(1);
+    ASSERT_TRUE(s.CheckBoxFull().dual);
+    s.StartLeaving(true);
+    s.RemoveSecondBox(1);  // the second leaves first, quicker
+    EXPECT_TRUE(s.IsBoxFull(1));
+    EXPECT_FALSE(s.IsBoxFull(2));
+    s.MakeCurrent(s.PlanAdvance(true).nextCurrentBoxIndex);
+    s.BoxesStopped();
+    EXPECT_TRUE(s.IsBoxFull(0));
+    EXPECT_FALSE(s.IsBoxFull(2));  // the new centre box, empty
+    EXPECT_FALSE(s.IsBoxFull(-1));
 }
