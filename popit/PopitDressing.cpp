@@ -224,6 +224,7 @@ void PopitGame::AssignStickers() {
     if (StickerLocked(index)) {
         platform::Services* s = platform::CurrentServices();
         if (s && s->ads && s->ads->IsAvailable(platform::AdKind::kRewardedInterstitial)) {
+            beforeAdvert_ = SelectedSticker;
             SelectedSticker = index;
             eng::Ref<PopitGame> self(this);
             s->ads->Show(platform::AdKind::kRewardedInterstitial, [self](bool done) {
@@ -256,6 +257,7 @@ void PopitGame::AssignShaders() {
     if (ShaderLocked(index)) {
         platform::Services* s = platform::CurrentServices();
         if (s && s->ads && s->ads->IsAvailable(platform::AdKind::kRewardedInterstitial)) {
+            beforeAdvert_ = selected_Shader;
             selected_Shader = index;
             eng::Ref<PopitGame> self(this);
             s->ads->Show(platform::AdKind::kRewardedInterstitial, [self](bool done) {
@@ -278,7 +280,12 @@ void PopitGame::AssignShaders() {
 }
 
 void PopitGame::UnlockSticker(bool isdone) {
-    if (!isdone) return;
+    // An advert closed early leaves the item locked and the choice where it was, so tapping the
+    // item again offers the advert again.
+    if (!isdone) {
+        SelectedSticker = beforeAdvert_;
+        return;
+    }
     platform::Prefs().SetInt(StickerUnlockKey(SelectedSticker), 1);
     if (eng::GameObject* b = ListButton(1, SelectedSticker); b && b->childCount() > 0)
         b->GetChild(0)->SetActive(false);
@@ -286,7 +293,10 @@ void PopitGame::UnlockSticker(bool isdone) {
 }
 
 void PopitGame::UnlockShader(bool isdone) {
-    if (!isdone) return;
+    if (!isdone) {
+        selected_Shader = beforeAdvert_;
+        return;
+    }
     platform::Prefs().SetInt(ShaderUnlockKey(selected_Shader), 1);
     if (eng::GameObject* b = ListButton(2, selected_Shader); b && b->childCount() > 0)
         b->GetChild(0)->SetActive(false);

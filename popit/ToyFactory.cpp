@@ -244,7 +244,7 @@ void RegisterToyLoader() {
             int n = std::stoi(rest);
             if (n < 0 || n >= rules::kTotalToys) return nullptr;
             eng::GameObject* toy = BuildToy(e, rules::MakeToy(n), parent);
-            toy->name = path;
+            toy->name = "Toy";
             return toy;
         });
 }

@@ -115,7 +115,7 @@ const std::vector<Shape>& Shapes() {
         {"bunny",
          [] {
              return Polar([](float t) {
-                 return 0.62f + 0.5f * (Bump(t, 0.42f * kPi, 0.1f) + Bump(t, 0.58f * kPi, 0.1f));
+                 return 0.74f + 0.4f * (Bump(t, 0.42f * kPi, 0.1f) + Bump(t, 0.58f * kPi, 0.1f));
              });
          }},
         {"octopus",
@@ -368,7 +368,7 @@ ToySpec MakeToy(int n) {
     toy.gameMode = modes[n % 12];
 
     // The largest bubbles that still give a toy worth pressing (at least 14 bubbles).
-    for (float br : {0.2f, 0.18f, 0.16f, 0.145f, 0.13f, 0.12f}) {
+    for (float br : {0.2f, 0.18f, 0.16f, 0.145f, 0.13f, 0.12f, 0.11f, 0.1f}) {
         toy.bubbleRadius = br;
         toy.bubbles.clear();
         float step = br * 2.28f;
