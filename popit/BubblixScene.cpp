@@ -154,7 +154,7 @@ void BuildDressing(eng::Engine& e, eng::GameObject* canvas, PopitGame* game) {
     eng::RectTransform* colours = List(e, &scroller->gameObject(), "Colours", 9);
     eng::Button* reset = ui::MakeIconButton(
         e, &colours->gameObject(),
-        {.name = "Reset", .place = {{0, 0.5f}, {105, 0}, {140, 140}}, .glyph = "R", .onClick = [g] {
+        {.name = "Reset", .place = {{0, 0.5f}, {85, 0}, {124, 124}}, .glyph = "R", .onClick = [g] {
              if (g) g->SetToDefault();
          }});
     (void)reset;
@@ -225,7 +225,7 @@ void BuildTopBar(eng::Engine& e, eng::GameObject* canvas, PopitGame* game) {
     // picture on the right.
     for (int i = 2; i >= 0; --i) {
         eng::RectTransform* r = ui::Rect(e, "CurrentImage", canvas, ui::kTop,
-                                         {-300 - 10 * float(i), -120 + 8 * float(i)}, {150, 150});
+                                         {-330 - 10 * float(i), -120 + 8 * float(i)}, {150, 150});
         auto* img = r->gameObject().AddComponent<eng::Image>();
         img->color = i == 0 ? Color::White() : Color(1, 1, 1, 0.45f);
         game->CurrentImage.insert(game->CurrentImage.begin(), eng::Ref<eng::Image>(img));

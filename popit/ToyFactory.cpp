@@ -156,8 +156,14 @@ std::shared_ptr<eng::Mesh3D> BubbleMesh(float radius, eng::Vec2 at) {
         bool frontSheet = size_t(s[t]) < size_t((rings + 1) * segs);
         if ((eng::Cross(b - a, c - a).z < 0) != frontSheet) std::swap(s[t + 1], s[t + 2]);
     }
-    m->blendShapes.push_back(std::move(pressed));
+    // Normals of both poses, so drawing a pressed bubble need not recompute them every frame.
     m->RecalculateNormals();
+    eng::Mesh3D pushed = *m;
+    for (size_t i = 0; i < pushed.vertices.size(); ++i) pushed.vertices[i] += pressed.deltaVertices[i];
+    pushed.RecalculateNormals();
+    for (size_t i = 0; i < pushed.normals.size(); ++i)
+        pressed.deltaNormals.push_back(pushed.normals[i] - m->normals[i]);
+    m->blendShapes.push_back(std::move(pressed));
     return m;
 }
 
