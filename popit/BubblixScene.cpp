@@ -144,6 +144,7 @@ void BuildDressing(eng::Engine& e, eng::GameObject* canvas, PopitGame* game) {
     game->SelectMode = bar;
 
     eng::RectTransform* scroller = ui::Rect(e, "Scroller", effects, ui::kBottom, {0, 130}, {1000, 210});
+    scroller->gameObject().AddComponent<eng::RectMask2D>();  // lists scroll inside the panel
     auto* sr = scroller->gameObject().AddComponent<eng::ScrollRect>();
     sr->horizontal = true;
     sr->vertical = false;

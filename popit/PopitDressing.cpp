@@ -26,6 +26,12 @@ void Click() {
 
 eng::Image* ButtonImage(eng::GameObject* b) { return b ? b->GetComponent<eng::Image>() : nullptr; }
 
+// Both of a bubble's caps (front and back face) take `m`.
+void SetCaps(Pop& p, const eng::Material& m) {
+    for (const auto& child : p.gameObject().children())
+        if (auto* cr = child->GetComponent<eng::MeshRenderer3D>()) cr->materials = {m};
+}
+
 eng::Color Darker(eng::Color c) {
     return {std::max(0.0f, c.r - 0.2f), std::max(0.0f, c.g - 0.2f), std::max(0.0f, c.b - 0.2f), c.a};
 }
@@ -73,9 +79,7 @@ void PopitGame::ApplyToBubbles(const std::vector<eng::Material>& bubbleMats, con
         size_t g = size_t(p->group);
         if (auto* mr = p->gameObject().GetComponent<eng::MeshRenderer3D>(); mr && !bubbleMats.empty())
             mr->materials = {bubbleMats[std::min(g, bubbleMats.size() - 1)]};
-        if (caps && p->gameObject().childCount() > 0)
-            if (auto* cr = p->gameObject().GetChild(0)->GetComponent<eng::MeshRenderer3D>())
-                cr->materials = {*caps};
+        if (caps) SetCaps(*p, *caps);
     }
     if (body)
         if (auto* mr = toy->GetComponent<eng::MeshRenderer3D>())
@@ -140,9 +144,7 @@ void PopitGame::AssignColor() {
         size_t g = std::min(size_t(p->group), n ? n - 1 : 0);
         if (n == 0) break;
         if (auto* br = p->gameObject().GetComponent<eng::MeshRenderer3D>()) br->materials = {materials[g]};
-        if (p->gameObject().childCount() > 0)
-            if (auto* cr = p->gameObject().GetChild(0)->GetComponent<eng::MeshRenderer3D>())
-                cr->materials = {materials[g]};
+        SetCaps(*p, materials[g]);
     }
     if (mr) mr->materials = materials;
     stickerShown = surfaceShown = -1;
@@ -329,9 +331,7 @@ void PopitGame::SaveColor() {
                 if (size_t(p->group) != i) continue;
                 if (auto* br = p->gameObject().GetComponent<eng::MeshRenderer3D>())
                     br->materials = {materials[i]};
-                if (p->gameObject().childCount() > 0)
-                    if (auto* cr = p->gameObject().GetChild(0)->GetComponent<eng::MeshRenderer3D>())
-                        cr->materials = {materials[i]};
+                SetCaps(*p, materials[i]);
             }
             if (auto* mr = currentModel->GetComponent<eng::MeshRenderer3D>(); mr && i < mr->materials.size())
                 mr->materials[i] = materials[i];

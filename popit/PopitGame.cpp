@@ -64,6 +64,11 @@ void PopitGame::LateUpdate() {
     auto* body = toy ? toy->GetComponent<eng::MeshRenderer3D>() : nullptr;
     if (mr) mr->mesh = body ? body->mesh : nullptr;
     if (!toy) return;
+    bool frontFaces = toy->transform().rotation().Rotate({0, 0, -1}).z < 0;
+    for (Pop* p : toy->GetComponentsInChildren<Pop>(true))
+        for (size_t i = 0; i < p->gameObject().childCount() && i < 2; ++i)
+            if (auto* cr = p->gameObject().GetChild(i)->GetComponent<eng::MeshRenderer3D>())
+                cr->SetEnabled((i == 0) == frontFaces);
     float s = toy->transform().localScale().x;
     sh->transform().SetLocalScale({s * 0.98f, s * 0.98f, s * 0.05f});
     sh->transform().SetLocalPosition(toy->transform().localPosition() + eng::Vec3{0.35f, -0.45f, 1.5f});
@@ -89,7 +94,8 @@ void PopitGame::InitializedLevel() {
     }
     currentModel = toy;
     Modelscale = toy->transform().localScale().x;
-    toy->transform().SetLocalScale(0.0f);
+    // Not quite 0: the bubbles' colliders need a positive size.
+    toy->transform().SetLocalScale(0.001f);
     auto* follow = toy->AddComponent<cameraFollow>();
     follow->touchField = touchField;
     if (FilledImage) FilledImage->fillAmount = 0;

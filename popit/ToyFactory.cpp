@@ -167,39 +167,34 @@ std::shared_ptr<eng::Mesh3D> BubbleMesh(float radius, eng::Vec2 at) {
     return m;
 }
 
-std::shared_ptr<eng::Mesh3D> CapMesh(float radius, eng::Vec2 at) {
+std::shared_ptr<eng::Mesh3D> CapMesh(float radius, eng::Vec2 at, int face) {
     auto m = std::make_shared<eng::Mesh3D>();
     m->submeshes.resize(1);
     const int segs = 24;
     const float half = kToyThickness / 2;
-    // A low rounded rim around the bubble on each face.
+    const float sgn = face == 0 ? -1.0f : 1.0f;
+    // A low rounded rim around the bubble on one face.
     const float prof[][2] = {{1.0f, 0.0f}, {1.08f, 0.035f}, {1.18f, 0.0f}};
-    for (int face = 0; face < 2; ++face) {
-        float sgn = face == 0 ? -1.0f : 1.0f;
-        for (auto& p : prof)
-            for (int j = 0; j < segs; ++j) {
-                float t = 2 * kPi * float(j) / float(segs);
-                float x = radius * p[0] * std::cos(t), y = radius * p[0] * std::sin(t);
-                m->vertices.push_back({x, y, sgn * (half + p[1])});
-                m->uvs.push_back(Uv(x + at.x, y + at.y));
+    for (auto& p : prof)
+        for (int j = 0; j < segs; ++j) {
+            float t = 2 * kPi * float(j) / float(segs);
+            float x = radius * p[0] * std::cos(t), y = radius * p[0] * std::sin(t);
+            m->vertices.push_back({x, y, sgn * (half + p[1])});
+            m->uvs.push_back(Uv(x + at.x, y + at.y));
+        }
+    auto& s = m->submeshes[0];
+    for (int r = 0; r < 2; ++r)
+        for (int j = 0; j < segs; ++j) {
+            int a = r * segs + j, b = r * segs + (j + 1) % segs, c = (r + 1) * segs + j,
+                d = (r + 1) * segs + (j + 1) % segs;
+            size_t first = s.size();
+            s.insert(s.end(), {a, c, d, a, d, b});
+            for (size_t t = first; t < s.size(); t += 3) {
+                eng::Vec3 A = m->vertices[size_t(s[t])], B = m->vertices[size_t(s[t + 1])],
+                          C = m->vertices[size_t(s[t + 2])];
+                if (eng::Cross(B - A, C - A).z * sgn < 0) std::swap(s[t + 1], s[t + 2]);
             }
-    }
-    for (int face = 0; face < 2; ++face)
-        for (int r = 0; r < 2; ++r)
-            for (int j = 0; j < segs; ++j) {
-                int o = face * 3 * segs;
-                int a = o + r * segs + j, b = o + r * segs + (j + 1) % segs, c = o + (r + 1) * segs + j,
-                    d = o + (r + 1) * segs + (j + 1) % segs;
-                auto& s = m->submeshes[0];
-                size_t first = s.size();
-                s.insert(s.end(), {a, c, d, a, d, b});
-                for (size_t t = first; t < s.size(); t += 3) {
-                    eng::Vec3 A = m->vertices[size_t(s[t])], B = m->vertices[size_t(s[t + 1])],
-                              C = m->vertices[size_t(s[t + 2])];
-                    if (eng::Cross(B - A, C - A).z * (face == 0 ? -1.0f : 1.0f) < 0)
-                        std::swap(s[t + 1], s[t + 2]);
-                }
-            }
+        }
     m->RecalculateNormals();
     return m;
 }
@@ -232,11 +227,15 @@ eng::GameObject* BuildToy(eng::Engine& e, const rules::ToySpec& spec, eng::GameO
         auto* pop = go->AddComponent<Pop>();
         pop->group = b.group;
         pop->renderer = mr;
-        eng::GameObject* cap = e.CreateObject("Cap", go);
-        auto* cr = cap->AddComponent<eng::MeshRenderer3D>();
-        cr->mesh = CapMesh(spec.bubbleRadius, {b.x, b.y});
-        cr->materials = {Silicone(settings->colors[size_t(b.group)])};
-        cr->sortingOrder = 12;
+        // Child 0 is the cap on the front face, child 1 the one on the back; only the one facing
+        // the camera is drawn, so the far rim never shows through the toy while it turns.
+        for (int face = 0; face < 2; ++face) {
+            eng::GameObject* cap = e.CreateObject(face == 0 ? "Cap" : "BackCap", go);
+            auto* cr = cap->AddComponent<eng::MeshRenderer3D>();
+            cr->mesh = CapMesh(spec.bubbleRadius, {b.x, b.y}, face);
+            cr->materials = {Silicone(settings->colors[size_t(b.group)])};
+            cr->sortingOrder = 12;
+        }
     }
     return toy;
 }

@@ -21,7 +21,8 @@ eng::GameObject* BuildToy(eng::Engine& e, const rules::ToySpec& spec, eng::GameO
 
 std::shared_ptr<eng::Mesh3D> BodyMesh(const rules::ToySpec& spec);
 std::shared_ptr<eng::Mesh3D> BubbleMesh(float radius, eng::Vec2 at);
-std::shared_ptr<eng::Mesh3D> CapMesh(float radius, eng::Vec2 at);
+// The rim around a bubble on face 0 (front) or 1 (back).
+std::shared_ptr<eng::Mesh3D> CapMesh(float radius, eng::Vec2 at, int face);
 // The house silicone: soft light, a broad gentle highlight.
 eng::Material Silicone(eng::Color c);
 
