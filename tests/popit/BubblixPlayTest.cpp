@@ -180,3 +180,38 @@ TEST(BubblixPlay, MusicSwitchedOffSilencesPresses) {
     EXPECT_EQ(Game(g)["pops"], 0);
     EXPECT_EQ(Bubbles(g).front().presses, 1) << "the bubble still presses";
 }
+
+TEST(BubblixPlay, DraggingTiltsTheToyAndReleaseSettlesIt) {
+    GameHarness g("Bubblix", 3);
+    ASSERT_TRUE(Ready(g));
+    auto follow = [&] { return FieldsOf(Node(g, "Stand/Toy"), "cameraFollow"); };
+    // A drag on the table below the toy (no bubble under the finger).
+    g.Ok("down 300 1300");
+    for (int k = 1; k <= 10; ++k) {
+        g.Ok("move " + std::to_string(300 + 20 * k) + " " + std::to_string(1300 + 8 * k));
+        g.Ok("frames 1");
+    }
+    g.Ok("frames 10");
+    json held = follow();
+    EXPECT_GT(float(held["yAxis"]), 1.0f) << held.dump();
+    EXPECT_LE(float(held["yAxis"]), 5.0f) << "tilt is capped";
+    EXPECT_LT(float(held["xAxis"]), 0.0f);
+    EXPECT_GE(float(held["xAxis"]), -3.0f);
+    g.Ok("up 500 1380");
+    g.Ok("wait 1");
+    json settled = follow();
+    EXPECT_NEAR(float(settled["yAxis"]), 0, 0.05);
+    EXPECT_NEAR(float(settled["xAxis"]), 0, 0.05);
+    for (const Bubble& b : Bubbles(g)) EXPECT_EQ(b.presses, 0);
+}
+
+TEST(BubblixPlay, BackGoesHomeThroughTheSceneChanger) {
+    GameHarness g("Home");
+    g.Ok("goto Bubblix");
+    ASSERT_TRUE(Ready(g));
+    g.Ok("click Canvas/Back");
+    EXPECT_TRUE(WaitFor(
+        g, [&] { return !Node(g, "Home").is_null(); }, 5))
+        << "the home screen comes back";
+    EXPECT_TRUE(Node(g, "PopitGame").is_null());
+}
