@@ -242,8 +242,9 @@ void PopitGame::NextLevel() {
     if (!toy) return;
     eng::Vec3 axis = ToyAxis(PosAxis);
     eng::Vec3 p = toy->transform().localPosition();
-    eng::Tweens::LocalMove(toy, p + axis * 1.0f, 0.5f).SetEase(eng::Ease::Spring).OnComplete([this] {
-        Animcomplete();
+    eng::Ref<PopitGame> self(this);
+    eng::Tweens::LocalMove(toy, p + axis * 1.0f, 0.5f).SetEase(eng::Ease::Spring).OnComplete([self] {
+        if (self) self->Animcomplete();
     });
     totalModelPlayed++;
     adFrequency++;
@@ -255,8 +256,9 @@ void PopitGame::Animcomplete() {
     if (!toy) return;
     eng::Vec3 axis = ToyAxis(PosAxis);
     eng::Vec3 p = toy->transform().localPosition();
-    eng::Tweens::LocalMove(toy, p - axis * 10.0f, 0.5f).SetEase(eng::Ease::Spring).OnComplete([this] {
-        completed();
+    eng::Ref<PopitGame> self(this);
+    eng::Tweens::LocalMove(toy, p - axis * 10.0f, 0.5f).SetEase(eng::Ease::Spring).OnComplete([self] {
+        if (self) self->completed();
     });
 }
 
