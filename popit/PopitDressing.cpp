@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Tweens.h"
+#include "engine/core/RectTransform.h"
 #include "engine/media/ui/Button.h"
+#include "engine/media/ui/ScrollRect.h"
 #include "frame/Animations.h"
 #include "frame/SoundManager.h"
 #include "frame/Toast.h"
@@ -114,6 +116,9 @@ void PopitGame::ModeActive() {
     for (size_t i = 0; i < lists.size(); ++i)
         if (lists[i] && (int(i) == CurrentSelectedIndex || int(i) == SelectedIndex))
             lists[i]->SetActive(int(i) == SelectedIndex);
+    if (auto* sr = Selected_scroller ? Selected_scroller->GetComponent<eng::ScrollRect>() : nullptr;
+        sr && size_t(SelectedIndex) < lists.size() && lists[size_t(SelectedIndex)])
+        sr->content = lists[size_t(SelectedIndex)]->GetComponent<eng::RectTransform>();
     CurrentSelectedIndex = SelectedIndex;
 }
 

@@ -112,6 +112,9 @@ TEST(BubblixDressing, FreeAndLockedStickersAndSurfacesWithStoredUnlocks) {
         EXPECT_FALSE(LockSet(g, StickerPath(2))) << g.Run("ads log").dump() << g.Run("ads state").dump();
         EXPECT_EQ(g.Ok("pref get StickerUnlock2")["value"], 1);
         EXPECT_EQ(Game(g)["stickerShown"], 2);
+        // The last sticker is reached by scrolling the list.
+        TapListButton(g, StickerPath(19));
+        EXPECT_EQ(Game(g)["stickerShown"], 19);
 
         // Surfaces the same way.
         g.Ok("click Canvas/Effects/SelectMode/Surfaces");
