@@ -180,3 +180,33 @@ TEST(BubblixDressing, TabsFollowTheToyModeAndTheColoursTabResetsColours) {
     g.Ok("frames 2");
     EXPECT_TRUE(Events(g, "sound").empty());
 }
+
+TEST(BubblixDressing, EveryThirdFinishedToyMakesTheNextOneComeDressed) {
+    bool checked = false;
+    for (uint64_t seed = 20; seed < 60 && !checked; ++seed) {
+        GameHarness g("Bubblix", seed);
+        ASSERT_TRUE(Ready(g));
+        for (int toy = 1; toy <= 3; ++toy) {
+            PlayToy(g);
+            json s = Game(g);
+            ASSERT_EQ(s["totalModelPlayed"], toy);
+            EXPECT_EQ(s["IsSkin"], toy == 3) << "after toy " << toy;
+            if (toy < 3) {
+                EXPECT_EQ(s["stickerShown"], -1);
+                EXPECT_EQ(s["surfaceShown"], -1);
+            }
+        }
+        json fourth = Game(g);
+        std::string mode = fourth["gameMode"];
+        if (mode == "ColorsAndStickers") {
+            EXPECT_GE(int(fourth["stickerShown"]), 0) << "a random sticker";
+            EXPECT_EQ(fourth["SelectedIndex"], 1);
+            checked = true;
+        } else if (mode == "All") {
+            EXPECT_TRUE(int(fourth["stickerShown"]) >= 0 || int(fourth["surfaceShown"]) >= 0)
+                << fourth.dump();
+            checked = true;
+        }
+    }
+    EXPECT_TRUE(checked) << "no seed gave a dressable fourth toy";
+}
