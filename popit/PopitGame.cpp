@@ -38,9 +38,12 @@ void Click() {
 void PopitGame::Awake() { instance = this; }
 void PopitGame::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
+    // Multi-touch is the engine's, not the scene's: give it back for the modes that pinch.
+    engine().input().multiTouchEnabled = multiTouchBefore_;
 }
 
 void PopitGame::Start() {
+    multiTouchBefore_ = engine().input().multiTouchEnabled;
     engine().input().multiTouchEnabled = false;
     Cur_Model = eng::Random::Range(0, totalModels);
     InitializedLevel();

@@ -129,7 +129,8 @@ private:
                         const eng::Material* body);
     eng::GameObject* ListButton(int list, int i) const;
     PopitColorList* settings() const;
-    int beforeAdvert_ = 0;  // the sticker or surface chosen before an unlock advert
+    int beforeAdvert_ = 0;
+    bool multiTouchBefore_ = true;  // the sticker or surface chosen before an unlock advert
     int lastAdThreshold_ = 0;
     int interstitials_ = 0;
     int lastPopClip_ = -1;

@@ -209,9 +209,11 @@ TEST(BubblixPlay, BackGoesHomeThroughTheSceneChanger) {
     GameHarness g("Home");
     g.Ok("goto Bubblix");
     ASSERT_TRUE(Ready(g));
+    EXPECT_FALSE(g.engine().input().multiTouchEnabled) << "one finger at a time on the toy";
     g.Ok("click Canvas/Back");
     EXPECT_TRUE(WaitFor(
         g, [&] { return !Node(g, "Home").is_null(); }, 5))
         << "the home screen comes back";
     EXPECT_TRUE(Node(g, "PopitGame").is_null());
+    EXPECT_TRUE(g.engine().input().multiTouchEnabled) << "the other modes pinch again";
 }
