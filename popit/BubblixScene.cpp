@@ -155,16 +155,16 @@ void BuildDressing(eng::Engine& e, eng::GameObject* canvas, PopitGame* game) {
     eng::RectTransform* colours = List(e, &scroller->gameObject(), "Colours", 9);
     eng::Button* reset = ui::MakeIconButton(
         e, &colours->gameObject(),
-        {.name = "Reset", .place = {{0, 0.5f}, {85, 0}, {124, 124}}, .glyph = "R", .onClick = [g] {
+        {.name = "Reset", .place = {{0, 0.5f}, {75, 0}, {116, 116}}, .glyph = "R", .onClick = [g] {
              if (g) g->SetToDefault();
          }});
     (void)reset;
     for (int i = 0; i < 8; ++i) {
         eng::RectTransform* r =
-            ui::Rect(e, "Color", &colours->gameObject(), {0, 0.5f}, {275 + 170 * float(i), 0}, {140, 140});
-        ui::TouchShape(&r->gameObject(), eng::ShapeDef::Circle(140, Color::White()));
-        eng::RectTransform* ring = ui::Rect(e, "Outline", &r->gameObject(), ui::kCentre, {0, 0}, {140, 140});
-        eng::ShapeDef rd = eng::ShapeDef::Circle(140, Color::White());
+            ui::Rect(e, "Color", &colours->gameObject(), {0, 0.5f}, {210 + 132 * float(i), 0}, {116, 116});
+        ui::TouchShape(&r->gameObject(), eng::ShapeDef::Circle(116, Color::White()));
+        eng::RectTransform* ring = ui::Rect(e, "Outline", &r->gameObject(), ui::kCentre, {0, 0}, {116, 116});
+        eng::ShapeDef rd = eng::ShapeDef::Circle(116, Color::White());
         rd.kind = eng::ShapeKind::Ring;
         rd.ringWidth = 14;
         ui::Shape(&ring->gameObject(), rd);
@@ -211,11 +211,12 @@ void BuildTopBar(eng::Engine& e, eng::GameObject* canvas, PopitGame* game) {
         {.name = "Back", .place = {ui::kTopLeft, {100, -120}, {130, 130}}, .glyph = "<", .onClick = [g] {
              if (g) g->Back();
          }});
-    eng::RectTransform* track = ui::Rect(e, "FillTrack", canvas, ui::kTop, {0, -120}, {520, 64});
+    // The bar sits between this toy's picture and the wallet's coin counter.
+    eng::RectTransform* track = ui::Rect(e, "FillTrack", canvas, ui::kTop, {-40, -110}, {340, 60});
     ui::Shape(&track->gameObject(),
-              ui::DarkPillShape(520, 64, ui::palette::kCounter, Color::Hex(0xffffff, 0.6f), 5));
-    eng::RectTransform* fill = ui::Rect(e, "Fill", &track->gameObject(), ui::kCentre, {0, 0}, {500, 46});
-    auto* fillImage = ui::Shape(&fill->gameObject(), eng::ShapeDef::Pill(500, 46, Color::White()));
+              ui::DarkPillShape(340, 60, ui::palette::kCounter, Color::Hex(0xffffff, 0.6f), 5));
+    eng::RectTransform* fill = ui::Rect(e, "Fill", &track->gameObject(), ui::kCentre, {0, 0}, {322, 42});
+    auto* fillImage = ui::Shape(&fill->gameObject(), eng::ShapeDef::Pill(322, 42, Color::White()));
     fillImage->type = eng::ImageType::Filled;
     fillImage->fillMethod = eng::FillMethod::Horizontal;
     fillImage->fillAmount = 0;
@@ -226,7 +227,7 @@ void BuildTopBar(eng::Engine& e, eng::GameObject* canvas, PopitGame* game) {
     // picture on the right.
     for (int i = 2; i >= 0; --i) {
         eng::RectTransform* r = ui::Rect(e, "CurrentImage", canvas, ui::kTop,
-                                         {-330 - 10 * float(i), -120 + 8 * float(i)}, {150, 150});
+                                         {-290 - 8 * float(i), -110 + 6 * float(i)}, {130, 130});
         auto* img = r->gameObject().AddComponent<eng::Image>();
         img->color = i == 0 ? Color::White() : Color(1, 1, 1, 0.45f);
         game->CurrentImage.insert(game->CurrentImage.begin(), eng::Ref<eng::Image>(img));
