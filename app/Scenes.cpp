@@ -26,6 +26,9 @@
 #ifdef APP_WITH_NUTSORT
 #include "nutsort/SpindarScene.h"
 #endif
+#ifdef APP_WITH_POPIT
+#include "popit/BubblixScene.h"
+#endif
 
 namespace app {
 
@@ -74,6 +77,12 @@ void RegisterScenes(eng::Engine& engine) {
     engine.RegisterScene(nutsort::kSpindarSceneName, [](eng::Engine& e) {
         frame::EnsurePersistentObjects(e);
         nutsort::BuildSpindarScene(e);
+    });
+#endif
+#ifdef APP_WITH_POPIT
+    engine.RegisterScene(popit::kBubblixSceneName, [](eng::Engine& e) {
+        frame::EnsurePersistentObjects(e);
+        popit::BuildBubblixScene(e);
     });
 #endif
 #ifdef APP_WITH_PINSTOOL
