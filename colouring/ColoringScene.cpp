@@ -3,6 +3,7 @@
 // effects, colour picker, get-more, rating, the finished screen's bar, and the tutorial overlay.
 #include "colouring/ColoringScene.h"
 
+#include "colouring/ArtworkCapture.h"
 #include "colouring/Gestures.h"
 #include "colouring/Longpress.h"
 #include "colouring/RunTimeColorModifire.h"
@@ -21,6 +22,7 @@
 #include "frame/Animations.h"
 #include "frame/Appreciation.h"
 #include "frame/CloseOnBack.h"
+#include "frame/DailyRewardView.h"
 #include "frame/ToastView.h"
 #include "frame/ui/Kit.h"
 
@@ -435,6 +437,12 @@ void BuildColoringScene(eng::Engine& e) {
     gestures->paintBucketBtn = bucketBtn;
 
     BuildTutorial(e, canvas, group);
+
+    // Leaving, sharing and saving go through the capture: it hides this canvas meanwhile.
+    controllerGo->AddComponent<ArtworkCapture>()->ui = canvas;
+    // A new day's gift also brings a hint and a bucket here.
+    frame::CreateDailyReward(e, ui::ScreenCanvas(e, "RewardCanvas", 30),
+                             {.onClaimed = act(&RunTimeColorModifire::ClaimDailyReward)});
 }
 
 }  // namespace colouring
