@@ -6,7 +6,6 @@
 #include "colouring/ColoringScene.h"
 #endif
 #ifdef APP_WITH_COLOURING_LIST
-#include "colouring/list/ArtworkCapture.h"
 #include "colouring/list/CountryLookup.h"
 #include "colouring/list/ListManager.h"
 #include "colouring/list/ListScene.h"
@@ -57,9 +56,6 @@ void RegisterScenes(eng::Engine& engine) {
     engine.RegisterScene(colouring::kColoringSceneName, [](eng::Engine& e) {
         frame::EnsurePersistentObjects(e);
         colouring::BuildColoringScene(e);
-#ifdef APP_WITH_COLOURING_LIST
-        colouring::AddArtworkCapture(e);
-#endif
     });
 #endif
 #ifdef APP_WITH_COLOURING_LIST

@@ -187,7 +187,7 @@ void RunTimeColorModifire::ClaimDailyReward() {
     Hints(Hints() + 1);
     PaintBucket(PaintBucket() + 1);
     RefreshBadges();
-    // The daily reward panel closes through its own claim once it is on this screen.
+    // The panel's own claim (coins, closing) runs around this call.
 }
 
 }  // namespace colouring

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "colouring/ArtworkCapture.h"
 #include "colouring/ColourButtons.h"
 #include "colouring/Gestures.h"
 #include "colouring/Longpress.h"
@@ -23,6 +24,7 @@
 #include "frame/GlobalValues.h"
 #include "frame/LoadingScript.h"
 #include "frame/SoundManager.h"
+#include "frame/VideoAdsManager.h"
 
 namespace colouring {
 
@@ -60,6 +62,10 @@ void RunTimeColorModifire::Escape() {
     // An open panel takes the back key itself (its close button closes it).
     for (eng::GameObject* panel : {colorPickerPanel, watchAdPanel, ratingPanel, effectsPanel})
         if (panel && panel->activeSelf()) return;
+    // So does the promotional video card over the finished picture (still shown while it closes);
+    // in review mode back() itself closes it and returns to colouring.
+    if (auto* v = frame::VideoAds::instance.Get(); !isDone && v && v->gameObject().activeInHierarchy())
+        return;
     if (!Tutorial::Running()) {
         back();
         return;
@@ -361,12 +367,12 @@ void RunTimeColorModifire::Done() {
         miniGameButton->SetActive(true);
         if (miniGameTarget) T::Move(miniGameButton, miniGameTarget->transform().position(), 1);
     }
-    if (videoAdPanel) videoAdPanel->SetActive(true);
+    frame::OpenVideoAd();
 }
 
 void RunTimeColorModifire::back() {
     if (isDone) {
-        if (videoAdPanel) videoAdPanel->SetActive(false);
+        if (auto* v = frame::VideoAds::instance.Get()) v->CloseVideoAd();
         isDone = false;
         if (textParent) textParent->SetActive(true);
         if (bottomBar) bottomBar->SetActive(false);
@@ -379,13 +385,13 @@ void RunTimeColorModifire::back() {
     ReRender();
     SaveLayersColorInformation();
     NumberText(false);
-    LeaveTo("List");
+    Capture(0, "List");
 }
 
 void RunTimeColorModifire::Home() {
     SaveLayersColorInformation();
     NumberText(false);
-    LeaveTo("Home");
+    Capture(2, "Home");
 }
 
 void RunTimeColorModifire::Minigame() {
@@ -393,11 +399,18 @@ void RunTimeColorModifire::Minigame() {
     SaveLayersColorInformation();
     NumberText(false);
     // The mini-game menu lives on the home screen.
-    LeaveTo("Home");
+    Capture(4, "Home");
 }
 
-void RunTimeColorModifire::Share() { NumberText(false); }
-void RunTimeColorModifire::SaveToGallery() { NumberText(false); }
+void RunTimeColorModifire::Share() { Capture(1, nullptr); }
+void RunTimeColorModifire::SaveToGallery() { Capture(3, nullptr); }
+
+void RunTimeColorModifire::Capture(int identifier, const char* orLeaveTo) {
+    if (ArtworkCapture* capture = ArtworkCapture::instance.Get())
+        capture->Reset(identifier);
+    else if (orLeaveTo)
+        LeaveTo(orLeaveTo);
+}
 
 void RunTimeColorModifire::LeaveTo(const std::string& scene) {
     auto* ls = frame::LoadingScript::instance.Get();

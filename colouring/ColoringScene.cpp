@@ -3,6 +3,7 @@
 // effects, colour picker, get-more, rating, the finished screen's bar, and the tutorial overlay.
 #include "colouring/ColoringScene.h"
 
+#include "colouring/ArtworkCapture.h"
 #include "colouring/Gestures.h"
 #include "colouring/Longpress.h"
 #include "colouring/RunTimeColorModifire.h"
@@ -21,6 +22,7 @@
 #include "frame/Animations.h"
 #include "frame/Appreciation.h"
 #include "frame/CloseOnBack.h"
+#include "frame/DailyRewardView.h"
 #include "frame/ToastView.h"
 #include "frame/ui/Kit.h"
 
@@ -361,9 +363,10 @@ void BuildColoringScene(eng::Engine& e) {
     ui::Dialog rate =
         Panel(e, canvas,
               {.name = "RatingPanel",
+               .panel = {ui::kCentre, {0, 0}, {820, 940}},  // the stars clear of the buttons' column
                .title = {.text = "Enjoying It?"},
                .body = "Tap a star to rate your colouring fun.",
-               .bodyPlace = {ui::kCentre, {0, 150}, {700, 120}},
+               .bodyPlace = {ui::kCentre, {0, 260}, {700, 120}},
                .buttons = {{.name = "Feedback", .text = "Send Feedback", .kind = ui::ButtonKind::Secondary},
                            {.name = "Later", .text = "Later", .kind = ui::ButtonKind::Secondary}}});
     rate.buttons[0]->onClick.AddListener(act(&RunTimeColorModifire::SendFeedback));
@@ -378,14 +381,14 @@ void BuildColoringScene(eng::Engine& e) {
         star.outlineWidth = 6;
         star.outlineColor = Color::Hex(0x2a1f4a, 0.4f);
         eng::RectTransform* s = ui::Rect(e, "Star" + std::to_string(i), rate.panel, ui::kCentre,
-                                         {-280.0f + 140 * i, 20}, {120, 120});
+                                         {-280.0f + 140 * i, 120}, {120, 120});
         stars.push_back(ui::TouchShape(&s->gameObject(), star));
         auto* b = s->gameObject().AddComponent<eng::Button>();
         b->onClick.AddListener([ref, i] {
             if (auto* m = ref.Get()) m->yesRating(i);
         });
     }
-    eng::RectTransform* thanks = ui::Rect(e, "FeedbackText", rate.panel, ui::kCentre, {0, -80}, {700, 80});
+    eng::RectTransform* thanks = ui::Rect(e, "FeedbackText", rate.panel, ui::kCentre, {0, 10}, {700, 80});
     ui::Label(&thanks->gameObject(), "Thank you! Tell us how to do better.", ui::BodyText(40));
     thanks->gameObject().SetActive(false);
 
@@ -435,6 +438,12 @@ void BuildColoringScene(eng::Engine& e) {
     gestures->paintBucketBtn = bucketBtn;
 
     BuildTutorial(e, canvas, group);
+
+    // Leaving, sharing and saving go through the capture: it hides this canvas meanwhile.
+    controllerGo->AddComponent<ArtworkCapture>()->ui = canvas;
+    // A new day's gift also brings a hint and a bucket here.
+    frame::CreateDailyReward(e, ui::ScreenCanvas(e, "RewardCanvas", 30),
+                             {.onClaimed = act(&RunTimeColorModifire::ClaimDailyReward)});
 }
 
 }  // namespace colouring

@@ -27,6 +27,7 @@
 #include "frame/Animations.h"
 #include "frame/PlayerTracker.h"
 #include "frame/SoundManager.h"
+#include "frame/VideoAdsManager.h"
 #include "engine/core/Tweens.h"
 #include "platform/Current.h"
 
@@ -303,8 +304,7 @@ void RunTimeColorModifire::CheckCompletion() {
 
 eng::Routine RunTimeColorModifire::ShowVideoAdLater() {
     co_await eng::WaitSeconds{2};
-    // The promotional video card comes with the shared advert panels; until then nothing opens.
-    if (videoAdPanel) videoAdPanel->SetActive(true);
+    frame::OpenVideoAd();
 }
 
 bool RunTimeColorModifire::ColourRegion(int g, int k) {

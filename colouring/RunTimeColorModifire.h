@@ -56,7 +56,6 @@ public:
     eng::GameObject* ratingPanel = nullptr;
     std::vector<eng::Image*> ratingStars;
     eng::GameObject* feedbackText = nullptr;
-    eng::GameObject* videoAdPanel = nullptr;        // the promotional video card after a finished picture
     eng::Image* bucketImage = nullptr;              // the bucket button's pour progress
     eng::CanvasGroup* canvasGroup = nullptr;        // the screen's UI
     eng::ParticleSystem* finalParticles = nullptr;  // confetti over the finished picture
@@ -212,6 +211,8 @@ private:
     void RecolourGroup(int g, RgbaF colour);
     void PlayTapParticle(eng::Vec2 world);
     void LeaveTo(const std::string& scene);
+    // Hands the identifier to the screen's capture; without one, leaves to `orLeaveTo` (if any).
+    void Capture(int identifier, const char* orLeaveTo);
     eng::GameObject* FirstActiveLabel(int g) const;
     eng::Routine ShowVideoAdLater();
     eng::Routine FillStars(int k);

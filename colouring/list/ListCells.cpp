@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/media/render/ShapeDef.h"
 #include "engine/media/ui/Button.h"
+#include "frame/AdsCellView.h"
 #include "frame/ui/Kit.h"
 
 namespace colouring {
@@ -90,6 +91,14 @@ std::vector<eng::GameObject*> MakeCells(eng::Engine& e, eng::RectTransform* cont
         const int col = static_cast<int>(i) % kListColumns, row = static_cast<int>(i) / kListColumns;
         const eng::Vec2 pos{(col - (kListColumns - 1) / 2.0f) * pitch,
                             -(kCellGap + kCellSize / 2 + row * pitch)};
+        if (s.kind == CellKind::Ads) {
+            // The advert's own card ("Ads" + cell): its tap opens the store page and moves on.
+            eng::GameObject* ad = frame::MakeAdsCell(e, &content->gameObject(),
+                                                     {ui::kTop, pos, {kCellSize, kCellSize}}, s.number);
+            ad->tag = s.tag;
+            out.push_back(ad);
+            continue;
+        }
         const std::string name = s.kind == CellKind::Game ? "Game" : std::to_string(s.number);
         eng::RectTransform* rt =
             ui::Rect(e, name, &content->gameObject(), ui::kTop, pos, {kCellSize, kCellSize});
@@ -105,10 +114,6 @@ std::vector<eng::GameObject*> MakeCells(eng::Engine& e, eng::RectTransform* cont
         });
         if (s.kind == CellKind::Game)
             BuildGameCell(e, cell);
-        else if (s.kind == CellKind::Ads)
-            ui::Rect(e, "Image", cell, ui::kCentre, {0, 0}, {kCellSize - 40, kCellSize - 40})
-                ->gameObject()
-                .AddComponent<eng::Image>();
         else
             BuildPictureCell(e, cell, s);
         out.push_back(cell);

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/media/render/Texture.h"
 #include "engine/media/resources/Resources.h"
+#include "frame/AdsManager.h"
 #include "frame/Animations.h"
 #include "frame/GlobalValues.h"
 #include "frame/LoadingScript.h"
@@ -114,7 +115,8 @@ eng::Routine ListManager::LoadOrder() {
 void ListManager::BuildCells(const std::vector<int>& order) {
     ListLayoutOptions o;
     o.adsOffset = GlobalValues::adsOffset;
-    o.adsCells = ListHooks::crossPromotionCells ? ListHooks::crossPromotionCells() : 0;
+    // The scene's AdsManager decides how many cross-promotion cells there are.
+    o.adsCells = frame::AdsManager::instance ? frame::AdsManager::instance->adsCells() : 0;
     auto& prefs = platform::Prefs();
     specs_ = LayoutCells(
         order, [&prefs](int n) { return prefs.GetInt(UnlockedKey(n), 0) == 1; }, o);
@@ -147,12 +149,7 @@ void ListManager::LoadThumbnail(size_t i) {
     if (!image) return;
     std::shared_ptr<eng::Texture> tex;
     const CellSpec& s = specs_[i];
-    if (s.kind == CellKind::Ads) {
-        if (ListHooks::crossPromotionSprite) {
-            if (auto sp = ListHooks::crossPromotionSprite(s.number)) image->sprite = sp;
-        }
-        return;
-    }
+    if (s.kind == CellKind::Ads) return;  // the cross-promotion cell draws its own app
     const std::string thumb = ThumbnailPath(s.number);
     std::error_code ec;
     if (!thumb.empty() && std::filesystem::exists(thumb, ec)) tex = eng::Texture::Load(thumb);
@@ -173,10 +170,7 @@ void ListManager::buttonClick(eng::GameObject* cell) {
     if (!cell) return;
     Click();
     const int n = PictureNumber(cell);
-    if (cell->tag == "Ads") {
-        if (ListHooks::crossPromotionTap) ListHooks::crossPromotionTap(n);
-        return;
-    }
+    if (cell->tag == "Ads") return;  // its own button goes through the AdsManager
     if (cell->tag == "Game") {
         if (ListHooks::openMiniGameMenu)
             ListHooks::openMiniGameMenu();

@@ -20,11 +20,6 @@ namespace colouring {
 
 // What other parts of the app plug into the list (set by the app; each may be empty).
 struct ListHooks {
-    // Cross-promotion: how many cells, the sprite of cell i, and its tap (the advert folder's
-    // AdsManager). Without a count the list shows no cross-promotion cells.
-    static inline std::function<int()> crossPromotionCells;
-    static inline std::function<std::shared_ptr<eng::Sprite>(int)> crossPromotionSprite;
-    static inline std::function<void(int)> crossPromotionTap;
     static inline std::function<void()> openMiniGameMenu;  // empty: go home, where the menu is
     static inline std::function<void()> openLikeUsLink;
 };

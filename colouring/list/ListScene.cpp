@@ -6,6 +6,7 @@
 #include "engine/media/render/Camera.h"
 #include "engine/media/ui/CanvasGroup.h"
 #include "engine/media/ui/ScrollRect.h"
+#include "frame/AdsManager.h"
 #include "frame/ToastView.h"
 #include "frame/ui/Kit.h"
 
@@ -48,6 +49,7 @@ void BuildListScene(eng::Engine& e) {
     ui::Label(&title->gameObject(), "Pictures", 76);
 
     eng::GameObject* go = e.CreateObject("ListManager");
+    go->AddComponent<frame::AdsManager>();  // before the cells are laid out
     auto* m = go->AddComponent<ListManager>();
     eng::Ref<ListManager> ref(m);
     ui::MakeIconButton(

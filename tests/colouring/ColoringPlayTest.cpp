@@ -230,6 +230,7 @@ TEST(ColoringPlay, CustomColourStoredShownAfterRestartAndReset) {
     auto services = [&] {
         platform::Services s = platform::MakeTestServices();
         s.prefs = platform::OpenPreferenceStore(dir);
+        s.prefs->SetInt("AgeConsent", 1);  // an installed app: no age gate over the picker
         return s;
     };
     const std::string key = std::to_string(kSmall) + "_0_Color";
@@ -400,6 +401,7 @@ TEST(ColoringPlay, ReviewModeHidesTheNumbersAndBackReturns) {
     g.Ok("key back");
     EXPECT_EQ(Controller(g)["isDone"], false);
     EXPECT_EQ(g.Run("dump Canvas/TopBar 0")["roots"][0]["active"], true);
+    g.Run("wait 0.5");  // the video card that came with review shrinks away
     TapRegion(g, NextRegion(g));
     EXPECT_EQ(Controller(g)["ColoredLayers"].size(), 1u);
 }

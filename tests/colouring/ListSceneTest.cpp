@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "colouring/list/ListManager.h"
 #include "colouring/share/ShareUpdated.h"
@@ -28,6 +29,12 @@ uint32_t PngWidth(const std::vector<uint8_t>& png) {
 
 class ListTest : public ::testing::Test {
 protected:
+    // A player past the first picture's tutorial (it holds the screen's buttons while it runs).
+    static platform::Services Played() {
+        platform::Services s = testsupport::AnsweredServices();
+        s.prefs->SetInt("ShowTutorial", 0);
+        return s;
+    }
     void SetUp() override { frame::GlobalValues::Country = "Default"; }
     void TearDown() override { frame::GlobalValues::Country.clear(); }
 
@@ -74,7 +81,7 @@ protected:
 };
 
 TEST_F(ListTest, CellsFollowTheOrderWithLocksByPosition) {
-    GameHarness g("List");
+    GameHarness g("List", 1, Played());
     AwaitList(g);
     // Order "Default": 1, 14, 27, 40, 53, 66, 79, 91, ...; positions 2 and 3 unlock by like and
     // share, 6 and 7 by an advert; the mini-game cell sits in the second row.
@@ -100,7 +107,7 @@ TEST_F(ListTest, CellsFollowTheOrderWithLocksByPosition) {
 }
 
 TEST_F(ListTest, UnlocksChangeOnlyTheCellAndSurviveARestart) {
-    GameHarness g("List");
+    GameHarness g("List", 1, Played());
     AwaitList(g);
     g.Ok("ads set rewarded no");
     g.Ok("ads set rewardedInterstitial no");
@@ -151,7 +158,7 @@ TEST_F(ListTest, UnlocksChangeOnlyTheCellAndSurviveARestart) {
 }
 
 TEST_F(ListTest, WholeLoopThroughAPictureAndBack) {
-    GameHarness g("Home");
+    GameHarness g("Home", 1, Played());
     g.Ok("wait 1");
     g.Ok("goto List");
     AwaitList(g);
@@ -201,7 +208,7 @@ TEST_F(ListTest, WholeLoopThroughAPictureAndBack) {
 }
 
 TEST_F(ListTest, LeavingAFreshPictureWritesNoThumbnail) {
-    GameHarness g("List");
+    GameHarness g("List", 1, Played());
     AwaitList(g);
     g.Ok(std::string("click ") + kContent + "14");
     AwaitScene(g, "Coloring");
@@ -212,7 +219,7 @@ TEST_F(ListTest, LeavingAFreshPictureWritesNoThumbnail) {
 }
 
 TEST_F(ListTest, InterstitialFromTheSixthTapColouredRegion) {
-    GameHarness g("List");
+    GameHarness g("List", 1, Played());
     AwaitList(g);
     g.Ok("ads set interstitial yes");
     // Five regions over the app's life: leaving brings no advert.
@@ -237,16 +244,27 @@ TEST_F(ListTest, InterstitialFromTheSixthTapColouredRegion) {
 }
 
 TEST_F(ListTest, ShareTwiceReusesOneFileAndGallerySaveToasts) {
-    GameHarness g("List");
+    GameHarness g("List", 1, Played());
     AwaitList(g);
     g.Ok(std::string("click ") + kContent + "1");
     AwaitScene(g, "Coloring");
     auto& device = static_cast<platform::ScriptedDevice&>(*g.services().device);
-    g.Ok("click Canvas/ShareButton");
+    // Share and Save are on the finished bar: the done button shows it (and the video card,
+    // closed first).
+    auto finishedBar = [&g] {
+        g.Ok("click Canvas/TopBar/DoneButton");
+        g.Ok("wait 0.6");
+        g.Ok("click Ads/VideoAd/Card/Close");
+        g.Ok("wait 0.6");
+    };
+    finishedBar();
+    g.Ok("click Canvas/FinishedBar/Share");
     g.Ok("wait 1");
     const auto first = device.LastImage();
+    g.Ok("key back");  // back to colouring
     Colour(g, 0, 0);
-    g.Ok("click Canvas/ShareButton");
+    finishedBar();
+    g.Ok("click Canvas/FinishedBar/Share");
     g.Ok("wait 1");
     const auto second = device.LastImage();
     json rec = device.Recorded();
@@ -256,18 +274,20 @@ TEST_F(ListTest, ShareTwiceReusesOneFileAndGallerySaveToasts) {
               std::string::npos);
     EXPECT_NE(first, second);  // the second share carries the second picture
     EXPECT_EQ(Scene(g), "Coloring");
+    EXPECT_TRUE(Active(g, "Canvas/FinishedBar"));  // the bar is back after the capture
 
     g.Run("events");
-    g.Ok("click Canvas/GalleryButton");
+    g.Ok("click Canvas/FinishedBar/SaveToGallery");
     g.Ok("wait 1");
     EXPECT_EQ(Count(g.Run("events"), "toast", "text", "Saved to Gallery "), 1);
     device.SetGalleryPermission(false);
-    g.Ok("click Canvas/GalleryButton");
+    g.Ok("click Canvas/FinishedBar/SaveToGallery");
     g.Ok("wait 1");
     EXPECT_EQ(Count(g.Run("events"), "toast", "text", "Saved to Gallery "), 0);
     json all = device.Recorded();
     EXPECT_EQ(all.back()["type"], "gallery");
     EXPECT_FALSE(all.back()["granted"].get<bool>());
+    g.Ok("key back");  // out of review, to the top bar's back button
 
     // Shares are taken closer in than thumbnails: the thumbnail has fewer pixels.
     g.Ok("click Canvas/TopBar/BackButton");
@@ -279,8 +299,36 @@ TEST_F(ListTest, ShareTwiceReusesOneFileAndGallerySaveToasts) {
     EXPECT_LT(PngWidth(thumb), PngWidth(second));
 }
 
+TEST_F(ListTest, CrossPromotionCellsShowDifferentAppsAndMoveOnWhenTapped) {
+    GameHarness g("List", 1, Played());
+    AwaitList(g);
+    // The app each advert card shows (its inspector carries "cell" and "app").
+    auto appOf = [&g](int cell) {
+        json a = g.Run("dump " + std::string(kContent) + "Ads" + std::to_string(cell) + " 0");
+        if (!a.value("ok", false)) return -1;
+        for (const json& c : a["roots"][0]["components"])
+            if (c["fields"].contains("cell")) return c["fields"].value("app", -1);
+        return -1;
+    };
+    std::set<int> apps;
+    int cells = 0;
+    for (; appOf(cells) >= 0; ++cells) apps.insert(appOf(cells));
+    EXPECT_GE(cells, 10);  // one every eighth slot of the 102 pictures
+    EXPECT_EQ(apps.size(), size_t(cells)) << "no two cells show the same app";
+    const int before = appOf(0);
+    g.Ok(std::string("click ") + kContent + "Ads0");
+    EXPECT_NE(appOf(0), before);
+    EXPECT_EQ(apps.count(appOf(0)), 0u) << "it moves to an app no other cell shows";
+    g.Ok(std::string("click ") + kContent + "Ads0");
+    json links = g.Ok("links")["links"];
+    ASSERT_EQ(links.size(), 2u) << links.dump();
+    EXPECT_NE(links[0]["address"], links[1]["address"]);
+    EXPECT_NE(links[0]["address"].get<std::string>().find("details?id="), std::string::npos);
+    EXPECT_EQ(Scene(g), "List");
+}
+
 TEST_F(ListTest, WholeScreenShareAndClearingSavedScreenshots) {
-    GameHarness g("List");
+    GameHarness g("List", 1, Played());
     AwaitList(g);
     auto& device = static_cast<platform::ScriptedDevice&>(*g.services().device);
     ASSERT_TRUE(colouring::ShareUpdated::Screenshot());

@@ -1,4 +1,4 @@
-#include "colouring/list/ArtworkCapture.h"
+#include "colouring/ArtworkCapture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,16 +12,10 @@
 #include "engine/media/physics/Colliders.h"
 #include "engine/media/render/Camera.h"
 #include "engine/media/render/RenderSystem.h"
-#include "engine/media/ui/Button.h"
 #include "frame/LoadingScript.h"
-#include "frame/Toast.h"
-#include "frame/ToastView.h"
-#include "frame/ui/Kit.h"
 #include "platform/Current.h"
 
 namespace colouring {
-
-namespace ui = frame::ui;
 
 namespace {
 constexpr float kReferenceWidth = 1080;
@@ -74,7 +68,7 @@ eng::Routine ArtworkCapture::Capture(int identifier) {
         case 0:
             WriteThumbnailIfColoured();
             InterstitialRule();
-            if (frame::LoadingScript::instance) frame::LoadingScript::instance->ChangeScene("List", false, 1);
+            Leave("List");
             break;
         case 1:
             ShareUpdated::ShareScreenshotWithText(last_);
@@ -82,16 +76,17 @@ eng::Routine ArtworkCapture::Capture(int identifier) {
         case 2:
             InterstitialRule();
             WriteThumbnailIfColoured();
-            if (frame::LoadingScript::instance) frame::LoadingScript::instance->ChangeScene("Home", false, 1);
+            Leave("Home");
             break;
         case 3:
             ShareUpdated::downloadToGallery(last_);
             break;
         case 4:
             WriteThumbnailIfColoured();
+            Leave("Home");  // the mini-game menu is on the home screen
             break;
     }
-    if (identifier == 1 || identifier == 3 || identifier == 4) {
+    if (identifier == 1 || identifier == 3) {
         // The player stays on the picture: everything goes back as it was.
         cam->orthographicSize = oldSize;
         cam->gameObject().transform().SetLocalPosition(oldCam);
@@ -147,6 +142,12 @@ void ArtworkCapture::WriteThumbnailIfColoured() {
         eng::Log::Warning("could not write the thumbnail of picture " + std::to_string(c->pictureNumber()));
 }
 
+void ArtworkCapture::Leave(const char* scene) {
+    // A build without the picture list goes home instead.
+    if (auto* ls = frame::LoadingScript::instance.Get())
+        ls->ChangeScene(engine().HasScene(scene) ? scene : "Home", false, 1);
+}
+
 void ArtworkCapture::InterstitialRule() {
     if (RunTimeColorModifire::TotalRegionsColoredOverAll() <= kInterstitialAfter) return;
     platform::Services* s = platform::CurrentServices();
@@ -158,37 +159,6 @@ void ArtworkCapture::Inspect(eng::Inspector& in) const {
     in.Field("captures", captures_);
     in.Field("lastWidth", last_ ? last_->width() : 0);
     in.Field("lastHeight", last_ ? last_->height() : 0);
-}
-
-void AddArtworkCapture(eng::Engine& e) {
-    eng::GameObject* go = e.CreateObject("ArtworkCapture");
-    auto* capture = go->AddComponent<ArtworkCapture>();
-    eng::GameObject* canvas = e.Find("Canvas");
-    capture->ui = canvas;
-    eng::Ref<ArtworkCapture> ref(capture);
-    auto bind = [ref](int id) {
-        return [ref, id] {
-            if (auto* c = ref.Get()) c->Reset(id);
-        };
-    };
-    if (eng::GameObject* back = e.Find("Canvas/TopBar/BackButton"))
-        if (auto* b = back->GetComponent<eng::Button>()) b->onClick.AddListener(bind(0));
-    // The gallery's toast needs one on this screen.
-    if (!frame::Toast::current) frame::CreateSceneToast(e, ui::ScreenCanvas(e, "ToastCanvas", 20));
-    if (!canvas || !e.FindByName("ShareButton", true).empty() || !e.FindByName("GalleryButton", true).empty())
-        return;
-    ui::MakeIconButton(e, canvas,
-                       {.name = "ShareButton",
-                        .place = {ui::kTopRight, {-90, -360}, {120, 120}},
-                        .kind = ui::ButtonKind::Go,
-                        .glyph = "S",
-                        .onClick = bind(1)});
-    ui::MakeIconButton(e, canvas,
-                       {.name = "GalleryButton",
-                        .place = {ui::kTopRight, {-90, -500}, {120, 120}},
-                        .kind = ui::ButtonKind::Advert,
-                        .glyph = "G",
-                        .onClick = bind(3)});
 }
 
 }  // namespace colouring

@@ -1,8 +1,8 @@
 // The colouring screen's capture: centres the picture, hides the labels and the screen's UI,
 // reads exactly the picture's rectangle from the drawn frame and hands it on by identifier:
 // 0 back (thumbnail, interstitial rule, list), 1 share, 2 home (interstitial rule, thumbnail,
-// home), 3 gallery save, 4 mini-game menu (thumbnail). Added to the "Coloring" scene beside its
-// controller, so the screen's buttons only call Reset.
+// home), 3 gallery save, 4 mini-game menu (thumbnail, then home where the menu is). Part of the
+// "Coloring" scene beside its controller, so the screen's buttons only call Reset.
 #pragma once
 #include <memory>
 
@@ -40,15 +40,11 @@ private:
     std::shared_ptr<eng::Texture> TextureCreation();
     void WriteThumbnailIfColoured();
     static void InterstitialRule();
+    void Leave(const char* scene);
 
     bool capturing_ = false;
     int captures_ = 0;
     std::shared_ptr<eng::Texture> last_;
 };
-
-// Adds the capture to a built "Coloring" scene and binds the back button (after its save) and
-// share and gallery buttons to it; a scene that already has "ShareButton" or "GalleryButton"
-// keeps its own.
-void AddArtworkCapture(eng::Engine& e);
 
 }  // namespace colouring
