@@ -42,9 +42,11 @@ void TapListButton(GameHarness& g, const std::string& path) {
 }
 
 // Preferences on disk, so a second game started on the same folder reads what the first stored.
+// A returning player's on-disk store: the age question is answered, so no gate covers the toy.
 platform::Services DiskServices(const std::string& dir) {
-    platform::Services s = platform::MakeTestServices();
+    platform::Services s = testsupport::AnsweredServices();
     s.prefs = platform::OpenPreferenceStore(dir);
+    s.prefs->SetInt("AgeConsent", 1);
     return s;
 }
 
