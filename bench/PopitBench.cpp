@@ -33,8 +33,8 @@ void BM_Frame_LargestToy(benchmark::State& state) {
     GameObject* light = engine.CreateObject("light");
     light->AddComponent<DirectionalLight>();
     light->transform().SetLocalRotation(Quat::Euler({38, 28, 0}));
-    popit::rules::ToySpec spec = popit::rules::MakeToy(LargestToy());
-    GameObject* toy = popit::BuildToy(engine, spec, nullptr);
+    popit::rules::ToyDesign design = popit::rules::MakeToy(LargestToy());
+    GameObject* toy = popit::BuildToy(engine, design, nullptr);
     toy->transform().SetLocalPosition({0, 1.7f, 0});
     toy->transform().SetLocalRotation(Quat::Euler({3, 5, 0}));
     int i = 0;
@@ -42,7 +42,7 @@ void BM_Frame_LargestToy(benchmark::State& state) {
         if (mr->mesh && !mr->mesh->blendShapes.empty() && (i++ % 2 == 0)) mr->SetBlendShapeWeight(0, 100);
     render->DrawFrame();
     for (auto _ : state) render->DrawFrame();
-    state.counters["bubbles"] = double(spec.bubbles.size());
+    state.counters["bubbles"] = double(design.bubbles.size());
     state.counters["geometryCalls"] = double(render->renderer().stats().geometryCalls);
 }
 BENCHMARK(BM_Frame_LargestToy)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -296,7 +296,7 @@ std::shared_ptr<eng::Sprite> ToyPicture(int n) {
     static std::map<int, std::shared_ptr<eng::Sprite>> cache;
     auto& s = cache[n];
     if (s) return s;
-    rules::ToySpec toy = rules::MakeToy(n);
+    rules::ToyDesign toy = rules::MakeToy(n);
     const int size = 160;
     auto tex = eng::Texture::Create(size, size);
     for (int y = 0; y < size; ++y)

@@ -21,22 +21,23 @@ constexpr float kPi = 3.14159265358979f;
 eng::Vec2 Uv(float x, float y) { return {(x + 1.05f) / 2.1f, (y + 1.05f) / 2.1f}; }
 
 // Which group's material a point of the body takes: the band of rows it lies in.
-int GroupAt(const rules::ToySpec& spec, float y) {
+int GroupAt(const rules::ToyDesign& design, float y) {
     int best = 0;
     float bestD = 1e9f;
-    for (const auto& b : spec.bubbles) {
+    for (const auto& b : design.bubbles) {
         float d = std::abs(b.y - y);
         if (d < bestD) bestD = d, best = b.group;
     }
     return best;
 }
 
-void AddQuadStrip(eng::Mesh3D& m, const rules::ToySpec& spec, int ringA, int ringB, int steps, bool flip) {
+void AddQuadStrip(eng::Mesh3D& m, const rules::ToyDesign& design, int ringA, int ringB, int steps,
+                  bool flip) {
     for (int s = 0; s < steps; ++s) {
         int a = ringA * steps + s, b = ringA * steps + (s + 1) % steps;
         int c = ringB * steps + s, d = ringB * steps + (s + 1) % steps;
         float cy = (m.vertices[size_t(a)].y + m.vertices[size_t(d)].y) / 2;
-        auto& sub = m.submeshes[size_t(GroupAt(spec, cy))];
+        auto& sub = m.submeshes[size_t(GroupAt(design, cy))];
         // Faces out: counter-clockwise rings seen from the front give clockwise a, c, d from
         // the camera.
         if (!flip) {
@@ -58,9 +59,9 @@ eng::Material Silicone(eng::Color c) {
     return m;
 }
 
-std::shared_ptr<eng::Mesh3D> BodyMesh(const rules::ToySpec& spec) {
+std::shared_ptr<eng::Mesh3D> BodyMesh(const rules::ToyDesign& design) {
     auto m = std::make_shared<eng::Mesh3D>();
-    m->submeshes.resize(size_t(std::max(1, spec.groups())));
+    m->submeshes.resize(size_t(std::max(1, design.groups())));
     const int steps = 72;
     const float half = kToyThickness / 2;
     // The cross-section from the front centre over the rounded rim to the back centre: a radial
@@ -78,14 +79,14 @@ std::shared_ptr<eng::Mesh3D> BodyMesh(const rules::ToySpec& spec) {
     for (const Ring& r : rings)
         for (int s = 0; s < steps; ++s) {
             float t = 2 * kPi * float(s) / float(steps);
-            float rad = spec.Radius(t);
+            float rad = design.Radius(t);
             float rho = r.frac < 1 ? (rad - half) * r.frac : rad - r.inset;
             float x = rho * std::cos(t), y = rho * std::sin(t);
             m->vertices.push_back({x, y, r.z});
             m->uvs.push_back(Uv(x, y));
         }
     int n = int(rings.size());
-    for (int i = 0; i + 1 < n; ++i) AddQuadStrip(*m, spec, i, i + 1, steps, false);
+    for (int i = 0; i + 1 < n; ++i) AddQuadStrip(*m, design, i, i + 1, steps, false);
     // Close the centres with fans.
     int front = int(m->vertices.size());
     m->vertices.push_back({0, 0, -half});
@@ -95,7 +96,7 @@ std::shared_ptr<eng::Mesh3D> BodyMesh(const rules::ToySpec& spec) {
     m->uvs.push_back(Uv(0, 0));
     for (int s = 0; s < steps; ++s) {
         int a = s, b = (s + 1) % steps;
-        auto& fs = m->submeshes[size_t(GroupAt(spec, 0))];
+        auto& fs = m->submeshes[size_t(GroupAt(design, 0))];
         fs.insert(fs.end(), {front, b, a});
         int c = (n - 1) * steps + s, d = (n - 1) * steps + (s + 1) % steps;
         fs.insert(fs.end(), {back, c, d});
@@ -199,31 +200,31 @@ std::shared_ptr<eng::Mesh3D> CapMesh(float radius, eng::Vec2 at, int face) {
     return m;
 }
 
-eng::GameObject* BuildToy(eng::Engine& e, const rules::ToySpec& spec, eng::GameObject* parent) {
+eng::GameObject* BuildToy(eng::Engine& e, const rules::ToyDesign& design, eng::GameObject* parent) {
     eng::GameObject* toy = e.CreateObject("Toy", parent);
     toy->transform().SetLocalScale(kToyScale);
     auto* settings = toy->AddComponent<PopitColorList>();
-    settings->angle = spec.angle;
-    settings->gameMode = spec.gameMode;
-    settings->toyNumber = spec.number;
-    settings->toyName = spec.name;
-    for (const auto& c : spec.colors) settings->colors.push_back({c.r, c.g, c.b, 1});
+    settings->angle = design.angle;
+    settings->gameMode = design.gameMode;
+    settings->toyNumber = design.number;
+    settings->toyName = design.name;
+    for (const auto& c : design.colors) settings->colors.push_back({c.r, c.g, c.b, 1});
 
     auto* body = toy->AddComponent<eng::MeshRenderer3D>();
-    body->mesh = BodyMesh(spec);
+    body->mesh = BodyMesh(design);
     for (const auto& c : settings->colors) body->materials.push_back(Silicone(c));
     body->sortingOrder = 10;
 
     std::vector<eng::GameObject*> groups;
-    for (int g = 0; g < spec.groups(); ++g) groups.push_back(e.CreateObject("Group", toy));
-    for (const auto& b : spec.bubbles) {
+    for (int g = 0; g < design.groups(); ++g) groups.push_back(e.CreateObject("Group", toy));
+    for (const auto& b : design.bubbles) {
         eng::GameObject* go = e.CreateObject("Bubble", groups[size_t(b.group)]);
         go->transform().SetLocalPosition({b.x, b.y, 0});
         auto* mr = go->AddComponent<eng::MeshRenderer3D>();
-        mr->mesh = BubbleMesh(spec.bubbleRadius, {b.x, b.y});
+        mr->mesh = BubbleMesh(design.bubbleRadius, {b.x, b.y});
         mr->materials = {Silicone(settings->colors[size_t(b.group)])};
         mr->sortingOrder = 11;
-        go->AddComponent<eng::CircleCollider2D>()->SetRadius(spec.bubbleRadius * 1.1f);
+        go->AddComponent<eng::CircleCollider2D>()->SetRadius(design.bubbleRadius * 1.1f);
         auto* pop = go->AddComponent<Pop>();
         pop->group = b.group;
         pop->renderer = mr;
@@ -232,7 +233,7 @@ eng::GameObject* BuildToy(eng::Engine& e, const rules::ToySpec& spec, eng::GameO
         for (int face = 0; face < 2; ++face) {
             eng::GameObject* cap = e.CreateObject(face == 0 ? "Cap" : "BackCap", go);
             auto* cr = cap->AddComponent<eng::MeshRenderer3D>();
-            cr->mesh = CapMesh(spec.bubbleRadius, {b.x, b.y}, face);
+            cr->mesh = CapMesh(design.bubbleRadius, {b.x, b.y}, face);
             cr->materials = {Silicone(settings->colors[size_t(b.group)])};
             cr->sortingOrder = 12;
         }

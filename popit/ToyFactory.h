@@ -17,9 +17,9 @@ inline constexpr float kToyScale = 3.9f;       // a template's own scale: world 
 
 // Registers the loader for kToyPrefix (numbers 0..35; others load nothing).
 void RegisterToyLoader();
-eng::GameObject* BuildToy(eng::Engine& e, const rules::ToySpec& spec, eng::GameObject* parent);
+eng::GameObject* BuildToy(eng::Engine& e, const rules::ToyDesign& design, eng::GameObject* parent);
 
-std::shared_ptr<eng::Mesh3D> BodyMesh(const rules::ToySpec& spec);
+std::shared_ptr<eng::Mesh3D> BodyMesh(const rules::ToyDesign& design);
 std::shared_ptr<eng::Mesh3D> BubbleMesh(float radius, eng::Vec2 at);
 // The rim around a bubble on face 0 (front) or 1 (back).
 std::shared_ptr<eng::Mesh3D> CapMesh(float radius, eng::Vec2 at, int face);

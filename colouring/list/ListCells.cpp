@@ -38,7 +38,7 @@ void Badge(eng::Engine& e, eng::GameObject* parent, const char* glyph, Color fil
     ui::Label(&t->gameObject(), glyph, 44);
 }
 
-void BuildPictureCell(eng::Engine& e, eng::GameObject* cell, const CellSpec& s) {
+void BuildPictureCell(eng::Engine& e, eng::GameObject* cell, const CellPlan& s) {
     eng::RectTransform* pic =
         ui::Rect(e, "Image", cell, ui::kCentre, {0, 0}, {kCellSize - 40, kCellSize - 40});
     // Until its picture is drawn the card shows a soft paper tile.
@@ -80,14 +80,14 @@ void BuildGameCell(eng::Engine& e, eng::GameObject* cell) {
 }  // namespace
 
 std::vector<eng::GameObject*> MakeCells(eng::Engine& e, eng::RectTransform* content,
-                                        const std::vector<CellSpec>& specs, ListManager&) {
+                                        const std::vector<CellPlan>& plans, ListManager&) {
     std::vector<eng::GameObject*> out;
     if (!content) return out;
     const float pitch = kCellSize + kCellGap;
-    const int rows = (static_cast<int>(specs.size()) + kListColumns - 1) / kListColumns;
+    const int rows = (static_cast<int>(plans.size()) + kListColumns - 1) / kListColumns;
     content->SetSizeDelta({content->sizeDelta().x, rows * pitch + kCellGap});
-    for (size_t i = 0; i < specs.size(); ++i) {
-        const CellSpec& s = specs[i];
+    for (size_t i = 0; i < plans.size(); ++i) {
+        const CellPlan& s = plans[i];
         const int col = static_cast<int>(i) % kListColumns, row = static_cast<int>(i) / kListColumns;
         const eng::Vec2 pos{(col - (kListColumns - 1) / 2.0f) * pitch,
                             -(kCellGap + kCellSize / 2 + row * pitch)};

@@ -25,6 +25,6 @@ inline constexpr float kCellGap = 30;
 
 // Builds the cells under `content` (top-anchored; its height is set to hold them all).
 std::vector<eng::GameObject*> MakeCells(eng::Engine& e, eng::RectTransform* content,
-                                        const std::vector<CellSpec>& specs, ListManager& manager);
+                                        const std::vector<CellPlan>& plans, ListManager& manager);
 
 }  // namespace colouring

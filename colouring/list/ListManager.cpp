@@ -148,7 +148,7 @@ void ListManager::LoadThumbnail(size_t i) {
     auto* image = cell->childCount() > 0 ? cell->GetChild(0)->GetComponent<eng::Image>() : nullptr;
     if (!image) return;
     std::shared_ptr<eng::Texture> tex;
-    const CellSpec& s = specs_[i];
+    const CellPlan& s = specs_[i];
     if (s.kind == CellKind::Ads) return;  // the cross-promotion cell draws its own app
     const std::string thumb = ThumbnailPath(s.number);
     std::error_code ec;

@@ -49,7 +49,7 @@ public:
     void CloseUnlockPanel();
     void back();
 
-    const std::vector<CellSpec>& cells() const { return specs_; }
+    const std::vector<CellPlan>& cells() const { return specs_; }
     const std::string& orderName() const { return orderName_; }
     bool ready() const { return ready_; }
     int thumbnailsLoaded() const { return thumbnailsLoaded_; }
@@ -69,7 +69,7 @@ private:
     void LoadThumbnail(size_t i);
     void Unlock(eng::GameObject* cell, int n, bool hideBoth);
 
-    std::vector<CellSpec> specs_;
+    std::vector<CellPlan> specs_;
     std::vector<eng::GameObject*> cellObjects_;
     std::vector<bool> thumbDone_;
     std::vector<int> order_;

@@ -11,9 +11,9 @@ std::string PictureTag(int position, bool unlocked) {
     return "Lock";
 }
 
-std::vector<CellSpec> LayoutCells(const std::vector<int>& order, const std::function<bool(int)>& unlocked,
+std::vector<CellPlan> LayoutCells(const std::vector<int>& order, const std::function<bool(int)>& unlocked,
                                   const ListLayoutOptions& o) {
-    std::vector<CellSpec> out;
+    std::vector<CellPlan> out;
     int ads = 0;
     bool game = o.gameSlot < 0;
     size_t next = 0;

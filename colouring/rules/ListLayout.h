@@ -12,7 +12,7 @@ namespace colouring {
 
 enum class CellKind { Picture, Game, Ads };
 
-struct CellSpec {
+struct CellPlan {
     CellKind kind = CellKind::Picture;
     int number = 0;     // picture number, or the cross-promotion cell's number
     int position = -1;  // list position of a picture
@@ -28,7 +28,7 @@ struct ListLayoutOptions {
 // "Unlock" when open or unlocked; else "Like" for position 2, "Share" for 3, "Lock" otherwise.
 std::string PictureTag(int position, bool unlocked);
 
-std::vector<CellSpec> LayoutCells(const std::vector<int>& order, const std::function<bool(int)>& unlocked,
+std::vector<CellPlan> LayoutCells(const std::vector<int>& order, const std::function<bool(int)>& unlocked,
                                   const ListLayoutOptions& options);
 
 }  // namespace colouring

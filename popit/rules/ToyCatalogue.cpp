@@ -335,7 +335,7 @@ const char* GameModeName(GameMode m) {
     return "All";
 }
 
-float ToySpec::Radius(float theta) const {
+float ToyDesign::Radius(float theta) const {
     const auto& table = RadiusTable(shape);
     float f = std::fmod(theta / (2 * kPi) * 360 + 3600, 360.0f);
     int i = int(f);
@@ -343,7 +343,7 @@ float ToySpec::Radius(float theta) const {
     return table[size_t(i % 360)] * (1 - w) + table[size_t((i + 1) % 360)] * w;
 }
 
-std::vector<std::array<float, 2>> Outline(const ToySpec& toy, int steps) {
+std::vector<std::array<float, 2>> Outline(const ToyDesign& toy, int steps) {
     std::vector<std::array<float, 2>> out;
     for (int i = 0; i < steps; ++i) {
         float t = 2 * kPi * float(i) / float(steps);
@@ -353,8 +353,8 @@ std::vector<std::array<float, 2>> Outline(const ToySpec& toy, int steps) {
     return out;
 }
 
-ToySpec MakeToy(int n) {
-    ToySpec toy;
+ToyDesign MakeToy(int n) {
+    ToyDesign toy;
     n = ((n % kTotalToys) + kTotalToys) % kTotalToys;
     toy.number = n;
     toy.shape = n % int(Shapes().size());

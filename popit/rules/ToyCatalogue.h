@@ -28,7 +28,7 @@ struct BubbleSpot {
     int group = 0;       // the bubble group (row band) it belongs to
 };
 
-struct ToySpec {
+struct ToyDesign {
     int number = 0;
     std::string name;   // "heart", "cat face", ...
     std::string angle;  // flip and exit axis: "x", "y" or "z"
@@ -45,8 +45,8 @@ struct ToySpec {
 inline constexpr int kTotalToys = 36;
 
 // Toy `n` (0..35); the same numbers always give the same toys.
-ToySpec MakeToy(int n);
+ToyDesign MakeToy(int n);
 // The outline's corner points, `steps` of them, counter-clockwise.
-std::vector<std::array<float, 2>> Outline(const ToySpec& toy, int steps);
+std::vector<std::array<float, 2>> Outline(const ToyDesign& toy, int steps);
 
 }  // namespace popit::rules

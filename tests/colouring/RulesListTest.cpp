@@ -37,7 +37,7 @@ TEST(ListRules, LayoutPlacesEveryPictureOnceWithGameAndCrossPromotionCells) {
     std::set<int> pictures;
     int ads = 0, games = 0;
     for (size_t i = 0; i < cells.size(); ++i) {
-        const CellSpec& c = cells[i];
+        const CellPlan& c = cells[i];
         if (c.kind == CellKind::Picture) {
             EXPECT_TRUE(pictures.insert(c.number).second);
             EXPECT_EQ(c.tag, PictureTag(c.position, c.number == 7));

@@ -16,8 +16,8 @@ TEST(BubblixContent, EveryToyNumberHasATemplateAndAPicture) {
         eng::GameObject* toy =
             eng::Resources::LoadObject(g.engine(), "Bubblix Set/Prefabs/" + std::to_string(n));
         ASSERT_NE(toy, nullptr) << n;
-        popit::rules::ToySpec spec = popit::rules::MakeToy(n);
-        EXPECT_EQ(toy->GetComponentsInChildren<popit::Pop>(true).size(), spec.bubbles.size()) << n;
+        popit::rules::ToyDesign design = popit::rules::MakeToy(n);
+        EXPECT_EQ(toy->GetComponentsInChildren<popit::Pop>(true).size(), design.bubbles.size()) << n;
         auto* settings = toy->GetComponent<popit::PopitColorList>();
         ASSERT_NE(settings, nullptr);
         EXPECT_EQ(int(settings->colors.size()), int(toy->childCount())) << "one colour per group";

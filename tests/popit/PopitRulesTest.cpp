@@ -13,7 +13,7 @@ using namespace popit::rules;
 TEST(ToyCatalogue, EveryToyIsPlayableAndDeterministic) {
     std::set<std::string> names;
     for (int n = 0; n < kTotalToys; ++n) {
-        ToySpec toy = MakeToy(n);
+        ToyDesign toy = MakeToy(n);
         names.insert(toy.name);
         EXPECT_GE(toy.bubbles.size(), 12u) << toy.name;
         EXPECT_GE(toy.groups(), 1) << toy.name;
@@ -31,7 +31,7 @@ TEST(ToyCatalogue, EveryToyIsPlayableAndDeterministic) {
             }
         }
         EXPECT_EQ(int(used.size()), toy.groups()) << toy.name << ": every group has bubbles";
-        ToySpec again = MakeToy(n);
+        ToyDesign again = MakeToy(n);
         ASSERT_EQ(again.bubbles.size(), toy.bubbles.size());
         EXPECT_EQ(again.bubbles.front().x, toy.bubbles.front().x);
         EXPECT_TRUE(toy.angle == "x" || toy.angle == "z");
