@@ -8,9 +8,18 @@
 #include "colouring/list/ListManager.h"
 #include "frame/GlobalValues.h"
 #include "tests/colouring/ColoringSupport.h"
-#include "tests/colouring/LoopbackHttp.h"
+#include "tests/support/LoopbackHttp.h"
 
 namespace colouringtest {
+
+using testsupport::Clock;
+using testsupport::LoopbackServer;
+using testsupport::Reply;
+using testsupport::SendAll;
+
+std::string HttpOk(const std::string& body) { return testsupport::HttpOk(body, "application/json"); }
+const LoopbackServer::Handler Silent = testsupport::HoldOpen(8);
+
 namespace {
 
 using colouring::CountryLookup;
@@ -136,7 +145,7 @@ TEST_F(CountryLookupTest, SilentServerAndNoCountryFallBackToTheDefaultList) {
 
 TEST_F(CountryLookupTest, FailStatusAsksAgainAfterAHundredSeconds) {
     std::atomic<int> asked{0};
-    LoopbackServer server({{"/json/", [&asked](int fd, const std::atomic<bool>&) {
+    LoopbackServer server({{"/json/", [&asked](int fd, const std::string&, const std::atomic<bool>&) {
                                 const bool first = asked++ == 0;
                                 SendAll(fd, HttpOk(first ? R"({"status":"fail"})"
                                                          : R"({"status":"success","countryCode":"IN"})"));

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Http.h"
+#include "tests/support/LoopbackHttp.h"
 #include "TestSupport.h"
 
 using platform::CurlHttpClient;
@@ -21,127 +22,16 @@ using platform::HttpError;
 using platform::HttpOptions;
 using platform_test::LogCapture;
 
+using testsupport::Clock;
+using testsupport::HttpOk;
+using testsupport::LoopbackServer;
+using testsupport::Reply;
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+const LoopbackServer::Handler Stall = testsupport::HoldOpen(3);
 
-void SendAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::send(fd, data.data() + done, data.size() - done, MSG_NOSIGNAL);
-        if (n <= 0) return;
-        done += static_cast<std::size_t>(n);
-    }
-}
-
-// One-connection-at-a-time server on a loopback port. It stops by itself
-// after `lifetime` even if the test forgets it; every wait inside is bounded.
-class LoopbackServer {
-public:
-    // Gets the connection and the request's path; writes what it wants.
-    using Handler = std::function<void(int fd, const std::string& path, const std::atomic<bool>& stop)>;
-
-    explicit LoopbackServer(std::map<std::string, Handler> routes,
-                            std::chrono::milliseconds lifetime = std::chrono::milliseconds(8000))
-        : routes_(std::move(routes)), until_(Clock::now() + lifetime) {
-        listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = 0;
-        if (::bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-            ::listen(listen_, 8) != 0) {
-            ADD_FAILURE() << "cannot listen on 127.0.0.1";
-        }
-        socklen_t len = sizeof addr;
-        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        thread_ = std::thread([this] { Run(); });
-    }
-
-    ~LoopbackServer() {
-        stop_ = true;
-        thread_.join();
-        ::close(listen_);
-    }
-
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-    int port() const { return port_; }
-    int connections() const { return connections_; }
-
-private:
-    bool Over() const { return stop_ || Clock::now() > until_; }
-
-    void Run() {
-        while (!Over()) {
-            pollfd p{listen_, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0) continue;
-            const int fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (fd < 0) continue;
-            ++connections_;
-            Serve(fd);
-            ::close(fd);
-        }
-    }
-
-    void Serve(int fd) {
-        std::string request;
-        const auto give_up = Clock::now() + std::chrono::seconds(2);
-        while (request.find("\r\n\r\n") == std::string::npos && !Over() && Clock::now() < give_up) {
-            pollfd p{fd, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0) continue;
-            char buf[4096];
-            const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-            if (n <= 0) return;
-            request.append(buf, static_cast<std::size_t>(n));
-            // A TLS handshake starts with record type 22: answer in plain HTTP at once.
-            if (static_cast<unsigned char>(request[0]) == 0x16) {
-                SendAll(fd, "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-                return;
-            }
-        }
-        const auto sp1 = request.find(' ');
-        const auto sp2 = request.find(' ', sp1 + 1);
-        const std::string path = sp1 == std::string::npos ? "" : request.substr(sp1 + 1, sp2 - sp1 - 1);
-        auto it = routes_.find(path);
-        if (it == routes_.end()) {
-            SendAll(fd, "HTTP/1.1 500 No Route\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-            return;
-        }
-        it->second(fd, path, stop_);
-    }
-
-    std::map<std::string, Handler> routes_;
-    Clock::time_point until_;
-    int listen_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::atomic<int> connections_{0};
-    std::thread thread_;
-};
-
-LoopbackServer::Handler Reply(std::string response) {
-    return [response](int fd, const std::string&, const std::atomic<bool>&) { SendAll(fd, response); };
-}
-
-// Holds the connection open, answering nothing, until the client leaves (or 3 s).
-void Stall(int fd, const std::string&, const std::atomic<bool>& stop) {
-    const auto until = Clock::now() + std::chrono::seconds(3);
-    while (!stop && Clock::now() < until) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 20) > 0) {
-            char buf[256];
-            if (::recv(fd, buf, sizeof buf, 0) <= 0) return;  // the client gave up
-        }
-    }
-}
-
-std::string Ok(const std::string& body) {
-    return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
-}
+std::string Ok(const std::string& body) { return HttpOk(body); }
 
 std::string Chunked(std::size_t chunks, std::size_t chunkSize) {
     std::string out = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
