@@ -17,7 +17,7 @@
 #include "frame/ShellClips.h"
 #include "frame/ToastView.h"
 #include "frame/ui/Kit.h"
-#include "popit/BubblixArt.h"
+#include "popit/BubblixContent.h"
 #include "popit/FixedTouchField.h"
 #include "popit/PopitGame.h"
 #include "popit/ToyFactory.h"

@@ -12,7 +12,7 @@
 #include "platform/Current.h"
 #include "platform/Current.h"
 #include "platform/Services.h"
-#include "popit/BubblixArt.h"
+#include "popit/BubblixContent.h"
 #include "popit/PopitColorList.h"
 #include "popit/PopitGame.h"
 #include "popit/Pop.h"

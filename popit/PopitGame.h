@@ -3,6 +3,7 @@
 // bubble group, stickers on the bubbles, surface materials on the whole toy, with locked items
 // unlocked by a rewarded advert.
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,8 @@ private:
                         const eng::Material* body);
     eng::GameObject* ListButton(int list, int i) const;
     PopitColorList* settings() const;
+    int DrawModel();
+    std::set<int> brokenModels_;  // template numbers that failed to load
     int beforeAdvert_ = 0;
     bool multiTouchBefore_ = true;  // the sticker or surface chosen before an unlock advert
     int lastAdThreshold_ = 0;
