@@ -14,6 +14,7 @@
 #include "engine/media/render/ParticleSystem.h"
 #include "engine/media/ui/Image.h"
 #include "frame/Appreciation.h"
+#include "frame/ui/ColorPicker.h"
 #include "popit/rules/PopitRules.h"
 
 namespace popit {
@@ -81,7 +82,7 @@ public:
     std::vector<eng::Material> materials;
     std::vector<eng::Color> defaultColor;
     eng::Ref<eng::GameObject> ColorPanel;
-    eng::Color pickerColor, pickerStartColor;  // the colour picker's current and starting colour
+    eng::Ref<frame::ui::ColorPicker> colorPickerScript;  // the kit's picker inside ColorPanel
     int selectedColor = 0;
     eng::Ref<eng::GameObject> SelectMode;          // tabs: 0 colours, 1 stickers, 2 surfaces
     eng::Ref<eng::GameObject> Selected_scroller;   // the scroll view
@@ -126,6 +127,7 @@ protected:
 private:
     void After(float seconds, std::function<void()> fn);
     void SetDressingLocks();
+    void SetGroupColor(size_t group, eng::Color c);
     void ApplyToBubbles(const std::vector<eng::Material>& bubbleMats, const eng::Material* caps,
                         const eng::Material* body);
     eng::GameObject* ListButton(int list, int i) const;
