@@ -368,6 +368,7 @@ void PopitGame::DefaultColor() {
 
 void PopitGame::CloseColorPnl() {
     Click();
+    colorPanelClosedFrame_ = engine().time().frameCount;
     if (ColorPanel) {
         if (frame::Animations* a = frame::Animations::instance.Get())
             a->CloseColorPallete(ColorPanel.Get());

@@ -36,6 +36,19 @@ void Click() {
 }  // namespace
 
 void PopitGame::Awake() { instance = this; }
+
+void PopitGame::OnEnable() {
+    escapeId_ = frame::LoadingScript::OnEscape.AddListener([this] { OnBackKey(); }, this);
+}
+void PopitGame::OnDisable() { frame::LoadingScript::OnEscape.RemoveListener(escapeId_); }
+
+void PopitGame::OnBackKey() {
+    // An open colour panel takes the back key itself (its close button closes it); so does the
+    // press that has just closed it, which every listener hears in the same frame.
+    if (ColorPanel && ColorPanel->activeSelf()) return;
+    if (colorPanelClosedFrame_ == engine().time().frameCount) return;
+    Back();
+}
 void PopitGame::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
     // Multi-touch is the engine's, not the scene's: give it back for the modes that pinch.

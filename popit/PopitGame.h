@@ -3,6 +3,7 @@
 // bubble group, stickers on the bubbles, surface materials on the whole toy, with locked items
 // unlocked by a rewarded advert.
 #pragma once
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -123,6 +124,8 @@ protected:
     void Start() override;
     void LateUpdate() override;
     void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void After(float seconds, std::function<void()> fn);
@@ -133,6 +136,9 @@ private:
     eng::GameObject* ListButton(int list, int i) const;
     PopitColorList* settings() const;
     int DrawModel();
+    void OnBackKey();
+    int escapeId_ = 0;
+    std::int64_t colorPanelClosedFrame_ = -1;
     std::set<int> brokenModels_;  // template numbers that failed to load
     int beforeAdvert_ = 0;
     bool multiTouchBefore_ = true;  // the sticker or surface chosen before an unlock advert
