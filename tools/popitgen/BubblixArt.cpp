@@ -1,5 +1,6 @@
-// Stickers are small pictures (stripes, dots, hearts, swirls …) spread once over the toy;
-// surfaces pair a colour texture with a gloss (metal shines hard, velvet hardly at all).
+// Stickers are small pictures (stripes, dots, hearts, swirls …) spread once over the toy, their
+// motifs small enough that every bubble shows one or more; surfaces pair a colour texture with a
+// gloss (metal shines hard, velvet hardly at all).
 #include "BubblixArt.h"
 
 #include <algorithm>
@@ -89,11 +90,11 @@ Color StickerAt(int i, float u, float v) {
             return Hash(int(u * 90), int(v * 90), 3) > 0.985f ? Color::White() : c;
         }
         case 3: {  // polka dots
-            float fx = std::fmod(u * 7, 1.0f) - 0.5f, fy = std::fmod(v * 7, 1.0f) - 0.5f;
+            float fx = std::fmod(u * 10, 1.0f) - 0.5f, fy = std::fmod(v * 10, 1.0f) - 0.5f;
             return fx * fx + fy * fy < 0.07f ? Color::Hex(0xffffff) : Color::Hex(0x38c7f0);
         }
         case 4: {  // hearts
-            float fx = std::fmod(u * 5, 1.0f) * 2 - 1, fy = std::fmod(v * 5, 1.0f) * 2 - 1;
+            float fx = std::fmod(u * 7, 1.0f) * 2 - 1, fy = std::fmod(v * 7, 1.0f) * 2 - 1;
             return InHeart(fx, fy) ? Color::Hex(0xff3d6e) : Color::Hex(0xffd6e4);
         }
         case 5:
@@ -117,7 +118,7 @@ Color StickerAt(int i, float u, float v) {
             return c ? Color::Hex(0x6ad46a) : Color::Hex(0xfff7b0);
         }
         case 10: {  // stars
-            float fx = std::fmod(u * 5, 1.0f) * 2 - 1, fy = std::fmod(v * 5, 1.0f) * 2 - 1;
+            float fx = std::fmod(u * 7, 1.0f) * 2 - 1, fy = std::fmod(v * 7, 1.0f) * 2 - 1;
             float rr = std::sqrt(fx * fx + fy * fy), aa = std::atan2(fy, fx);
             float edge = 0.35f + 0.35f * std::pow(0.5f + 0.5f * std::cos(5 * (aa - kPi / 2)), 2.0f);
             return rr < edge ? Color::Hex(0xffe14d) : Color::Hex(0x3253c7);
@@ -144,7 +145,7 @@ Color StickerAt(int i, float u, float v) {
             return std::fmod(u * 10 + v * 10, 1.0f) < 0.5f ? Color::Hex(0xffd23f)
                                                            : Color::Hex(0x2b2b2b);  // bee
         case 17: {                                                                  // flowers
-            float fx = std::fmod(u * 4, 1.0f) * 2 - 1, fy = std::fmod(v * 4, 1.0f) * 2 - 1;
+            float fx = std::fmod(u * 6, 1.0f) * 2 - 1, fy = std::fmod(v * 6, 1.0f) * 2 - 1;
             float rr = std::sqrt(fx * fx + fy * fy), aa = std::atan2(fy, fx);
             if (rr < 0.22f) return Color::Hex(0xffd23f);
             if (rr < 0.55f + 0.25f * std::cos(5 * aa)) return Color::Hex(0xffffff);
@@ -263,10 +264,10 @@ Picture Paint(int size, const std::function<Color(float, float)>& at) {
 }  // namespace
 
 Picture StickerPicture(int i) {
-    return Paint(kArtSize, [i](float u, float v) { return StickerAt(i, u, v); });
+    return Paint(kStickerSize, [i](float u, float v) { return StickerAt(i, u, v); });
 }
 
-Picture SurfacePicture(int i) { return Paint(kArtSize, Surfaces()[size_t(i)].at); }
+Picture SurfacePicture(int i) { return Paint(kSurfaceSize, Surfaces()[size_t(i)].at); }
 
 std::string SurfaceJson(int i) {
     const Surface& s = Surfaces()[size_t(i)];

@@ -10,7 +10,10 @@ namespace popitgen {
 
 inline constexpr int kStickerCount = 20;
 inline constexpr int kSurfaceCount = 20;
-inline constexpr int kArtSize = 128;  // stickers and surface textures are square, this many pixels
+// Square, this many pixels a side: a sticker spreads over the whole toy, so each bubble shows a
+// small part of it and needs the finer picture.
+inline constexpr int kStickerSize = 256;
+inline constexpr int kSurfaceSize = 128;
 
 Picture StickerPicture(int i);
 Picture SurfacePicture(int i);
