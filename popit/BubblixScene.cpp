@@ -117,7 +117,9 @@ void BuildColorPanel(eng::Engine& e, eng::GameObject* canvas, PopitGame* game) {
 void BuildDressing(eng::Engine& e, eng::GameObject* canvas, PopitGame* game) {
     eng::GameObject* effects =
         &ui::Rect(e, "Effects", canvas, ui::kBottom, {0, 250}, {1060, 440})->gameObject();
-    ui::Shape(effects, ui::PanelShape(1060, 440));
+    // The panel takes the touches that land on it between its buttons, so a finger there never
+    // tilts the toy above.
+    ui::TouchShape(effects, ui::PanelShape(1060, 440));
     game->Effects = effects;
 
     eng::GameObject* bar = &ui::Rect(e, "SelectMode", effects, ui::kTop, {0, -80}, {1000, 110})->gameObject();

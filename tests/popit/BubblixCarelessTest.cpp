@@ -123,3 +123,17 @@ TEST(BubblixCareless, RapidTabSwitchingLeavesOneListUnderOneRaisedTab) {
     EXPECT_TRUE(game["isShader"] == true);
     EXPECT_EQ(game["surfaceShown"], game["selected_Shader"]);
 }
+
+TEST(BubblixCareless, ADragOnTheDressingPanelLeavesTheToyStill) {
+    GameHarness g("Bubblix", SeedWithFirstMode("All"));
+    ASSERT_TRUE(Ready(g));
+    // The panel's left margin, beside its lists: no button there.
+    json a = g.Ok("down 25 1750");
+    EXPECT_EQ(a["took"]["path"], "Canvas/Effects") << a.dump();
+    for (int y : {1700, 1600, 1500}) g.Ok("move 25 " + std::to_string(y)), g.Ok("frames 1");
+    json follow = FieldsOf(Node(g, "Stand/Toy"), "cameraFollow");
+    EXPECT_NEAR(float(follow["yAxis"]), 0, 1e-4) << "the toy does not tilt";
+    EXPECT_NEAR(float(follow["xAxis"]), 0, 1e-4);
+    g.Ok("up 25 1500");
+    EXPECT_EQ(Presses(g), 0);
+}
