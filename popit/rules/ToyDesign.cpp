@@ -65,16 +65,6 @@ float ToyDesign::Radius(float theta) const {
     return radii_[size_t(i % 360)] * (1 - w) + radii_[size_t((i + 1) % 360)] * w;
 }
 
-std::vector<Point> Outline(const ToyDesign& toy, int steps) {
-    std::vector<Point> out;
-    for (int i = 0; i < steps; ++i) {
-        float t = 2 * kPi * float(i) / float(steps);
-        float r = toy.Radius(t);
-        out.push_back({r * std::cos(t), r * std::sin(t)});
-    }
-    return out;
-}
-
 std::string ToyProblem(const ToyDesign& toy) {
     if (toy.outline().size() < 3) return "the outline has fewer than 3 corners";
     if (toy.bubbles.empty()) return "no bubbles";

@@ -61,8 +61,6 @@ inline constexpr int kMaxGroups = 8;
 
 // The farthest point where the ray from the centre towards `theta` crosses the closed polygon.
 float RayRadius(const std::vector<Point>& polygon, float theta);
-// The outline sampled at `steps` evenly turned directions, counter-clockwise.
-std::vector<Point> Outline(const ToyDesign& toy, int steps);
 // What makes a toy unplayable, or "" when it is sound: a bubble (with its rim) outside the outline,
 // two bubbles overlapping, a group without bubbles, a bubble of a group without a colour.
 std::string ToyProblem(const ToyDesign& toy);
