@@ -137,3 +137,32 @@ TEST(BubblixCareless, ADragOnTheDressingPanelLeavesTheToyStill) {
     g.Ok("up 25 1500");
     EXPECT_EQ(Presses(g), 0);
 }
+
+TEST(BubblixCareless, TheColourPanelOpenedWhileTheToyLeavesLeavesTheNextToyShownAndPlayable) {
+    GameHarness g("Bubblix", SeedWithFirstMode("ColorOnly"));
+    ASSERT_TRUE(Ready(g));
+    int total = Game(g)["TotalFlips"];
+    for (int face = 1; face < total; ++face) {
+        PressFace(g);
+        ASSERT_TRUE(WaitFor(
+            g, [&] { return Game(g)["ModelFlip"] == face && Game(g)["canPop"] == true; }, 3));
+        g.Ok("wait 0.5");
+    }
+    PressFace(g);
+    ASSERT_TRUE(WaitFor(
+        g, [&] { return Game(g)["ModelFlip"] == total; }, 2));
+    // The last face is done and the toy is on its way out: open the picker, wait, close it.
+    g.Ok("click Canvas/Effects/Scroller/Colours/Color");
+    g.Ok("wait 2");
+    g.Ok("click Canvas/ColorPanel/Panel/Close");
+    ASSERT_TRUE(WaitFor(
+        g, [&] { return Game(g)["totalModelPlayed"] == 1 && Game(g)["canPop"] == true; }, 5));
+    g.Ok("wait 1");
+    EXPECT_FALSE(Active(g, "Canvas/ColorPanel"));
+    json toy = Node(g, "Stand/Toy");
+    ASSERT_TRUE(toy.is_object());
+    EXPECT_EQ(toy["activeInHierarchy"], true) << "the new toy shows";
+    EXPECT_EQ(int(Bubbles(g).size()), int(Game(g)["totalBubble"]));
+    PlayToy(g);
+    EXPECT_EQ(Game(g)["totalModelPlayed"], 2);
+}
