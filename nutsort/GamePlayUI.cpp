@@ -11,6 +11,7 @@
 #include "engine/media/ui/Image.h"
 #include "engine/media/ui/RawImage.h"
 #include "frame/ui/Kit.h"
+#include "frame/CloseOnBack.h"
 #include "frame/CoinsManager.h"
 #include "frame/LoadingScript.h"
 #include "frame/SoundManager.h"
@@ -239,7 +240,14 @@ void GamePlayUI::ShowInterstitial() {
         services->ads->Show(platform::AdKind::kInterstitial, nullptr);
 }
 
+bool GamePlayUI::StartLeaving() {
+    if (leaving_) return false;
+    leaving_ = true;
+    return true;
+}
+
 void GamePlayUI::GOHOME() {
+    if (!StartLeaving()) return;
     PlayClick();
     ShowInterstitial();
     if (frame::LoadingScript::instance)
@@ -249,6 +257,7 @@ void GamePlayUI::GOHOME() {
 }
 
 void GamePlayUI::LoadNextLevel() {
+    if (leaving_) return;
     const int level = Level_SP();
     if (level > 0 && level % 2 == 0) {
         switch (rewardNo) {
@@ -272,6 +281,7 @@ void GamePlayUI::LoadNextLevel() {
 }
 
 void GamePlayUI::Reload() {
+    if (!StartLeaving()) return;
     PlayClick();
     if (Level_SP() > 2) ShowInterstitial();
     eng::Ref<GamePlayUI> self(this);
@@ -281,6 +291,7 @@ void GamePlayUI::Reload() {
 }
 
 void GamePlayUI::tryAgain() {
+    if (!StartLeaving()) return;
     PlayClick();
     ShowInterstitial();
     eng::Ref<GamePlayUI> self(this);
@@ -383,6 +394,7 @@ void GamePlayUI::ExtraChance(bool completed) {
 void GamePlayUI::Inspect(eng::Inspector& in) const {
     in.Field("currentPanel", currPanel && currPanel->activeSelf() ? currPanel->name : std::string());
     in.Field("extraTimeMulti", extraTimeMulti);
+    in.Field("leaving", leaving_);
     in.Field("rewardNo", rewardNo);
 }
 
@@ -662,6 +674,16 @@ GamePlayUI* BuildSpindarHud(eng::Engine& e, Spindar* controller, Timer* timer) {
                             if (hudRef) hudRef->GOHOME();
                         })};
     ui::Dialog pause = ui::MakeDialog(e, canvas, pauseDef);
+    // The close cross resumes too, and the back key presses it.
+    eng::Button* pauseClose = ui::MakeIconButton(e, pause.panel,
+                                                 {.name = "CloseButton",
+                                                  .place = {ui::kTopRight, {-20, -20}, {120, 120}},
+                                                  .kind = ui::ButtonKind::GiveUp,
+                                                  .glyph = "X",
+                                                  .onClick = [hudRef] {
+                                                      if (hudRef) hudRef->closePausePanel();
+                                                  }});
+    pauseClose->gameObject().AddComponent<frame::CloseOnBack>();
     pause.root->SetActive(false);
     hud->PausePanel = pause.root;
 

@@ -1,0 +1,157 @@
+// [Spindar][Sweep] The nut puzzle as a careless player meets it: the back key on every panel,
+// second presses while the level is being left, and the boosters' own sounds.
+#include "SpindarScene.h"
+
+using namespace spindartest;
+
+namespace {
+
+const std::string kBar = "Canvas/GamePlayThings/BoosterBar/";
+
+std::string Panel(GameHarness& g) { return FieldsOf(Node(g, "GamePlayUI"), "GamePlayUI")["currentPanel"]; }
+int Pref(GameHarness& g, const std::string& key) {
+    const json a = g.Ok("pref get " + key);
+    return a["set"].get<bool>() ? a["value"] : a["default"];
+}
+std::string SceneName(GameHarness& g) { return g.Ok("time")["scene"]; }
+
+// The clips started since the last call, in order.
+std::vector<std::string> Clips(GameHarness& g) {
+    std::vector<std::string> out;
+    const json events = g.Ok("events")["events"];
+    for (const json& e : events)
+        if (e["type"] == "sound" && e["event"] == "started") out.push_back(e["clip"]);
+    return out;
+}
+bool Has(const std::vector<std::string>& clips, const std::string& clip) {
+    return std::find(clips.begin(), clips.end(), clip) != clips.end();
+}
+
+void Back(GameHarness& g) {
+    g.Ok("key back");
+    g.Run("wait 1");
+}
+
+// Three red, one green, one blue: no mutual pair, so a swap makes two single moves.
+nutsort::Picture Loop() {
+    nutsort::Picture p = Filled(5, 1, kRed);
+    p.pixels[3] = kGreen;
+    p.pixels[4] = kBlue;
+    return p;
+}
+
+}  // namespace
+
+TEST(SpindarSweep, BackClosesThePausePanelAndDoesNothingOnTheBoard) {
+    auto g = StartAt(9);
+    // Nothing open: the puzzle does not listen for back; the level goes on.
+    Back(*g);
+    EXPECT_EQ(SceneName(*g), "Spindar");
+    EXPECT_EQ(Panel(*g), "");
+    EXPECT_FALSE(TimerFields(*g)["istimerPaused"].get<bool>());
+
+    g->Ok("click Canvas/GamePlayThings/PauseButton");
+    g->Run("wait 0.7");
+    ASSERT_EQ(Panel(*g), "PausePanel");
+    EXPECT_TRUE(TimerFields(*g)["istimerPaused"].get<bool>());
+    Back(*g);
+    EXPECT_EQ(Panel(*g), "");
+    EXPECT_FALSE(Node(*g, "Canvas/PausePanel")["active"].get<bool>());
+    EXPECT_FALSE(TimerFields(*g)["istimerPaused"].get<bool>());
+    EXPECT_EQ(SceneName(*g), "Spindar");
+    // The cross closes it too.
+    g->Ok("click Canvas/GamePlayThings/PauseButton");
+    g->Run("wait 0.7");
+    g->Ok("click Canvas/PausePanel/Panel/CloseButton");
+    g->Run("wait 0.5");
+    EXPECT_EQ(Panel(*g), "");
+}
+
+TEST(SpindarSweep, ResultPanelsHaveNoCloseButtonAndIgnoreBack) {
+    {
+        auto g = StartAt(9);
+        g->Ok("click \"" + kBar + "AutoSolveButton\"");
+        ASSERT_TRUE(WaitFor(
+            *g, [&] { return Panel(*g) == "WinPanel"; }, 12));
+        Back(*g);
+        EXPECT_EQ(Panel(*g), "WinPanel");
+        EXPECT_EQ(SceneName(*g), "Spindar");
+    }
+    auto g = StartAt(0);
+    g->Run("wait 121");
+    ASSERT_EQ(Panel(*g), "RevivePanel");
+    Back(*g);
+    EXPECT_EQ(Panel(*g), "RevivePanel");
+    g->Ok("click Canvas/RevivePanel/Panel/GiveUpButton");
+    g->Run("wait 0.5");
+    ASSERT_EQ(Panel(*g), "FailPanel");
+    Back(*g);
+    EXPECT_EQ(Panel(*g), "FailPanel");
+    EXPECT_EQ(SceneName(*g), "Spindar");
+}
+
+TEST(SpindarSweep, ASecondPressWhileTheLevelIsLeftIsIgnored) {
+    // Level index 10 pays its gift (an auto-solve) on "Next Level"; no interstitial covers the panel.
+    auto g = StartAt(10);
+    g->Ok("ads set interstitial no");
+    g->Ok("click \"" + kBar + "AutoSolveButton\"");
+    ASSERT_TRUE(WaitFor(
+        *g, [&] { return Panel(*g) == "WinPanel"; }, 12));
+    g->Run("wait 1.5");
+    const int solves = Pref(*g, "AutoSovleCount_SP");
+    g->Ok("click Canvas/WinPanel/Panel/NextButton");
+    // A double tap, then a change of mind: one level on, one gift, one way out.
+    g->Ok("click Canvas/WinPanel/Panel/NextButton");
+    g->Ok("click Canvas/WinPanel/Panel/HomeButton");
+    g->Run("wait 2.5");
+    EXPECT_EQ(Pref(*g, "Spindra_Level"), 11);
+    EXPECT_EQ(Pref(*g, "AutoSovleCount_SP"), solves + 1);
+    EXPECT_EQ(SceneName(*g), "Spindar");
+
+    // Restart twice from the pause panel: one advert, one reload.
+    ASSERT_TRUE(WaitFor(
+        *g, [&] { return Ready(*g); }, 10));
+    g->Ok("ads set interstitial yes");
+    g->Ok("click Canvas/GamePlayThings/PauseButton");
+    g->Run("wait 0.7");
+    g->Ok("ads log");
+    g->Ok("click Canvas/PausePanel/Panel/RestartButton");
+    g->Run("wait 0.05");
+    g->Run("click Canvas/PausePanel/Panel/HomeButton");
+    g->Run("wait 2.5");
+    int adverts = 0;
+    const json log = g->Ok("ads log")["log"];
+    for (const json& e : log) adverts += e["ad"] == "interstitial" && e["event"] == "requested";
+    EXPECT_EQ(adverts, 1);
+    EXPECT_EQ(SceneName(*g), "Spindar");
+}
+
+TEST(SpindarSweep, EachBoosterPlaysItsOwnSound) {
+    GameHarness g("Demo");
+    PictureFolder pics({{9, Loop()}});
+    Load(g, 9);
+    Clips(g);
+    g.Ok("click \"" + kBar + "SwapButton\"");
+    g.Run("wait 1.8");
+    std::vector<std::string> clips = Clips(g);
+    EXPECT_TRUE(Has(clips, "nut_swap"));
+    EXPECT_FALSE(Has(clips, "nut_hint"));
+    g.Ok("click \"" + kBar + "HintButton\"");
+    g.Run("wait 0.5");
+    clips = Clips(g);
+    EXPECT_TRUE(Has(clips, "nut_hint"));
+    EXPECT_FALSE(Has(clips, "nut_swap"));
+
+    Load(g, 9);
+    Clips(g);
+    g.Ok("click \"" + kBar + "AutoSolveButton\"");
+    g.Run("wait 0.5");
+    EXPECT_TRUE(Has(Clips(g), "nut_autosolve"));
+    // The sound switch silences them like every other sound.
+    Load(g, 9);
+    g.Ok("pref set isSoundOn int 0");
+    Clips(g);
+    g.Ok("click \"" + kBar + "AutoSolveButton\"");
+    g.Run("wait 0.5");
+    EXPECT_FALSE(Has(Clips(g), "nut_autosolve"));
+}
