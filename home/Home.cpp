@@ -79,7 +79,7 @@ void Home::OnDisable() { frame::LoadingScript::OnEscape.RemoveListener(escapeId_
 void Home::OnBack() {
     // An open panel of the hub takes the back key itself (its close button closes it).
     auto open = [](const eng::Ref<eng::GameObject>& panel) { return panel && panel->activeSelf(); };
-    if (open(exitPanel)) return;
+    if (open(exitPanel) || open(dailyRewardPanel)) return;
     if (MiniGameSelection::instance && open(MiniGameSelection::instance->MiniGamePnl)) return;
     if (Universal::instance && open(Universal::instance->SettingPanel)) return;
     if (frame::Animations::instance && exitPanel)
