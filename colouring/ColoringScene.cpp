@@ -442,8 +442,10 @@ void BuildColoringScene(eng::Engine& e) {
     // Leaving, sharing and saving go through the capture: it hides this canvas meanwhile.
     controllerGo->AddComponent<ArtworkCapture>()->ui = canvas;
     // A new day's gift also brings a hint and a bucket here.
-    frame::CreateDailyReward(e, ui::ScreenCanvas(e, "RewardCanvas", 30),
-                             {.onClaimed = act(&RunTimeColorModifire::ClaimDailyReward)});
+    frame::DailyReward* daily =
+        frame::CreateDailyReward(e, ui::ScreenCanvas(e, "RewardCanvas", 30),
+                                 {.onClaimed = act(&RunTimeColorModifire::ClaimDailyReward)});
+    c->dailyRewardPanel = daily->panel.Get();
 }
 
 }  // namespace colouring
