@@ -84,7 +84,10 @@ public:
     void watchAdForHint() { watchAdToGetReward(RewardType::hint); }
     void watchAdToSwapScrews() { watchAdToGetReward(RewardType::swapScrews); }
     void watchAdToSolveLevel() { watchAdToGetReward(RewardType::solveLevel); }
-    void watchAdToSkipLevel() { watchAdToGetReward(RewardType::skipLevel); }
+    // A level already won or lost is not skipped: the advert would throw away its result.
+    void watchAdToSkipLevel() {
+        if (!gameOver()) watchAdToGetReward(RewardType::skipLevel);
+    }
     void watchAdToGetDoubleReward() { watchAdToGetReward(RewardType::doubleReward); }
     void watchAdTogetMultiNut() { watchAdToGetReward(RewardType::unlockMultiNut); }
     void watchAdToGetRandomMultiNut() { watchAdToGetReward(RewardType::unlockRandomMultiNut); }

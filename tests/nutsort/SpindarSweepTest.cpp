@@ -155,3 +155,33 @@ TEST(SpindarSweep, EachBoosterPlaysItsOwnSound) {
     g.Run("wait 0.5");
     EXPECT_FALSE(Has(Clips(g), "nut_autosolve"));
 }
+
+TEST(SpindarSweep, SkipAfterTheLevelEndedIsIgnored) {
+    auto g = StartAt(12);
+    g->Run("wait 5.6");  // the skip button has slid in
+    g->Ok("events");
+    g->Ok("click \"" + kBar + "AutoSolveButton\"");
+    g->Run("wait 1");
+    // The level is being won: an advert now would only throw the win (and its gift) away.
+    g->Ok("click Canvas/GamePlayThings/SkipButton");
+    g->Run("wait 0.5");
+    const json events = g->Ok("events")["events"];
+    for (const json& e : events) EXPECT_FALSE(e["type"] == "ad" && e["event"] == "requested") << e.dump();
+    ASSERT_TRUE(WaitFor(
+        *g, [&] { return Panel(*g) == "WinPanel"; }, 12));
+    EXPECT_EQ(Pref(*g, "Spindra_Level"), 12);
+}
+
+TEST(SpindarSweep, TheClockHoldsWhileTheAppIsInTheBackground) {
+    auto g = StartAt(12);
+    g->Run("wait 2");
+    const float before = TimerFields(*g)["timeLeft"];
+    g->Ok("lifecycle background");
+    g->Run("wait 6");
+    EXPECT_EQ(TimerFields(*g)["timeLeft"].get<float>(), before);
+    g->Ok("lifecycle foreground");
+    g->Run("wait 2.5");
+    const float after = TimerFields(*g)["timeLeft"];
+    EXPECT_LT(after, before);
+    EXPECT_GE(after, before - 3);
+}
