@@ -99,3 +99,21 @@ TEST_F(Home_Sweep, TheHubsPiecesStayClearOfEachOtherWithAndWithoutTheBanner) {
         EXPECT_FALSE(Overlap(*play, boxes[4])) << "play over the mini-game card";
     }
 }
+
+TEST_F(Home_Sweep, BackWhileTheAgeQuestionShowsOpensNoHiddenExitDialog) {
+    GameHarness g("Home", 1, platform::MakeTestServices());  // a first start: the question comes
+    g.Ok("wait 1.5");
+    ASSERT_TRUE(Active(g, "Ads Scripts/AgeGate/AgePanel"));
+    g.Ok("key back");
+    g.Ok("wait 1");
+    EXPECT_FALSE(Active(g, "Canvas/ExitPanel"));
+    EXPECT_TRUE(Active(g, "Ads Scripts/AgeGate/AgePanel"));
+    g.Ok("click \"Ads Scripts/AgeGate/AgePanel/Question/Box/AgeSelection/Option[1]\"");
+    g.Ok("click \"Ads Scripts/AgeGate/AgePanel/Question/Box/Conform\"");
+    g.Ok("wait 1.5");
+    ASSERT_FALSE(Active(g, "Ads Scripts/AgeGate/AgePanel"));
+    EXPECT_FALSE(Active(g, "Canvas/ExitPanel"));
+    g.Ok("key back");
+    g.Ok("wait 0.5");
+    EXPECT_TRUE(Active(g, "Canvas/ExitPanel"));
+}
