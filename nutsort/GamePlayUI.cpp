@@ -457,7 +457,8 @@ void BuildPlayButtons(eng::Engine& e, eng::GameObject* play, GamePlayUI* hud, Sp
     ShapeDef strip = ShapeDef::RoundedRect(1000, 230, 48, Color::Hex(0x06343a, 0.55f));
     strip.outlineWidth = 6;
     strip.outlineColor = Color::Hex(0x9ff2e4, 0.35f);
-    Decor(&barRt->gameObject(), strip);
+    // The bars take the touches on them: a panned board's nuts pass under them.
+    ui::TouchShape(&barRt->gameObject(), strip);
     for (const Booster& b : boosters) {
         ui::ButtonDef def = Button(b.name, b.text, ui::ButtonKind::Go,
                                    [ctl, click = b.click] {
@@ -568,7 +569,7 @@ GamePlayUI* BuildSpindarHud(eng::Engine& e, Spindar* controller, Timer* timer) {
     ShapeDef strip = ShapeDef::RoundedRect(1000, 250, 48, Color::Hex(0x06343a, 0.55f));
     strip.outlineWidth = 6;
     strip.outlineColor = Color::Hex(0x9ff2e4, 0.35f);
-    Decor(&bar->gameObject(), strip);
+    ui::TouchShape(&bar->gameObject(), strip);
     eng::RectTransform* level = ui::Rect(e, "LevelText", &bar->gameObject(), {0, 1}, {200, -60}, {340, 80});
     hud->LevelText = ui::Label(&level->gameObject(), "Level", 56);
 
@@ -616,7 +617,7 @@ GamePlayUI* BuildSpindarHud(eng::Engine& e, Spindar* controller, Timer* timer) {
     frameShape.outlineColor = Color::Hex(0x8a6d3b);
     frameShape.bevelWidth = 10;
     frameShape.shadowBlur = 14;
-    Decor(&frameRt->gameObject(), frameShape);
+    ui::TouchShape(&frameRt->gameObject(), frameShape);
     eng::RectTransform* picRt =
         ui::Rect(e, "SolveImage", &frameRt->gameObject(), {0.5f, 0.5f}, {0, 0}, {170, 170});
     auto* raw = picRt->gameObject().AddComponent<eng::RawImage>();
@@ -630,7 +631,7 @@ GamePlayUI* BuildSpindarHud(eng::Engine& e, Spindar* controller, Timer* timer) {
     // Deadlock: a compact panel over the top bar (the timer waits meanwhile), so the board and the
     // boosters that can free it stay in view.
     eng::RectTransform* dl = ui::Rect(e, "DeadLockPanel", canvas, {0.5f, 1}, {0, -250}, {1000, 330});
-    Decor(&dl->gameObject(), ui::PanelShape(1000, 330));
+    ui::TouchShape(&dl->gameObject(), ui::PanelShape(1000, 330));
     eng::RectTransform* dlTitle = ui::Rect(e, "Title", &dl->gameObject(), {0.5f, 1}, {-80, -62}, {640, 90});
     eng::Text* dlt = ui::Label(&dlTitle->gameObject(), "No Moves Left!", 60, Color::Hex(0x7a1420));
     dlt->color = Color::Hex(0xff6a5a);

@@ -185,3 +185,26 @@ TEST(SpindarSweep, TheClockHoldsWhileTheAppIsInTheBackground) {
     EXPECT_LT(after, before);
     EXPECT_GE(after, before - 3);
 }
+
+TEST(SpindarSweep, ATapOnTheHudNeverReachesANutPannedUnderIt) {
+    auto g = StartAt(200);  // a board too large to show whole: it pans
+    ASSERT_TRUE(FieldsOf(Node(*g, "Board"), "ModelPanning")["pannable"].get<bool>());
+    // Drag the board down as far as it goes: its lower rows pass under the booster bar.
+    g->Ok("down 540 900");
+    for (int i = 1; i <= 20; ++i) g->Ok("move 540 " + std::to_string(900 + 25 * i));
+    g->Ok("up 540 1400");
+    g->Run("wait 0.5");
+    const json bar = Node(*g, "Canvas/GamePlayThings/BoosterBar");
+    // The strip under the buttons: below them, above the bar's lower edge.
+    const float centre = bar["screen"][1];
+    int tried = 0;
+    for (const NutView& n : Nuts(*g)) {
+        if (n.sy < centre + 85 || n.sy > centre + 110) continue;
+        const json a = g->Ok("tap " + std::to_string(n.sx) + " " + std::to_string(n.sy));
+        ++tried;
+        EXPECT_EQ(a["took"]["path"], "Canvas/GamePlayThings/BoosterBar") << a.dump();
+    }
+    g->Run("frames 3");
+    ASSERT_GT(tried, 0) << "no nut under the bar";
+    for (const NutView& n : Nuts(*g)) EXPECT_FALSE(n.lifted) << n.x << "," << n.y;
+}
