@@ -219,7 +219,8 @@ void BuildColoringScene(eng::Engine& e) {
 
     // Bottom bar: the effects button and the colour buttons in a sideways scrolling strip.
     eng::RectTransform* bottom = ui::Rect(e, "BottomBar", canvas, {0.5f, 0}, {0, 230}, {1040, 250});
-    ui::Shape(&bottom->gameObject(), ui::PanelShape(1040, 250));
+    // The bar takes the touches on it: a zoomed picture lies under it and must not be coloured there.
+    ui::TouchShape(&bottom->gameObject(), ui::PanelShape(1040, 250));
     eng::Button* fx = ui::MakeIconButton(e, &bottom->gameObject(),
                                          {.name = "EffectsButton",
                                           .place = {ui::kLeft, {84, 0}, {128, 128}},

@@ -31,3 +31,23 @@ TEST(ColoringSweep, BackWhileTheDaysGiftShowsKeepsThePictureAndTheGift) {
     for (int i = 0; i < 400 && g.engine().activeSceneName() != "List"; ++i) g.Run("frames 1");
     EXPECT_EQ(g.engine().activeSceneName(), "List");
 }
+
+TEST(ColoringSweep, ATapOnTheColourBarNeverColoursTheZoomedPictureUnderIt) {
+    GameHarness g("Demo");
+    g.Ok("pref set ShowTutorial int 0");
+    Open(g, 17, false);
+    g.Run("frames 2");
+    g.Ok("pinch 540 900 200 900 0.6");  // zoomed in: the picture now runs under both bars
+    g.Run("wait 0.5");
+    const json bar = g.Run("dump Canvas/BottomBar 0")["roots"][0];
+    const float x = bar["screen"][0], y = bar["screen"][1];
+    // The bar's own strip: above its buttons, and right of its scrolling colours.
+    for (const auto& [px, py] : {std::pair{x - 300, y - 118}, std::pair{x, y - 118}, std::pair{x + 510, y}}) {
+        const json a = g.Ok("tap " + std::to_string(px) + " " + std::to_string(py));
+        EXPECT_EQ(a["took"]["path"], "Canvas/BottomBar") << a.dump();
+        g.Run("frames 2");
+    }
+    const json regions = Regions(g)["regions"];
+    ASSERT_FALSE(regions.empty());
+    for (const json& r : regions) EXPECT_FALSE(r["coloured"].get<bool>()) << r.dump();
+}
