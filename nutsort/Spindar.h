@@ -134,6 +134,9 @@ private:
     eng::RoutineHandle deadLock_;
     bool deadLockEverStarted_ = false;
     bool winStarted_ = false;
+    // Both screws of a swap are up and change nuts: a tap now would select a screw that the
+    // exchange then seats, leaving a selection with nothing lifted.
+    bool exchanging_ = false;
 };
 
 }  // namespace nutsort

@@ -177,7 +177,9 @@ eng::Routine Spindar::animateSwapNuts(int nut1, int nut2) {
     if (n2) n2->moveScrewUp();
     PlaySound(SoundTypeSpindar::Swap);
     ExchangeScrews(board, nut1, nut2);
+    exchanging_ = true;
     co_await eng::WaitSeconds{0.4f};
+    exchanging_ = false;
     n1 = allNuts[static_cast<size_t>(nut1)].Get();
     n2 = allNuts[static_cast<size_t>(nut2)].Get();
     if (n1 && n2) {

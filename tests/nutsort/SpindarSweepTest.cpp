@@ -208,3 +208,26 @@ TEST(SpindarSweep, ATapOnTheHudNeverReachesANutPannedUnderIt) {
     ASSERT_GT(tried, 0) << "no nut under the bar";
     for (const NutView& n : Nuts(*g)) EXPECT_FALSE(n.lifted) << n.x << "," << n.y;
 }
+
+TEST(SpindarSweep, TapsDuringASwapNeverLeaveASelectionWithNothingLifted) {
+    for (int taps = 1; taps <= 3; ++taps) {
+        SCOPED_TRACE(taps);
+        auto g = StartAt(9);
+        std::vector<NutView> unsolved;
+        for (const NutView& n : Nuts(*g))
+            if (n.tag == "unsolve") unsolved.push_back(n);
+        g->Ok("click \"" + kBar + "SwapButton\"");
+        g->Run("frames 3");
+        // The player keeps tapping the nuts whose screws the swap has lifted.
+        for (int i = 0; i < taps && i < static_cast<int>(unsolved.size()); ++i) {
+            Tap(*g, unsolved[static_cast<size_t>(i)]);
+            g->Run("frames 4");
+        }
+        g->Run("wait 3");
+        const json selected = Controller(*g)["prevSelectedNut"];
+        int lifted = 0;
+        for (const NutView& n : Nuts(*g)) lifted += n.lifted;
+        // A selected screw is a lifted one, and only then.
+        EXPECT_EQ(lifted, selected.empty() ? 0 : 1) << selected.dump();
+    }
+}
