@@ -231,3 +231,30 @@ TEST(SpindarSweep, TapsDuringASwapNeverLeaveASelectionWithNothingLifted) {
         EXPECT_EQ(lifted, selected.empty() ? 0 : 1) << selected.dump();
     }
 }
+
+TEST(SpindarSweep, ATapOnAScrewStillFlyingHomeKeepsItLifted) {
+    auto g = StartAt(9);
+    const json c = Controller(*g);
+    std::vector<NutView> nuts = Nuts(*g);
+    const NutView* hole = At(nuts, c["emptyNut"][0], c["emptyNut"][1]);
+    ASSERT_NE(hole, nullptr);
+    const NutView* from = nullptr;
+    for (const NutView& n : nuts)
+        if (n.screw == hole->name && n.tag == "unsolve") from = &n;
+    ASSERT_NE(from, nullptr);
+    Tap(*g, *from);
+    g->Run("frames 2");
+    Tap(*g, *hole);
+    g->Run("frames 2");
+    // A quick player picks the screw again while it is still on its way into the hole.
+    Tap(*g, *hole);
+    g->Run("wait 1.5");
+    const json selected = Controller(*g)["prevSelectedNut"];
+    ASSERT_EQ(selected, json({hole->x, hole->y}));
+    EXPECT_TRUE(At(Nuts(*g), hole->x, hole->y)->lifted);
+    // And the next tap there puts it down, as for any lifted screw.
+    Tap(*g, *hole);
+    g->Run("wait 1");
+    EXPECT_TRUE(Controller(*g)["prevSelectedNut"].empty());
+    EXPECT_FALSE(At(Nuts(*g), hole->x, hole->y)->lifted);
+}
