@@ -258,3 +258,12 @@ TEST(SpindarSweep, ATapOnAScrewStillFlyingHomeKeepsItLifted) {
     EXPECT_TRUE(Controller(*g)["prevSelectedNut"].empty());
     EXPECT_FALSE(At(Nuts(*g), hole->x, hole->y)->lifted);
 }
+
+TEST(SpindarSweep, TheGoToTheHoleButtonGoesWhenAutoSolveFixesTheBoard) {
+    auto g = StartAt(200);
+    ASSERT_TRUE(Node(*g, "Canvas/GamePlayThings/FocusHoleButton")["activeInHierarchy"].get<bool>());
+    g->Ok("click \"" + kBar + "AutoSolveButton\"");
+    g->Run("wait 1");
+    EXPECT_FALSE(Node(*g, "Canvas/GamePlayThings/FocusHoleButton")["activeInHierarchy"].get<bool>());
+    EXPECT_FALSE(g->Run("click Canvas/GamePlayThings/FocusHoleButton").value("ok", true));
+}
