@@ -159,7 +159,8 @@ void GamePlayUI::openPanel(eng::GameObject* panel) {
 
 void GamePlayUI::closePanel(eng::GameObject* panel) {
     PlayClick();
-    if (timerController) timerController->istimerPaused = false;
+    if (timerController && !(controller && controller->deadLockRunning()))
+        timerController->istimerPaused = false;
     if (!panel) return;
     if (panel->childCount() > 0) {
         eng::GameObject* box = panel->GetChild(0);
@@ -198,7 +199,9 @@ void GamePlayUI::openPausePanel() {
 
 void GamePlayUI::closePausePanel() {
     currPanel = nullptr;
-    if (timerController) timerController->istimerPaused = false;
+    // A deadlock countdown under the pause keeps holding the level timer.
+    const bool deadlock = controller && controller->deadLockRunning();
+    if (timerController && !deadlock) timerController->istimerPaused = false;
     PlayClick();
     eng::GameObject* panel = PausePanel.Get();
     if (!panel) return;

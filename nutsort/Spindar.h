@@ -60,6 +60,8 @@ public:
     bool isDeadLock() const { return board.isDeadLock(); }
     void startDeadLockTimer();
     void hideDeadLockPanel();
+    // The deadlock countdown is running; it holds the level timer until it ends.
+    bool deadLockRunning() const { return !deadLock_.expired(); }
     void handleLeveFail(bool isOutOfTime);
     void unlockMultiNut(bool deductCoin);
     // Offers the advert that opens the locked multi nut `multiNutToUnlock`.

@@ -267,3 +267,22 @@ TEST(SpindarSweep, TheGoToTheHoleButtonGoesWhenAutoSolveFixesTheBoard) {
     EXPECT_FALSE(Node(*g, "Canvas/GamePlayThings/FocusHoleButton")["activeInHierarchy"].get<bool>());
     EXPECT_FALSE(g->Run("click Canvas/GamePlayThings/FocusHoleButton").value("ok", true));
 }
+
+TEST(SpindarSweep, ResumingFromPauseDuringADeadlockKeepsTheLevelTimerHeld) {
+    GameHarness g("Demo");
+    PictureFolder pics({{7, Quartet()}});
+    const auto moves = LoadBlockable(g);
+    ASSERT_FALSE(moves.empty());
+    Play(g, moves);
+    g.Run("wait 1.5");
+    ASSERT_TRUE(Node(g, "Canvas/DeadLockPanel")["active"].get<bool>());
+    ASSERT_TRUE(TimerFields(g)["istimerPaused"].get<bool>());
+    g.Ok("click Canvas/GamePlayThings/PauseButton");
+    g.Run("wait 0.7");
+    g.Ok("click Canvas/PausePanel/Panel/ResumeButton");
+    g.Run("wait 0.3");
+    const float held = TimerFields(g)["timeLeft"];
+    g.Run("wait 2");
+    EXPECT_TRUE(TimerFields(g)["istimerPaused"].get<bool>());
+    EXPECT_EQ(TimerFields(g)["timeLeft"].get<float>(), held);
+}
