@@ -237,7 +237,7 @@ void Spindar::animateLevel() {
 }
 
 void Spindar::handleNutClick(Nut* clikedNut) {
-    if (!clikedNut || !loaded) return;
+    if (!clikedNut || !loaded || exchanging_) return;
     Apply(board.handleNutClick(clikedNut->index));
 }
 
