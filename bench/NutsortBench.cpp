@@ -3,6 +3,7 @@
 // offscreen render at 1080 x 1920; and the boosters' searches on that board.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "engine/core/TweenSystem.h"
 #include "engine/media/physics/PhysicsSystem.h"
 #include "engine/media/render/RenderSystem.h"
+#include "engine/media/render/ShapeDef.h"
 #include "engine/media/render/Texture.h"
 #include "engine/media/resources/Resources.h"
 #include "nutsort/Spindar.h"
@@ -114,7 +116,12 @@ void RunFrames(benchmark::State& state, bool draw) {
     if (s && !s->board.unSolvedNuts.empty())
         s->handleNutClick(s->allNuts[static_cast<size_t>(s->board.unSolvedNuts.front())].Get());
     level.render->drawEveryFrame = draw;
+    const int rasterised = eng::ShapeCache::rasterizations();
     for (auto _ : state) level.engine.Step(1.0f / 60);
+    if (const char* path = std::getenv("BENCH_SAVE_FRAME"); path && draw)
+        level.render->renderer().SavePNG(path);
+    state.counters["rasterisedPerFrame"] =
+        double(eng::ShapeCache::rasterizations() - rasterised) / double(state.iterations());
     state.counters["nuts"] = s ? static_cast<double>(s->allNuts.size()) : 0;
 }
 

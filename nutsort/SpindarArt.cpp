@@ -2,6 +2,7 @@
 #include "nutsort/SpindarArt.h"
 
 #include "engine/core/Engine.h"
+#include "nutsort/TintedSprite.h"
 
 namespace nutsort::art {
 
@@ -261,10 +262,11 @@ ShapeDef StarShape(float size, bool filled) {
 }
 
 eng::SpriteRenderer* AddSprite(eng::GameObject* parent, const char* name, const ShapeDef& def,
-                               eng::Vec2 worldSize, eng::Vec3 localPos, int order) {
+                               eng::Vec2 worldSize, eng::Vec3 localPos, int order, bool tinted) {
     eng::GameObject* go = parent->engine().CreateObject(name, parent);
     go->transform().SetLocalPosition(localPos);
-    auto* sr = go->AddComponent<eng::SpriteRenderer>();
+    eng::SpriteRenderer* sr =
+        tinted ? go->AddComponent<TintedSprite>() : go->AddComponent<eng::SpriteRenderer>();
     sr->SetShape(def, worldSize);
     sr->sortingOrder = order;
     return sr;

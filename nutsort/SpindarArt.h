@@ -32,8 +32,9 @@ eng::ShapeDef PointingHand();
 // The boosters' pictures (0 hint, 1 swap, 2 auto-solve), `size` texels across.
 eng::ShapeDef BoosterIcon(int kind, float size);
 
-// A child object showing `def` at `worldSize`, on the "Default" layer at `order`.
+// A child object showing `def` at `worldSize`, on the "Default" layer at `order`; `tinted` pieces
+// take a colour and draw it baked into a copy per colour (TintedSprite).
 eng::SpriteRenderer* AddSprite(eng::GameObject* parent, const char* name, const eng::ShapeDef& def,
-                               eng::Vec2 worldSize, eng::Vec3 localPos, int order);
+                               eng::Vec2 worldSize, eng::Vec3 localPos, int order, bool tinted = false);
 
 }  // namespace nutsort::art
