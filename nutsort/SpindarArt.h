@@ -26,6 +26,17 @@ eng::ShapeDef ScrewShadow();  // soft shadow on the nut under a lifted screw
 
 eng::ShapeDef Background();
 eng::ShapeDef Glow(eng::Color c);
+
+// A soft light over the backdrop: centre and diameter in world units from the backdrop's centre.
+struct BackdropGlow {
+    eng::Vec2 centre;
+    float size;
+    eng::Color color;
+};
+// The backdrop gradient `worldSize` large with its glows blended in once, at `pixelsPerUnit`: one
+// opaque copy a frame instead of a full-screen fill and three screen-sized blends.
+std::shared_ptr<eng::Sprite> BakedBackdrop(eng::Vec2 worldSize, const std::vector<BackdropGlow>& glows,
+                                           float pixelsPerUnit);
 eng::ShapeDef StarShape(float size, bool filled);
 // A white pointing hand, fingertip at the top centre of its 160 x 200 box.
 eng::ShapeDef PointingHand();
