@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -153,6 +154,7 @@ void BM_FullRedraw_LargestShippedPicture_1080x1920(benchmark::State& state) {
     pic->ReplaceAsset(asset);
     render->DrawFrame();
     for (auto _ : state) render->DrawFrame();
+    if (const char* path = std::getenv("BENCH_SAVE_FRAME")) render->renderer().SavePNG(path);
     state.counters["picture"] = bestNumber;
     state.counters["triangles"] = double(bestTriangles);
     state.counters["geometryCalls"] = render->renderer().stats().geometryCalls;

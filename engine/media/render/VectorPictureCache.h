@@ -1,0 +1,88 @@
+// The software renderer's copy of a vector picture that stands still: its triangles rasterised once
+// at the pixels they cover, then shown as one texel-for-texel copy a frame. A large picture's
+// thousands of triangles cost a software frame more than everything else on the colouring screen;
+// a still view and unchanged fills draw the same pixels again, so they are drawn once. A changed
+// fill redraws only the pixels its shape covers (with every shape over or under them, in order).
+//
+// The copy is made by the same span rasteriser the renderer uses, at the same pixel positions, over
+// a transparent buffer (colours premultiplied by coverage, which blends layer over layer exactly as
+// drawing straight onto the screen does); shown with straight alpha it matches the direct drawing up
+// to the rounding of one division. A GPU draws the triangles faster than it could upload a copy, so
+// only software renderers keep one.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/media/render/Renderer.h"
+#include "engine/media/render/Texture.h"
+
+namespace eng {
+
+class VectorPictureCache {
+public:
+    // One shape's vertices and indices in the picture's arrays, and its box in picture units.
+    struct Span {
+        int firstVertex = 0, vertexCount = 0;
+        int firstIndex = 0, indexCount = 0;
+        Rect bounds;
+    };
+    // Picture units to reference pixels: p -> origin + ex p.x + ey p.y.
+    struct Placement {
+        Vec2 origin, ex, ey;
+        bool operator==(const Placement&) const = default;
+    };
+
+    // True when `r` rasterises on the CPU, where the copy pays.
+    static bool Worthwhile(const Renderer& r);
+
+    // Everything is drawn again at the next still frame (new geometry, atlas or renderer).
+    void Invalidate() {
+        valid_ = false;
+        changed_.clear();
+    }
+    // Shape `span`'s fill changed: its pixels are drawn again.
+    void MarkChanged(int span) { changed_.push_back(span); }
+
+    // Draws the picture from the copy when the placement is the one of the last call (the view is
+    // still), making or mending the copy first; false when the picture moved, so the caller draws
+    // it directly this frame. `project` fills reference-pixel positions of every vertex on demand.
+    template <class Project>
+    bool Draw(Renderer& r, const Placement& at, const std::vector<Span>& spans,
+              const std::vector<int>& indices, const Texture& atlas, Project&& project) {
+        if (!Still(r, at)) return false;
+        if (!valid_ || !changed_.empty()) Redraw(spans, indices, atlas, project());
+        Show(r);
+        return true;
+    }
+
+    int redraws() const { return redraws_; }  // rasterisations of the copy (whole or part)
+
+private:
+    struct Mapping {  // reference pixels to output pixels, and the output's size
+        float sx = 1, sy = 1, vx = 0, vy = 0;
+        int width = 0, height = 0;
+        bool operator==(const Mapping&) const = default;
+    };
+    struct PixelBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // [x0, x1) x [y0, y1)
+        bool Empty() const { return x0 >= x1 || y0 >= y1; }
+    };
+    bool Still(const Renderer& r, const Placement& at);
+    PixelBox BoxOf(const Rect& pictureBox) const;
+    void Redraw(const std::vector<Span>& spans, const std::vector<int>& indices, const Texture& atlas,
+                const Vertex* projected);
+    void Show(Renderer& r);
+
+    Placement placement_;
+    Mapping mapping_;
+    bool seen_ = false;   // placement_ and mapping_ hold the last call's
+    bool valid_ = false;  // the copy shows every shape at placement_
+    std::vector<int> changed_;
+    PixelBox area_;                  // output pixels the copy covers
+    std::vector<uint32_t> premul_;   // ARGB, colours premultiplied, area_ row by row
+    std::shared_ptr<Texture> copy_;  // straight RGBA of premul_
+    int redraws_ = 0;
+};
+
+}  // namespace eng
