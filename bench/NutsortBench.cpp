@@ -1,6 +1,7 @@
 // The nut puzzle at its largest level (picture 274: 256 nuts): setting the board up (rules alone, and the
 // whole scene load), and one frame of it in play with a screw lifted, with and without the
-// offscreen render at 1080 x 1920; and the boosters' searches on that board.
+// offscreen render at 1080 x 1920 (beside an empty frame, its floor); and the boosters' searches on
+// that board.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -126,14 +127,30 @@ void RunFrames(benchmark::State& state, bool draw) {
 }
 
 void BM_NutLargestLevelFrameLogic(benchmark::State& state) { RunFrames(state, false); }
+// The frame with its render; its floor, measured in the same run, is an empty frame of the same
+// surface (clear and flush), the least a frame can cost. The goal is 16 ms a frame.
+// BENCH_SAVE_FRAME=path saves the last frame drawn, to look at.
 void BM_NutLargestLevelFrameWithRender(benchmark::State& state) { RunFrames(state, true); }
+
+void BM_Floor_EmptyFrame(benchmark::State& state) {
+    Engine engine;
+    RenderSystem* render = RenderSystem::Install(engine, {});
+    for (auto _ : state) {
+        render->DrawFrame();
+        render->renderer().Present();
+    }
+}
 
 BENCHMARK(BM_NutBoardSetUpRules)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NutBoosterSearches)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NutAutoSolvePasses)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NutSceneSetUp)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_NutLargestLevelFrameLogic)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_NutLargestLevelFrameWithRender)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Floor_EmptyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_NutLargestLevelFrameWithRender)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -143,7 +143,9 @@ void VectorPictureRenderer::Rebuild() {
         for (const VectorShape& s : layer.shapes) {
             const int base = int(verts_.size());
             const size_t n = s.vertices.size();
-            VectorPictureCache::Span span{base, int(n), int(indices_.size()), 0, {}};
+            VectorPictureCache::Span span{base, int(n), int(indices_.size()), 0, {}, false};
+            span.solid = !(s.fill.grey && l.checkerSize > 0) &&
+                         !(s.fill.type == VectorFillType::Texture && l.tile > 0);
             if (n > 0) {
                 Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
                 for (Vec2 p : s.vertices) {
@@ -231,9 +233,10 @@ void VectorPictureRenderer::Draw(DrawContext& ctx) {
         return out.data();
     };
     // A tint fades or colours layer by layer, which a flattened copy cannot; such frames draw directly.
-    if (ctx.view.orthographic && plainTint && VectorPictureCache::Worthwhile(ctx.renderer) &&
-        cache_.Draw(ctx.renderer, at, spans_, indices_, *atlas_, project))
+    if (keepCopy && ctx.view.orthographic && plainTint && VectorPictureCache::Worthwhile(ctx.renderer)) {
+        cache_.Draw(ctx.renderer, at, spans_, indices_, *atlas_, project);
         return;
+    }
     project();
     if (!plainTint)
         for (Vertex& v : out) {

@@ -66,6 +66,9 @@ public:
     void SetCheckerTexture(std::shared_ptr<Texture> tile, int repeatsAcross = 14);
 
     Color color = Color::White();  // multiplies every fill
+    // Software renderers draw the picture through a copy of its pixels (VectorPictureCache); false
+    // draws the triangles straight onto the screen every frame.
+    bool keepCopy = true;
 
     void Draw(DrawContext& ctx) override;
     void Inspect(Inspector& in) const override;

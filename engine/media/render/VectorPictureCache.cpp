@@ -17,7 +17,7 @@ bool VectorPictureCache::Worthwhile(const Renderer& r) {
     return r.sdl() && SDL_GetRendererInfo(r.sdl(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-bool VectorPictureCache::Still(const Renderer& r, const Placement& at) {
+void VectorPictureCache::Place(const Renderer& r, const Placement& at) {
     Mapping m;
     SDL_RenderGetScale(r.sdl(), &m.sx, &m.sy);
     SDL_Rect vp;
@@ -25,14 +25,10 @@ bool VectorPictureCache::Still(const Renderer& r, const Placement& at) {
     m.vx = float(vp.x);
     m.vy = float(vp.y);
     r.OutputSize(m.width, m.height);
-    const bool same = seen_ && at == placement_ && m == mapping_;
-    if (!same) {
-        placement_ = at;
-        mapping_ = m;
-        seen_ = true;
-        Invalidate();
-    }
-    return same;
+    if (at == placement_ && m == mapping_) return;
+    placement_ = at;
+    mapping_ = m;
+    Invalidate();
 }
 
 VectorPictureCache::PixelBox VectorPictureCache::BoxOf(const Rect& b) const {
@@ -113,7 +109,8 @@ void VectorPictureCache::Redraw(const std::vector<Span>& spans, const std::vecto
         if (s.indexCount == 0) continue;
         const PixelBox b = BoxOf(s.bounds);
         if (b.x1 <= dirty.x0 || b.x0 >= dirty.x1 || b.y1 <= dirty.y0 || b.y0 >= dirty.y1) continue;
-        SoftDrawTriangles(t, src, projected, &indices[size_t(s.firstIndex)], size_t(s.indexCount), false);
+        SoftDrawTriangles(t, s.solid ? SoftSource{} : src, projected, &indices[size_t(s.firstIndex)],
+                          size_t(s.indexCount), false);
     }
 
     // Straight alpha for the texture: the colour divided back by the coverage, rounded.

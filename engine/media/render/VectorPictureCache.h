@@ -1,8 +1,11 @@
-// The software renderer's copy of a vector picture that stands still: its triangles rasterised once
-// at the pixels they cover, then shown as one texel-for-texel copy a frame. A large picture's
-// thousands of triangles cost a software frame more than everything else on the colouring screen;
-// a still view and unchanged fills draw the same pixels again, so they are drawn once. A changed
-// fill redraws only the pixels its shape covers (with every shape over or under them, in order).
+// The software renderer's copy of a vector picture: its triangles rasterised at the pixels they
+// cover into a buffer of their own, then shown as one texel-for-texel copy a frame. While the view
+// and the fills stay, the copy is shown again as it is (a large picture's thousands of triangles
+// cost a software frame more than everything else on the colouring screen); a changed fill redraws
+// only the pixels its shape covers (with every shape over or under them, in order); a moved or
+// zoomed picture is drawn whole again, still cheaper than drawn straight onto the screen, as solid
+// fills go in as plain colour instead of sampling the atlas's white texel, and large rectangles do
+// not go through SDL's stretching blits.
 //
 // The copy is made by the same span rasteriser the renderer uses, at the same pixel positions, over
 // a transparent buffer (colours premultiplied by coverage, which blends layer over layer exactly as
@@ -26,6 +29,7 @@ public:
         int firstVertex = 0, vertexCount = 0;
         int firstIndex = 0, indexCount = 0;
         Rect bounds;
+        bool solid = false;  // samples only the atlas's white texel: drawn as plain colour, same pixels
     };
     // Picture units to reference pixels: p -> origin + ex p.x + ey p.y.
     struct Placement {
@@ -44,16 +48,14 @@ public:
     // Shape `span`'s fill changed: its pixels are drawn again.
     void MarkChanged(int span) { changed_.push_back(span); }
 
-    // Draws the picture from the copy when the placement is the one of the last call (the view is
-    // still), making or mending the copy first; false when the picture moved, so the caller draws
-    // it directly this frame. `project` fills reference-pixel positions of every vertex on demand.
+    // Draws the picture from the copy, first making it (the picture is new, moved or zoomed) or
+    // mending it (fills changed). `project` gives the reference-pixel positions of every vertex.
     template <class Project>
-    bool Draw(Renderer& r, const Placement& at, const std::vector<Span>& spans,
+    void Draw(Renderer& r, const Placement& at, const std::vector<Span>& spans,
               const std::vector<int>& indices, const Texture& atlas, Project&& project) {
-        if (!Still(r, at)) return false;
+        Place(r, at);
         if (!valid_ || !changed_.empty()) Redraw(spans, indices, atlas, project());
         Show(r);
-        return true;
     }
 
     int redraws() const { return redraws_; }  // rasterisations of the copy (whole or part)
@@ -68,7 +70,7 @@ private:
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // [x0, x1) x [y0, y1)
         bool Empty() const { return x0 >= x1 || y0 >= y1; }
     };
-    bool Still(const Renderer& r, const Placement& at);
+    void Place(const Renderer& r, const Placement& at);  // a new placement or output: all drawn again
     PixelBox BoxOf(const Rect& pictureBox) const;
     void Redraw(const std::vector<Span>& spans, const std::vector<int>& indices, const Texture& atlas,
                 const Vertex* projected);
@@ -76,8 +78,7 @@ private:
 
     Placement placement_;
     Mapping mapping_;
-    bool seen_ = false;   // placement_ and mapping_ hold the last call's
-    bool valid_ = false;  // the copy shows every shape at placement_
+    bool valid_ = false;  // the copy shows every shape at placement_ and mapping_
     std::vector<int> changed_;
     PixelBox area_;                  // output pixels the copy covers
     std::vector<uint32_t> premul_;   // ARGB, colours premultiplied, area_ row by row
