@@ -87,7 +87,9 @@ size_t TintedCopies() {
 }  // namespace art
 
 void TintedSprite::Draw(eng::DrawContext& ctx) {
-    std::shared_ptr<eng::Sprite> baked = art::TintedCopy(sprite, color);
+    // A GPU tints for free and draws equal pieces from one texture in one batch: copies only pay
+    // where the CPU draws.
+    std::shared_ptr<eng::Sprite> baked = ctx.renderer.software() ? art::TintedCopy(sprite, color) : nullptr;
     if (!baked) {
         SpriteRenderer::Draw(ctx);
         return;

@@ -1,7 +1,7 @@
-// A sprite renderer that draws its tint baked into a copy of the texture, one copy per colour.
-// A tinted quad leaves the software renderer's plain one-to-one copy for a per-pixel modulating
-// blit (most of a large board's frame); the board's nuts and screws take a dozen colours, so each
-// colour is multiplied in once and the many equal pieces share its copy. Game code still reads
+// A sprite renderer that draws its tint baked into a copy of the texture, one copy per colour, in
+// software renderers. A tinted quad leaves the software renderer's plain one-to-one copy for SDL's
+// per-pixel modulating blit (most of a large board's frame); the board's nuts and screws take a
+// dozen colours, so each colour is multiplied in once and the many equal pieces share its copy. Game code still reads
 // and writes `color` as the tint, and dumps show it as a SpriteRenderer.
 #pragma once
 

@@ -233,7 +233,7 @@ void VectorPictureRenderer::Draw(DrawContext& ctx) {
         return out.data();
     };
     // A tint fades or colours layer by layer, which a flattened copy cannot; such frames draw directly.
-    if (keepCopy && ctx.view.orthographic && plainTint && VectorPictureCache::Worthwhile(ctx.renderer)) {
+    if (keepCopy && ctx.view.orthographic && plainTint && ctx.renderer.software()) {
         cache_.Draw(ctx.renderer, at, spans_, indices_, *atlas_, project);
         return;
     }

@@ -12,11 +12,6 @@
 
 namespace eng {
 
-bool VectorPictureCache::Worthwhile(const Renderer& r) {
-    SDL_RendererInfo info;
-    return r.sdl() && SDL_GetRendererInfo(r.sdl(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
-
 void VectorPictureCache::Place(const Renderer& r, const Placement& at) {
     Mapping m;
     SDL_RenderGetScale(r.sdl(), &m.sx, &m.sy);

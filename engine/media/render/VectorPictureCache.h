@@ -37,9 +37,6 @@ public:
         bool operator==(const Placement&) const = default;
     };
 
-    // True when `r` rasterises on the CPU, where the copy pays.
-    static bool Worthwhile(const Renderer& r);
-
     // Everything is drawn again at the next still frame (new geometry, atlas or renderer).
     void Invalidate() {
         valid_ = false;
