@@ -1,7 +1,8 @@
-// Copies are keyed by source texture and colour in bytes; a source that is gone frees its copies
-// on the next miss.
+// Copies are keyed by source sprite and colour in bytes. On a miss, copies whose source is gone or
+// that no piece drew for a while (a level left behind; the shape cache keeps its sources) are freed.
 #include "nutsort/TintedSprite.h"
 
+#include <cstdint>
 #include <map>
 #include <tuple>
 
@@ -14,6 +15,9 @@ namespace {
 // More distinct colours than a board has: beyond this a colour is being animated, and baking every
 // step would cost more than the tinted draws.
 constexpr size_t kMaxCopiesPerSource = 48;
+// Look-ups without drawing a copy before it is freed: a board draws a few hundred pieces a frame,
+// so this is some seconds of play without it.
+constexpr uint64_t kIdleLookups = 200000;
 
 struct Key {
     const eng::Sprite* sprite;
@@ -24,12 +28,14 @@ struct Key {
 struct Entry {
     std::weak_ptr<eng::Sprite> source;
     std::shared_ptr<eng::Sprite> copy;
+    uint64_t lastUse = 0;
 };
 
 std::map<Key, Entry>& Copies() {
     static std::map<Key, Entry> copies;
     return copies;
 }
+uint64_t lookups = 0;
 
 // a * b / 255, rounded.
 uint8_t Mul255(uint32_t a, uint32_t b) {
@@ -39,8 +45,10 @@ uint8_t Mul255(uint32_t a, uint32_t b) {
 
 void DropOrphans() {
     auto& copies = Copies();
-    for (auto it = copies.begin(); it != copies.end();)
-        it = it->second.source.expired() ? copies.erase(it) : std::next(it);
+    for (auto it = copies.begin(); it != copies.end();) {
+        const bool idle = lookups - it->second.lastUse > kIdleLookups;
+        it = it->second.source.expired() || idle ? copies.erase(it) : std::next(it);
+    }
 }
 
 }  // namespace
@@ -53,8 +61,12 @@ std::shared_ptr<eng::Sprite> TintedCopy(const std::shared_ptr<eng::Sprite>& spri
     if (c.r == 255 && c.g == 255 && c.b == 255) return nullptr;
     auto& copies = Copies();
     const Key key{sprite.get(), (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b};
+    ++lookups;
     if (auto it = copies.find(key); it != copies.end()) {
-        if (it->second.source.lock() == sprite) return it->second.copy;
+        if (it->second.source.lock() == sprite) {
+            it->second.lastUse = lookups;
+            return it->second.copy;
+        }
         copies.erase(it);  // a new sprite at a freed address
     }
     DropOrphans();
@@ -75,7 +87,7 @@ std::shared_ptr<eng::Sprite> TintedCopy(const std::shared_ptr<eng::Sprite>& spri
     texture->filterMode = src.filterMode;
     auto copy = std::make_shared<eng::Sprite>(*sprite);
     copy->texture = std::move(texture);
-    copies[key] = {sprite, copy};
+    copies[key] = {sprite, copy, lookups};
     return copy;
 }
 

@@ -19,7 +19,7 @@ public:
 
 namespace art {
 // `sprite` with every texel's colour multiplied by `rgb` (alpha kept), rounded as the renderer's
-// blend rounds; shared while the source lives. Null when the colour is white or too many copies
+// blend rounds; shared while pieces draw it. Null when the colour is white or too many copies
 // of the sprite exist already (a colour being tweened), so the caller tints as usual.
 std::shared_ptr<eng::Sprite> TintedCopy(const std::shared_ptr<eng::Sprite>& sprite, eng::Color rgb);
 // How many copies are held now (for tests and benches).
