@@ -42,8 +42,15 @@ public:
         valid_ = false;
         changed_.clear();
     }
-    // Shape `span`'s fill changed: its pixels are drawn again.
-    void MarkChanged(int span) { changed_.push_back(span); }
+    // Shape `span`'s fill changed: its pixels are drawn again. A list longer than a whole redraw is
+    // worth (or one kept while the copy is not shown) becomes a whole redraw.
+    void MarkChanged(int span) {
+        if (!valid_) return;
+        if (changed_.size() >= kMaxChanged)
+            Invalidate();
+        else
+            changed_.push_back(span);
+    }
 
     // Draws the picture from the copy, first making it (the picture is new, moved or zoomed) or
     // mending it (fills changed). `project` gives the reference-pixel positions of every vertex.
@@ -58,6 +65,7 @@ public:
     int redraws() const { return redraws_; }  // rasterisations of the copy (whole or part)
 
 private:
+    static constexpr size_t kMaxChanged = 4096;
     struct Mapping {  // reference pixels to output pixels, and the output's size
         float sx = 1, sy = 1, vx = 0, vy = 0;
         int width = 0, height = 0;
