@@ -195,6 +195,16 @@ std::shared_ptr<eng::Sprite> BakedBackdrop(eng::Vec2 worldSize, const std::vecto
     ShapeDef bg = Background();
     bg.width = std::max(1.0f, worldSize.x * ppu);
     bg.height = std::max(1.0f, worldSize.y * ppu);
+    // The last one made is kept: levels of one framing (and every restart) reuse it, as the shape
+    // cache did for the parts.
+    std::string key = eng::ShapeKey(bg);
+    for (const BackdropGlow& g : glows)
+        key += eng::ShapeKey(Glow(g.color)) + std::to_string(g.centre.x) + "," + std::to_string(g.centre.y) +
+               "," + std::to_string(g.size);
+    key += std::to_string(ppu);
+    static std::string lastKey;
+    static std::shared_ptr<eng::Sprite> last;
+    if (last && key == lastKey) return last;
     std::shared_ptr<eng::Sprite> out = eng::RasterizeShape(bg, ppu);
     out->name = "Backdrop";
     eng::Texture& dst = *out->texture;
@@ -230,6 +240,8 @@ std::shared_ptr<eng::Sprite> BakedBackdrop(eng::Vec2 worldSize, const std::vecto
             }
     }
     dst.Apply();
+    lastKey = std::move(key);
+    last = out;
     return out;
 }
 
