@@ -58,8 +58,11 @@ void VectorPictureCache::Redraw(const std::vector<Span>& spans, const std::vecto
         area_ = all.w >= 0 ? BoxOf(all) : PixelBox{};
         const int w = std::max(0, area_.x1 - area_.x0), h = std::max(0, area_.y1 - area_.y0);
         premul_.assign(size_t(w) * size_t(h), 0);
-        if (!copy_ || copy_->width() != std::max(1, w) || copy_->height() != std::max(1, h)) {
-            copy_ = Texture::Create(std::max(1, w), std::max(1, h));
+        // The texture only grows: a picture panned across the screen's edge changes the area's size
+        // every frame, and the area is shown from its top-left corner.
+        if (!copy_ || copy_->width() < w || copy_->height() < h) {
+            copy_ = Texture::Create(std::max({1, w, copy_ ? copy_->width() : 0}),
+                                    std::max({1, h, copy_ ? copy_->height() : 0}));
             copy_->name = "VectorPictureCopy";
             copy_->filterMode = FilterMode::Point;
         }
@@ -112,7 +115,7 @@ void VectorPictureCache::Redraw(const std::vector<Span>& spans, const std::vecto
     std::vector<uint8_t>& out = copy_->mutablePixels();
     for (int y = dirty.y0; y < dirty.y1; ++y) {
         const uint32_t* p = &premul_[size_t(y - area_.y0) * size_t(w) + size_t(dirty.x0 - area_.x0)];
-        uint8_t* q = &out[(size_t(y - area_.y0) * size_t(w) + size_t(dirty.x0 - area_.x0)) * 4];
+        uint8_t* q = &out[(size_t(y - area_.y0) * size_t(copy_->width()) + size_t(dirty.x0 - area_.x0)) * 4];
         for (int x = dirty.x0; x < dirty.x1; ++x, ++p, q += 4) {
             const uint32_t c = *p, a = c >> 24;
             uint32_t r = (c >> 16) & 255, g = (c >> 8) & 255, b = c & 255;
@@ -136,7 +139,9 @@ void VectorPictureCache::Show(Renderer& r) {
     const float x1 = x0 + float(area_.x1 - area_.x0) / mapping_.sx,
                 y1 = y0 + float(area_.y1 - area_.y0) / mapping_.sy;
     const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    r.DrawQuad(copy_.get(), corners, {0, 0}, {1, 1}, Color::White());
+    const Vec2 uvMax{float(area_.x1 - area_.x0) / float(copy_->width()),
+                     float(area_.y1 - area_.y0) / float(copy_->height())};
+    r.DrawQuad(copy_.get(), corners, {0, 0}, uvMax, Color::White());
 }
 
 }  // namespace eng
