@@ -42,6 +42,17 @@ private:
     eng::RandomSource& r_;
 };
 
+// The backdrop's soft lights: centre in halves of the view's width and height, diameter in halves of
+// its width.
+struct Glow {
+    float x, y, size;
+    uint32_t rgb;
+    float alpha;
+};
+constexpr Glow kGlows[] = {{-0.3f, 0.3f, 0.9f, 0x9ffff0, 0.16f},
+                           {0.35f, 0.05f, 0.7f, 0xffe39a, 0.08f},
+                           {-0.25f, -0.35f, 1.0f, 0x0b6f7c, 0.35f}};
+
 eng::Color ToColor(Rgba c) { return {c.r, c.g, c.b, c.a}; }
 Rgba ToRgba(eng::Color c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -173,19 +184,15 @@ void Spindar::FrameCamera() {
     backdrop->transform().SetLocalPosition({0, 0, 10});
     // Wide enough for the auto-solve's zoom out as well.
     const float viewH = 4 * cam->orthographicSize, viewW = viewH * std::max(cam->aspect(), 1.0f);
-    art::AddSprite(backdrop, "Gradient", art::Background(), {viewW + 2, viewH + 2}, {0, 0, 0}, -1000);
-    struct Glow {
-        float x, y, size;
-        uint32_t rgb;
-        float alpha;
-    };
-    const Glow glows[] = {{-0.3f, 0.3f, 0.9f, 0x9ffff0, 0.16f},
-                          {0.35f, 0.05f, 0.7f, 0xffe39a, 0.08f},
-                          {-0.25f, -0.35f, 1.0f, 0x0b6f7c, 0.35f}};
     const float glowW = viewH * cam->aspect() / 2, glowH = viewH / 2;
-    for (const Glow& g : glows)
-        art::AddSprite(backdrop, "Glow", art::Glow(eng::Color::Hex(g.rgb, g.alpha)),
-                       {g.size * glowW, g.size * glowW}, {g.x * glowW, g.y * glowH, 0}, -999);
+    std::vector<art::BackdropGlow> glows;
+    for (const Glow& g : kGlows)
+        glows.push_back({{g.x * glowW, g.y * glowH}, g.size * glowW, eng::Color::Hex(g.rgb, g.alpha)});
+    eng::GameObject* gradient = engine().CreateObject("Gradient", backdrop);
+    auto* sprite = gradient->AddComponent<eng::SpriteRenderer>();
+    sprite->sprite = art::BakedBackdrop({viewW + 2, viewH + 2}, glows, cam->pixelsPerUnit());
+    sprite->size = {viewW + 2, viewH + 2};
+    sprite->sortingOrder = -1000;
 }
 
 void Spindar::shuffleOnBoard() {
