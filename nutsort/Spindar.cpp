@@ -14,6 +14,7 @@
 #include "engine/core/Tweens.h"
 #include "engine/media/resources/Resources.h"
 #include "frame/Toast.h"
+#include "nutsort/BackdropZoom.h"
 #include "nutsort/GamePlayUI.h"
 #include "nutsort/ModelPanning.h"
 #include "nutsort/NutColourMark.h"
@@ -177,14 +178,28 @@ void Spindar::FrameCamera() {
     } else {
         modelStartPos = {0, 0};
     }
+    LayBackdrop();
+}
+
+void Spindar::LayBackdrop() {
+    eng::Camera* cam = mainCamera.Get();
+    if (!cam) return;
     // The teal backdrop rides on the camera, sized to the view it now has.
     eng::GameObject* camGo = &cam->gameObject();
     if (eng::GameObject* old = camGo->Find("Backdrop")) engine().Destroy(old);
     eng::GameObject* backdrop = engine().CreateObject("Backdrop", camGo);
     backdrop->transform().SetLocalPosition({0, 0, 10});
-    // Wide enough for the auto-solve's zoom out as well.
-    const float viewH = 4 * cam->orthographicSize, viewW = viewH * std::max(cam->aspect(), 1.0f);
-    const float glowW = viewH * cam->aspect() / 2, glowH = viewH / 2;
+    // Baked the size of the view; the auto-solve's zoom out scales it with the camera.
+    const float viewH = 2 * cam->orthographicSize, viewW = viewH * cam->aspect();
+    const float glowW = viewH * cam->aspect(), glowH = viewH;
+    auto* zoom = backdrop->AddComponent<BackdropZoom>();
+    zoom->cam = cam;
+    zoom->bakedOrthographicSize = cam->orthographicSize;
+    zoom->bakedAspect = cam->aspect();
+    // A view of another shape (the advert banner came or went) gets a backdrop of its own.
+    zoom->viewChanged = [game = eng::Ref<Spindar>(this)] {
+        if (game) game->LayBackdrop();
+    };
     std::vector<art::BackdropGlow> glows;
     for (const Glow& g : kGlows)
         glows.push_back({{g.x * glowW, g.y * glowH}, g.size * glowW, eng::Color::Hex(g.rgb, g.alpha)});

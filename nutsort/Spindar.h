@@ -129,6 +129,7 @@ private:
     void RefundSwap();
     bool SingleHintMove();
     void FrameCamera();
+    void LayBackdrop();
     void FillStars();
     void FillStarsTo(int count);
     eng::Color ColorOf(int colorIndex) const;
