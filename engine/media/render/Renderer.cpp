@@ -72,6 +72,12 @@ void Renderer::OutputSize(int& w, int& h) const {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
 }
 
+float Renderer::pixelScale() const {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    return std::min(sx, sy);
+}
+
 void Renderer::BeginFrame(Color clear) {
     verts_.clear();
     indices_.clear();

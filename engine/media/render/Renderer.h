@@ -72,6 +72,8 @@ public:
     Vec2 logicalSize() const { return {float(config_.logicalWidth), float(config_.logicalHeight)}; }
     // Pixels of the window (high-DPI aware) or the offscreen surface.
     void OutputSize(int& w, int& h) const;
+    // Output pixels per reference pixel (the smaller axis when letterboxed).
+    float pixelScale() const;
 
     // Clears the whole target (letterbox bars included).
     void BeginFrame(Color clear = Color::Black());

@@ -255,7 +255,25 @@ std::shared_ptr<Sprite> RasterizeShape(const ShapeDef& def, float pixelsPerUnit)
     edge = std::min(edge, std::min(w, h) / 2);
     s->border = {padL + edge, padB + std::min(edge + lip, h / 2), padR + edge, padT + edge};
     tex->name = def.name;
+    s->shape = std::make_shared<const ShapeDef>(def);
     return s;
+}
+
+ShapeDef ScaledShape(const ShapeDef& def, float scale) {
+    ShapeDef d = def;
+    d.width *= scale;
+    d.height *= scale;
+    if (d.cornerRadius > 0) d.cornerRadius *= scale;  // negative: a pill at any size
+    d.ringWidth *= scale;
+    for (Vec2& p : d.points) p = p * scale;
+    d.outlineWidth *= scale;
+    d.bevelWidth *= scale;
+    d.lipHeight *= scale;
+    d.shadowBlur *= scale;
+    d.shadowOffset = d.shadowOffset * scale;
+    d.edgeSoftness = def.edgeSoftness * scale;
+    if (def.edgeSoftness >= 1) d.edgeSoftness = std::max(1.0f, d.edgeSoftness);
+    return d;
 }
 
 ShapeDef ShapeDef::RoundedRect(float w, float h, float radius, Color c) {

@@ -1,6 +1,8 @@
 // Sprite drawing: one quad (or nine for sliced sprites) through the object's world transform.
 #include "engine/media/render/SpriteRenderer.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/media/render/Affine.h"
 #include "engine/media/render/QuadGeometry.h"
@@ -62,9 +64,57 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
         mesh.Submit(ctx.renderer, sprite->texture.get(), color, toScreen);
         return;
     }
+    // The content box's sides on screen, in output pixels.
+    const float ps = ctx.renderer.pixelScale();
+    const Vec2 o = toScreen({box.x, box.y});
+    const Sprite& shown = Shown((toScreen({box.x + box.w, box.y}) - o).Length() * ps,
+                                (toScreen({box.x, box.y + box.h}) - o).Length() * ps);
+    if (&shown != sprite.get()) {
+        full = PaddedRect(shown, box);
+        uv = SpriteUv(shown);
+    }
     Vec2 corners[4] = {toScreen({full.x, full.y + full.h}), toScreen({full.x + full.w, full.y + full.h}),
                        toScreen({full.x + full.w, full.y}), toScreen({full.x, full.y})};
-    ctx.renderer.DrawQuad(sprite->texture.get(), corners, {uv.u0, uv.v0}, {uv.u1, uv.v1}, color);
+    ctx.renderer.DrawQuad(shown.texture.get(), corners, {uv.u0, uv.v0}, {uv.u1, uv.v1}, color);
+}
+
+// Shapes are rasterised at the camera's density; one drawn smaller or larger (a board scaled to
+// fit, a bar at 0.78) would go through a filtered stretch every frame, several times the cost of a
+// plain copy on the software renderer. Once it has kept one on-screen size for a few frames it is
+// rasterised again at that size (shared through the shape cache) and copied texel for texel; while
+// its scale animates it is stretched as before, so a tween does not rasterise every frame.
+const Sprite& SpriteRenderer::Shown(float pixelsW, float pixelsH) {
+    constexpr int kSettleDraws = 8;
+    constexpr float kFit = 0.75f;  // output pixels off its texel size that a sprite is still copied at
+    constexpr float kMaxTexels = 4096;
+    if (!sprite->shape || drawMode != SpriteDrawMode::Simple) return *sprite;
+    if (screenSprite_ && screenBase_.lock() != sprite) screenSprite_.reset();
+    const Sprite& current = screenSprite_ ? *screenSprite_ : *sprite;
+    const Vec2 now = current.contentSize(), base = sprite->contentSize();
+    if (std::abs(pixelsW - now.x) < kFit && std::abs(pixelsH - now.y) < kFit) {
+        pendingDraws_ = 0;
+        return current;
+    }
+    const float sx = pixelsW / base.x, sy = pixelsH / base.y, scale = (sx + sy) / 2;
+    const float longest = std::max(sprite->rect.w, sprite->rect.h);
+    // Stretched unevenly (a rod growing), vanishing or huge: drawn stretched.
+    if (std::abs(sx - sy) * std::max(base.x, base.y) > 2 * kFit || scale * longest < 4 ||
+        scale * longest > kMaxTexels) {
+        pendingDraws_ = 0;
+        return current;
+    }
+    if (pendingDraws_ > 0 && std::abs(scale - pendingScale_) * std::max(base.x, base.y) < kFit) {
+        ++pendingDraws_;
+    } else {
+        pendingScale_ = scale;
+        pendingDraws_ = 1;
+    }
+    if (pendingDraws_ < kSettleDraws) return current;
+    pendingDraws_ = 0;
+    const float q = std::round(scale * 1024) / 1024;  // renderers of one shape at one size share it
+    screenSprite_ = ShapeCache::Get(ScaledShape(*sprite->shape, q), sprite->pixelsPerUnit * q);
+    screenBase_ = sprite;
+    return *screenSprite_;
 }
 
 void SpriteRenderer::Inspect(Inspector& in) const {
