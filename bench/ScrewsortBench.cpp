@@ -81,16 +81,16 @@ void BM_TorvixBusiestLevelLogicAndPhysics(benchmark::State& state) { RunFrames(s
 
 // Drawing alone: one mid-play frame of the level at 1080 x 1920, redrawn. Its floor, measured in the
 // same run, is an empty frame of the same surface (clear and flush), the least a frame can cost;
-// the goal is 16 ms a frame. BENCH_SAVE_FRAME=path saves the frame drawn, to look at.
+// the goal is 16 ms a frame. BENCH_SAVE_FRAME=path saves the last frame drawn, to look at.
 void BM_TorvixBusiestLevelDrawOnly(benchmark::State& state) {
     Level20 level;
     Renderer& r = level.render->renderer();
     level.render->DrawFrame();
-    if (const char* path = std::getenv("BENCH_SAVE_FRAME")) r.SavePNG(path);
     for (auto _ : state) {
         level.render->DrawFrame();
         r.Present();
     }
+    if (const char* path = std::getenv("BENCH_SAVE_FRAME")) r.SavePNG(path);
     state.counters["geometryCalls"] = r.stats().geometryCalls;
     state.counters["triangles"] = r.stats().triangles;
 }

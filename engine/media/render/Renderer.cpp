@@ -206,8 +206,8 @@ void Renderer::FlushSoftware() {
         size_t j = i;
         while (rect(j)) j += 6;
         if (j > i && batchTexture_) SnapToTexels(i, j);
-        // Rectangles copied texel for texel are blended here (four pixels at a time, empty and solid
-        // runs skipped or copied); the rest, stretched or tinted, go to SDL.
+        // Rectangles copied texel for texel are blended here, tinted or not (four pixels at a time,
+        // empty and solid runs skipped or copied); stretched ones go to SDL.
         size_t sdlFrom = i;
         for (size_t q = i; q < j && batchTexture_; q += 6) {
             TexelRect r;
@@ -218,8 +218,7 @@ void Renderer::FlushSoftware() {
                                    static_cast<int>(q - sdlFrom));
             SDL_RenderFlush(renderer_);
             SoftSource src{batchTexture_->pixels().data(), batchTexture_->width(), batchTexture_->height()};
-            SoftBlendRect(SoftwareTarget(), src, r.sx, r.sy, r.dx, r.dy, r.w, r.h,
-                          verts_[indices_[q]].color.a);
+            SoftBlendRect(SoftwareTarget(), src, r.sx, r.sy, r.dx, r.dy, r.w, r.h, verts_[indices_[q]].color);
             sdlFrom = q + 6;
         }
         if (j > sdlFrom)
@@ -258,8 +257,6 @@ void Renderer::RectCorners(size_t q, int& lo, int& hi) const {
 
 bool Renderer::OneToOne(size_t q, TexelRect& r) const {
     if (batchBlend_ != BlendMode::Alpha) return false;
-    const Rgba8 c = verts_[indices_[q]].color;
-    if (c.r != 255 || c.g != 255 || c.b != 255) return false;  // tinted: SDL modulates
     int lo = 0, hi = 0;
     RectCorners(q, lo, hi);
     const Vertex &a = verts_[lo], &b = verts_[hi];

@@ -279,8 +279,10 @@ void SoftDrawTriangles(const SoftTarget& target, const SoftSource& source, const
 }
 
 void SoftBlendRect(const SoftTarget& t, const SoftSource& src, int sx, int sy, int dx, int dy, int w, int h,
-                   uint8_t alpha) {
+                   Rgba8 tint) {
+    const uint8_t alpha = tint.a;
     if (!t.pixels || !src.rgba || alpha == 0) return;
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
     // Clip the destination, moving the source with it; then keep to the source's texels.
     int x0 = std::max({dx, t.clipX0, dx - sx}), y0 = std::max({dy, t.clipY0, dy - sy});
     int x1 = std::min({dx + w, t.clipX1, dx - sx + src.width}),
@@ -297,7 +299,9 @@ void SoftBlendRect(const SoftTarget& t, const SoftSource& src, int sx, int sy, i
                       maskRB = _mm_set1_epi32(0x00ff00ff), maskA = _mm_set1_epi32(int(0xff000000u)),
                       lane255 = _mm_set1_epi16(255), bias = _mm_set1_epi16(128),
                       alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0),
-                      tint = _mm_set1_epi16(short(ga));
+                      fade = _mm_set1_epi16(short(ga));
+        // The tint per lane of two pixels (B, G, R, A from the low end); alpha is kept.
+        const __m128i colour = _mm_set_epi16(255, tint.r, tint.g, tint.b, 255, tint.r, tint.g, tint.b);
         for (; i + 4 <= n; i += 4) {
             __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i * 4));
             __m128i a = _mm_and_si128(px, maskA);
@@ -306,7 +310,7 @@ void SoftBlendRect(const SoftTarget& t, const SoftSource& src, int sx, int sy, i
             __m128i argb = _mm_or_si128(_mm_and_si128(px, maskAG),
                                         _mm_or_si128(_mm_slli_epi32(rb, 16), _mm_srli_epi32(rb, 16)));
             __m128i* out = reinterpret_cast<__m128i*>(d + i);
-            if (ga == 255 && _mm_movemask_epi8(_mm_cmpeq_epi32(a, maskA)) == 0xffff) {
+            if (ga == 255 && white && _mm_movemask_epi8(_mm_cmpeq_epi32(a, maskA)) == 0xffff) {
                 _mm_storeu_si128(out, argb);  // all solid
                 continue;
             }
@@ -314,8 +318,12 @@ void SoftBlendRect(const SoftTarget& t, const SoftSource& src, int sx, int sy, i
             auto half = [&](__m128i sv, __m128i dv) {
                 __m128i al = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, 0xff), 0xff);  // each pixel's alpha
                 if (ga != 255) {
-                    al = _mm_add_epi16(_mm_mullo_epi16(al, tint), bias);
+                    al = _mm_add_epi16(_mm_mullo_epi16(al, fade), bias);
                     al = _mm_srli_epi16(_mm_add_epi16(al, _mm_srli_epi16(al, 8)), 8);
+                }
+                if (!white) {
+                    sv = _mm_add_epi16(_mm_mullo_epi16(sv, colour), bias);
+                    sv = _mm_srli_epi16(_mm_add_epi16(sv, _mm_srli_epi16(sv, 8)), 8);
                 }
                 sv = _mm_or_si128(sv, alphaLanes);  // the alpha lane blends 255 over the old alpha
                 __m128i tv =
@@ -332,7 +340,10 @@ void SoftBlendRect(const SoftTarget& t, const SoftSource& src, int sx, int sy, i
             const uint8_t* q = s + i * 4;
             uint32_t a = q[3];
             if (ga != 255) a = Mul255(a, ga);
-            Blend(d[i], q[0], q[1], q[2], a, false);
+            if (white)
+                Blend(d[i], q[0], q[1], q[2], a, false);
+            else
+                Blend(d[i], Mul255(q[0], tint.r), Mul255(q[1], tint.g), Mul255(q[2], tint.b), a, false);
         }
     }
 }
