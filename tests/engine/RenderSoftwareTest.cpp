@@ -5,6 +5,7 @@
 
 #include "RenderFixture.h"
 #include "engine/media/render/Mesh2D.h"
+#include "engine/media/render/ShapeDef.h"
 
 using namespace testing_render;
 
@@ -66,16 +67,80 @@ TEST_F(Render_Software, SpriteDrawnTexelForTexelBlendsExactly) {
     for (int y = 0; y < 64; ++y)
         for (int x = 32; x < 64; ++x) tex->SetPixel(x, y, Color(0.2f, 0.6f, 1.0f, 0.5f));
     GameObject* go = engine.CreateObject("half");
-    go->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(tex, kPxPerUnit);
-    auto frame = Frame();
-    // Straight-alpha "over", rounded: (51, 153, 255) half over white.
-    Rgb c = At(*frame, {540 + 16, 960});
-    EXPECT_TRUE(Near(c, {153, 204, 255, 255}, 1)) << c;
-    EXPECT_TRUE(Near(At(*frame, {540 + 31, 960 + 31}), {153, 204, 255, 255}, 1));
-    // The clear half and the pixels around the sprite keep the background.
-    for (Vec2 p :
-         {Vec2{540 - 16, 960}, Vec2{540 - 32, 960 - 32}, Vec2{540 + 33, 960}, Vec2{540 + 16, 960 + 33}})
-        EXPECT_TRUE(Near(At(*frame, p), {255, 255, 255, 255}, 0)) << p.x << "," << p.y;
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Create(tex, kPxPerUnit);
+    // Texels (51, 153, 255) at alpha 128, tinted per channel (rounded), blended "over" white, rounded.
+    const struct {
+        const char* name;
+        Color tint;
+        Rgb expected;
+    } cases[] = {
+        {"untinted", Color::White(), {153, 204, 255, 255}},
+        {"tinted", Color(1, 0.5f, 0.25f), {153, 166, 159, 255}},  // texels (51, 77, 64)
+        {"faded", Color(1, 1, 1, 0.5f), {204, 229, 255, 255}},    // alpha 64
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        sr->color = k.tint;
+        auto frame = Frame();
+        Rgb c = At(*frame, {540 + 16, 960});
+        EXPECT_TRUE(Near(c, k.expected, 1)) << c;
+        EXPECT_TRUE(Near(At(*frame, {540 + 31, 960 + 31}), k.expected, 1));
+        EXPECT_TRUE(Near(At(*frame, {540 + 1, 960 - 32}), k.expected, 1));  // the first column, top row
+        // The clear half and the pixels around the sprite keep the background.
+        for (Vec2 p :
+             {Vec2{540 - 16, 960}, Vec2{540 - 32, 960 - 32}, Vec2{540 + 33, 960}, Vec2{540 + 16, 960 + 33}})
+            EXPECT_TRUE(Near(At(*frame, p), {255, 255, 255, 255}, 0)) << p.x << "," << p.y;
+    }
+}
+
+TEST_F(Render_Software, ShapeShownSmallerIsRasterisedAtItsScreenSizeOnceItHoldsStill) {
+    AddCamera();
+    ShapeDef def = ShapeDef::Circle(0, Color::Hex(0x3a86ff));
+    def.outlineWidth = 6;
+    def.bevelWidth = 10;
+    def.shadowBlur = 8;
+    // Two pieces on a board drawn at three quarters of their size, as a level scaled to fit.
+    GameObject* board = engine.CreateObject("board");
+    std::vector<SpriteRenderer*> pieces;
+    for (float x : {-2.0f, 2.0f}) {
+        GameObject* go = engine.CreateObject("piece", board);
+        go->transform().SetLocalPosition({x, 0, 0});
+        pieces.push_back(go->AddComponent<SpriteRenderer>());
+        pieces.back()->SetShape(def, {2, 2});
+    }
+    const int before = ShapeCache::rasterizations();
+    // While the board's scale animates the pieces are stretched, not rasterised again each frame.
+    for (int i = 0; i < 30; ++i) {
+        board->transform().SetLocalScale(0.45f + 0.01f * i);
+        render->DrawFrame();
+    }
+    EXPECT_EQ(ShapeCache::rasterizations(), before);
+    board->transform().SetLocalScale(0.75f);
+    for (int i = 0; i < 12; ++i) render->DrawFrame();
+    auto settled = Frame();
+    EXPECT_EQ(ShapeCache::rasterizations(), before + 1) << "one shape at one size, shared by both pieces";
+    EXPECT_EQ(pieces[0]->sprite->contentSize().x, 384) << "the pieces keep their own sprite";
+
+    // The same shape rasterised at the size it shows, drawn unscaled where the pieces were: the
+    // pieces are now exactly that picture, copied texel for texel.
+    board->SetActive(false);
+    const ShapeDef small = ScaledShape(*pieces[0]->shape(), 0.75f);
+    for (float x : {-1.5f, 1.5f}) {
+        GameObject* go = engine.CreateObject("reference");
+        go->transform().SetLocalPosition({x, 0, 0});
+        auto* sr = go->AddComponent<SpriteRenderer>();
+        sr->sprite = ShapeCache::Get(small, kPxPerUnit * 0.75f);
+        sr->size = {1.5f, 1.5f};
+    }
+    auto reference = Frame();
+    ASSERT_EQ(settled->pixels().size(), reference->pixels().size());
+    int worst = 0;
+    for (size_t i = 0; i < settled->pixels().size(); ++i)
+        worst = std::max(worst, std::abs(int(settled->pixels()[i]) - int(reference->pixels()[i])));
+    EXPECT_LE(worst, 1);
+    // The picture is there at all: the blue face at a piece's centre.
+    EXPECT_TRUE(Near(At(*settled, ScreenOf({1.5f, 0})), {0x3a, 0x86, 0xff, 255}, 40));
 }
 
 TEST_F(Render_Software, PixelsCentredOnTheSharedEdgeAreDrawnOnce) {

@@ -48,6 +48,9 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererConfig& config, std::st
         r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
         if (!r->renderer_) return fail(Str("cannot create the software renderer: ", SDL_GetError()));
     }
+    SDL_RendererInfo info;
+    r->software_ = !config.window || (SDL_GetRendererInfo(r->renderer_, &info) == 0 &&
+                                      (info.flags & SDL_RENDERER_SOFTWARE) != 0);
     SDL_RenderSetLogicalSize(r->renderer_, config.logicalWidth, config.logicalHeight);
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
     if (config.window) r->record_ = std::make_unique<FrameRecord>();

@@ -74,6 +74,9 @@ public:
     void OutputSize(int& w, int& h) const;
     // Output pixels per reference pixel (the smaller axis when letterboxed).
     float pixelScale() const;
+    // Drawing on the CPU (offscreen, or a window without a GPU): stretched copies cost several
+    // times a texel-for-texel one there, so pictures are best drawn at the size they show.
+    bool software() const { return software_; }
 
     // Clears the whole target (letterbox bars included).
     void BeginFrame(Color clear = Color::Black());
@@ -119,6 +122,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
     std::unordered_set<Texture*> uploaded_;
 
     std::vector<Vertex> verts_;

@@ -67,8 +67,10 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
     // The content box's sides on screen, in output pixels.
     const float ps = ctx.renderer.pixelScale();
     const Vec2 o = toScreen({box.x, box.y});
-    const Sprite& shown = Shown((toScreen({box.x + box.w, box.y}) - o).Length() * ps,
-                                (toScreen({box.x, box.y + box.h}) - o).Length() * ps);
+    const Sprite& shown = !ctx.renderer.software()
+                              ? *sprite
+                              : Shown((toScreen({box.x + box.w, box.y}) - o).Length() * ps,
+                                      (toScreen({box.x, box.y + box.h}) - o).Length() * ps);
     if (&shown != sprite.get()) {
         full = PaddedRect(shown, box);
         uv = SpriteUv(shown);
@@ -80,7 +82,7 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
 
 // Shapes are rasterised at the camera's density; one drawn smaller or larger (a board scaled to
 // fit, a bar at 0.78) would go through a filtered stretch every frame, several times the cost of a
-// plain copy on the software renderer. Once it has kept one on-screen size for a few frames it is
+// plain copy on the software renderer (a GPU stretches for free: there the sprite stays as it is). Once it has kept one on-screen size for a few frames it is
 // rasterised again at that size (shared through the shape cache) and copied texel for texel; while
 // its scale animates it is stretched as before, so a tween does not rasterise every frame.
 const Sprite& SpriteRenderer::Shown(float pixelsW, float pixelsH) {
