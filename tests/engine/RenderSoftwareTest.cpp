@@ -96,7 +96,8 @@ TEST_F(Render_Software, SpriteDrawnTexelForTexelBlendsExactly) {
 
 TEST_F(Render_Software, ShapeShownSmallerIsRasterisedAtItsScreenSizeOnceItHoldsStill) {
     AddCamera();
-    ShapeDef def = ShapeDef::Circle(0, Color::Hex(0x3a86ff));
+    // A long bar, 499.2 x 57.6 texels: its texture rounds the two sides by different fractions.
+    ShapeDef def = ShapeDef::RoundedRect(0, 0, 20, Color::Hex(0x3a86ff));
     def.outlineWidth = 6;
     def.bevelWidth = 10;
     def.shadowBlur = 8;
@@ -107,7 +108,7 @@ TEST_F(Render_Software, ShapeShownSmallerIsRasterisedAtItsScreenSizeOnceItHoldsS
         GameObject* go = engine.CreateObject("piece", board);
         go->transform().SetLocalPosition({x, 0, 0});
         pieces.push_back(go->AddComponent<SpriteRenderer>());
-        pieces.back()->SetShape(def, {2, 2});
+        pieces.back()->SetShape(def, {2.6f, 0.3f});
     }
     const int before = ShapeCache::rasterizations();
     // While the board's scale animates the pieces are stretched, not rasterised again each frame.
@@ -120,7 +121,7 @@ TEST_F(Render_Software, ShapeShownSmallerIsRasterisedAtItsScreenSizeOnceItHoldsS
     for (int i = 0; i < 12; ++i) render->DrawFrame();
     auto settled = Frame();
     EXPECT_EQ(ShapeCache::rasterizations(), before + 1) << "one shape at one size, shared by both pieces";
-    EXPECT_EQ(pieces[0]->sprite->contentSize().x, 384) << "the pieces keep their own sprite";
+    EXPECT_EQ(pieces[0]->sprite->contentSize().x, 499) << "the pieces keep their own sprite";
 
     // The same shape rasterised at the size it shows, drawn unscaled where the pieces were: the
     // pieces are now exactly that picture, copied texel for texel.
@@ -131,7 +132,7 @@ TEST_F(Render_Software, ShapeShownSmallerIsRasterisedAtItsScreenSizeOnceItHoldsS
         go->transform().SetLocalPosition({x, 0, 0});
         auto* sr = go->AddComponent<SpriteRenderer>();
         sr->sprite = ShapeCache::Get(small, kPxPerUnit * 0.75f);
-        sr->size = {1.5f, 1.5f};
+        sr->size = {1.95f, 0.225f};
     }
     auto reference = Frame();
     ASSERT_EQ(settled->pixels().size(), reference->pixels().size());

@@ -92,7 +92,9 @@ const Sprite& SpriteRenderer::Shown(float pixelsW, float pixelsH) {
     if (!sprite->shape || drawMode != SpriteDrawMode::Simple) return *sprite;
     if (screenSprite_ && screenBase_.lock() != sprite) screenSprite_.reset();
     const Sprite& current = screenSprite_ ? *screenSprite_ : *sprite;
-    const Vec2 now = current.contentSize(), base = sprite->contentSize();
+    const Vec2 now = current.contentSize();
+    // The shape's own box, before its texture rounded it to whole texels.
+    const Vec2 base{std::max(1.0f, sprite->shape->width), std::max(1.0f, sprite->shape->height)};
     if (std::abs(pixelsW - now.x) < kFit && std::abs(pixelsH - now.y) < kFit) {
         pendingDraws_ = 0;
         return current;
