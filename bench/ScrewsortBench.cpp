@@ -10,6 +10,7 @@
 #include "engine/core/TweenSystem.h"
 #include "engine/media/physics/PhysicsSystem.h"
 #include "engine/media/render/RenderSystem.h"
+#include "engine/media/render/ShapeDef.h"
 #include "screwsort/rules/LevelBundle.h"
 #include "screwsort/rules/Solver.h"
 #include "screwsort/GameManager.h"
@@ -83,9 +84,11 @@ void BM_TorvixBusiestLevelLogicAndPhysics(benchmark::State& state) { RunFrames(s
 // same run, is an empty frame of the same surface (clear and flush), the least a frame can cost;
 // the goal is 16 ms a frame. BENCH_SAVE_FRAME=path saves the last frame drawn, to look at.
 void BM_TorvixBusiestLevelDrawOnly(benchmark::State& state) {
+    ShapeCache::Clear();  // so the figures below are this level's alone
     Level20 level;
     Renderer& r = level.render->renderer();
     level.render->DrawFrame();
+    const size_t loadedBytes = ShapeCache::bytes();  // before any shape settles at its drawn size
     for (auto _ : state) {
         level.render->DrawFrame();
         r.Present();
@@ -93,6 +96,10 @@ void BM_TorvixBusiestLevelDrawOnly(benchmark::State& state) {
     if (const char* path = std::getenv("BENCH_SAVE_FRAME")) r.SavePNG(path);
     state.counters["geometryCalls"] = r.stats().geometryCalls;
     state.counters["triangles"] = r.stats().triangles;
+    // Textures of procedural shapes held once the level is loaded, and after redrawing (with the
+    // copies rasterised at their on-screen size).
+    state.counters["shapeCacheMBLoaded"] = double(loadedBytes) / (1 << 20);
+    state.counters["shapeCacheMB"] = double(ShapeCache::bytes()) / (1 << 20);
 }
 void BM_Floor_EmptyFrame(benchmark::State& state) {
     Engine engine;
