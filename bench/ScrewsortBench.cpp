@@ -11,6 +11,7 @@
 #include "engine/media/physics/PhysicsSystem.h"
 #include "engine/media/render/RenderSystem.h"
 #include "engine/media/render/ShapeDef.h"
+#include "engine/media/render/SpriteResample.h"
 #include "screwsort/rules/LevelBundle.h"
 #include "screwsort/rules/Solver.h"
 #include "screwsort/GameManager.h"
@@ -88,7 +89,7 @@ void BM_TorvixBusiestLevelDrawOnly(benchmark::State& state) {
     Level20 level;
     Renderer& r = level.render->renderer();
     level.render->DrawFrame();
-    const size_t loadedBytes = ShapeCache::bytes();  // before any shape settles at its drawn size
+    const size_t loadedBytes = ShapeCache::bytes();
     for (auto _ : state) {
         level.render->DrawFrame();
         r.Present();
@@ -96,10 +97,10 @@ void BM_TorvixBusiestLevelDrawOnly(benchmark::State& state) {
     if (const char* path = std::getenv("BENCH_SAVE_FRAME")) r.SavePNG(path);
     state.counters["geometryCalls"] = r.stats().geometryCalls;
     state.counters["triangles"] = r.stats().triangles;
-    // Textures of procedural shapes held once the level is loaded, and after redrawing (with the
-    // copies rasterised at their on-screen size).
+    // Textures of procedural shapes: rasterised for the level, and the copies resampled to the size
+    // they are drawn at (made while redrawing).
     state.counters["shapeCacheMBLoaded"] = double(loadedBytes) / (1 << 20);
-    state.counters["shapeCacheMB"] = double(ShapeCache::bytes()) / (1 << 20);
+    state.counters["resampledMB"] = double(ResampledSpriteBytes()) / (1 << 20);
 }
 void BM_Floor_EmptyFrame(benchmark::State& state) {
     Engine engine;

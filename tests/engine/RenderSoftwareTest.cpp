@@ -6,6 +6,7 @@
 #include "RenderFixture.h"
 #include "engine/media/render/Mesh2D.h"
 #include "engine/media/render/ShapeDef.h"
+#include "engine/media/render/SpriteResample.h"
 
 using namespace testing_render;
 
@@ -94,7 +95,28 @@ TEST_F(Render_Software, SpriteDrawnTexelForTexelBlendsExactly) {
     }
 }
 
-TEST_F(Render_Software, ShapeShownSmallerIsRasterisedAtItsScreenSizeOnceItHoldsStill) {
+// Largest difference of any channel between two frames, over the whole frame.
+// Pixels where some channel of two frames differs by more than `tolerance`.
+static int PixelsDiffering(const Texture& a, const Texture& b, int tolerance) {
+    int n = 0;
+    for (size_t i = 0; i + 3 < std::min(a.pixels().size(), b.pixels().size()); i += 4) {
+        int d = 0;
+        for (int c = 0; c < 4; ++c)
+            d = std::max(d, std::abs(int(a.pixels()[i + c]) - int(b.pixels()[i + c])));
+        n += d > tolerance;
+    }
+    return n;
+}
+
+static int WorstDifference(const Texture& a, const Texture& b) {
+    if (a.pixels().size() != b.pixels().size()) return 256;
+    int worst = 0;
+    for (size_t i = 0; i < a.pixels().size(); ++i)
+        worst = std::max(worst, std::abs(int(a.pixels()[i]) - int(b.pixels()[i])));
+    return worst;
+}
+
+TEST_F(Render_Software, ShapeShownSmallerIsCopiedAtItsScreenSizeOnceItHoldsStill) {
     AddCamera();
     // A long bar, 499.2 x 57.6 texels: its texture rounds the two sides by different fractions.
     ShapeDef def = ShapeDef::RoundedRect(0, 0, 20, Color::Hex(0x3a86ff));
@@ -110,36 +132,35 @@ TEST_F(Render_Software, ShapeShownSmallerIsRasterisedAtItsScreenSizeOnceItHoldsS
         pieces.push_back(go->AddComponent<SpriteRenderer>());
         pieces.back()->SetShape(def, {2.6f, 0.3f});
     }
-    const int before = ShapeCache::rasterizations();
-    // While the board's scale animates the pieces are stretched, not rasterised again each frame.
+    const int rasterised = ShapeCache::rasterizations();
+    // While the board's scale animates the pieces are stretched.
     for (int i = 0; i < 30; ++i) {
         board->transform().SetLocalScale(0.45f + 0.01f * i);
         render->DrawFrame();
     }
-    EXPECT_EQ(ShapeCache::rasterizations(), before);
     board->transform().SetLocalScale(0.75f);
+    auto stretched = Frame();
     for (int i = 0; i < 12; ++i) render->DrawFrame();
     auto settled = Frame();
-    EXPECT_EQ(ShapeCache::rasterizations(), before + 1) << "one shape at one size, shared by both pieces";
+    EXPECT_EQ(ShapeCache::rasterizations(), rasterised) << "copies are resampled, not rasterised again";
     EXPECT_EQ(pieces[0]->sprite->contentSize().x, 499) << "the pieces keep their own sprite";
+    // The copy filters as the stretch did: the picture stays, but for edges moved by the rounding
+    // of where the two are placed (under a pixel), a band of one pixel around each piece.
+    const int area = 2 * 374 * 43, edges = 2 * 2 * (374 + 43);
+    const int moved = PixelsDiffering(*stretched, *settled, 8);
+    EXPECT_LE(moved, edges) << "of " << area;
 
-    // The same shape rasterised at the size it shows, drawn unscaled where the pieces were: the
-    // pieces are now exactly that picture, copied texel for texel.
+    // A copy at the drawn size (374.4 x 43.2 pixels), drawn unscaled where the pieces were: the
+    // pieces now show exactly that, texel for texel.
     board->SetActive(false);
-    const ShapeDef small = ScaledShape(*pieces[0]->shape(), 0.75f);
     for (float x : {-1.5f, 1.5f}) {
         GameObject* go = engine.CreateObject("reference");
         go->transform().SetLocalPosition({x, 0, 0});
         auto* sr = go->AddComponent<SpriteRenderer>();
-        sr->sprite = ShapeCache::Get(small, kPxPerUnit * 0.75f);
+        sr->sprite = ResampledSprite(pieces[0]->sprite, 374, 43);
         sr->size = {1.95f, 0.225f};
     }
-    auto reference = Frame();
-    ASSERT_EQ(settled->pixels().size(), reference->pixels().size());
-    int worst = 0;
-    for (size_t i = 0; i < settled->pixels().size(); ++i)
-        worst = std::max(worst, std::abs(int(settled->pixels()[i]) - int(reference->pixels()[i])));
-    EXPECT_LE(worst, 1);
+    EXPECT_EQ(WorstDifference(*settled, *Frame()), 0);
     // The picture is there at all: the blue face at a piece's centre.
     EXPECT_TRUE(Near(At(*settled, ScreenOf({1.5f, 0})), {0x3a, 0x86, 0xff, 255}, 40));
 }

@@ -82,6 +82,7 @@ float Renderer::pixelScale() const {
 }
 
 void Renderer::BeginFrame(Color clear) {
+    ++frameNumber_;
     verts_.clear();
     indices_.clear();
     batchTexture_ = nullptr;

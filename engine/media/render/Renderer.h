@@ -77,6 +77,8 @@ public:
     // Drawing on the CPU (offscreen, or a window without a GPU): stretched copies cost several
     // times a texel-for-texel one there, so pictures are best drawn at the size they show.
     bool software() const { return software_; }
+    // Counts BeginFrame calls.
+    int frameNumber() const { return frameNumber_; }
 
     // Clears the whole target (letterbox bars included).
     void BeginFrame(Color clear = Color::Black());
@@ -123,6 +125,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
+    int frameNumber_ = 0;
     std::unordered_set<Texture*> uploaded_;
 
     std::vector<Vertex> verts_;

@@ -71,11 +71,6 @@ struct ShapeDef {
     static ShapeDef Pill(float w, float h, Color c);
 };
 
-// `def` drawn `scale` times as large: every length in texels scaled, colours and ratios kept. The
-// anti-aliasing ramp stays at least a texel wide, so a shape shrunk to its on-screen size keeps
-// edges as soft as a filtered downscale shows them.
-ShapeDef ScaledShape(const ShapeDef& def, float scale);
-
 // The cache key: every field that changes the pixels.
 std::string ShapeKey(const ShapeDef& def);
 

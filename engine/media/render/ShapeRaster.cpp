@@ -259,23 +259,6 @@ std::shared_ptr<Sprite> RasterizeShape(const ShapeDef& def, float pixelsPerUnit)
     return s;
 }
 
-ShapeDef ScaledShape(const ShapeDef& def, float scale) {
-    ShapeDef d = def;
-    d.width *= scale;
-    d.height *= scale;
-    if (d.cornerRadius > 0) d.cornerRadius *= scale;  // negative: a pill at any size
-    d.ringWidth *= scale;
-    for (Vec2& p : d.points) p = p * scale;
-    d.outlineWidth *= scale;
-    d.bevelWidth *= scale;
-    d.lipHeight *= scale;
-    d.shadowBlur *= scale;
-    d.shadowOffset = d.shadowOffset * scale;
-    d.edgeSoftness = def.edgeSoftness * scale;
-    if (def.edgeSoftness >= 1) d.edgeSoftness = std::max(1.0f, d.edgeSoftness);
-    return d;
-}
-
 ShapeDef ShapeDef::RoundedRect(float w, float h, float radius, Color c) {
     ShapeDef d;
     d.kind = ShapeKind::RoundedRect;

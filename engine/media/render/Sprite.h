@@ -25,8 +25,8 @@ struct Sprite {
     float pixelsPerUnit = 100;  // texels per world unit
     Border border;              // texels kept unstretched in sliced drawing
     Border padding;             // texels of `rect` outside the content box (soft shadows)
-    // The procedural shape the texture was rasterised from (null for images): lets a renderer
-    // rasterise it again at the size it shows on screen.
+    // The procedural shape the texture was rasterised from (null for images). Such a texture never
+    // changes, so a renderer may keep a copy resampled to the size it shows on screen.
     std::shared_ptr<const ShapeDef> shape;
 
     // The box the sprite stands for, without padding, in texels.

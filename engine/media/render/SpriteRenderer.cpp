@@ -7,6 +7,7 @@
 #include "engine/media/render/Affine.h"
 #include "engine/media/render/QuadGeometry.h"
 #include "engine/media/render/Renderer.h"
+#include "engine/media/render/SpriteResample.h"
 
 namespace eng {
 
@@ -69,7 +70,7 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
     const Vec2 o = toScreen({box.x, box.y});
     const Sprite& shown = !ctx.renderer.software()
                               ? *sprite
-                              : Shown((toScreen({box.x + box.w, box.y}) - o).Length() * ps,
+                              : Shown(ctx.renderer, (toScreen({box.x + box.w, box.y}) - o).Length() * ps,
                                       (toScreen({box.x, box.y + box.h}) - o).Length() * ps);
     if (&shown != sprite.get()) {
         full = PaddedRect(shown, box);
@@ -81,42 +82,50 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
 }
 
 // Shapes are rasterised at the camera's density; one drawn smaller or larger (a board scaled to
-// fit, a bar at 0.78) would go through a filtered stretch every frame, several times the cost of a
-// plain copy on the software renderer (a GPU stretches for free: there the sprite stays as it is). Once it has kept one on-screen size for a few frames it is
-// rasterised again at that size (shared through the shape cache) and copied texel for texel; while
-// its scale animates it is stretched as before, so a tween does not rasterise every frame.
-const Sprite& SpriteRenderer::Shown(float pixelsW, float pixelsH) {
+// fit, a bar at 0.78) would go through a filtered stretch every frame on the software renderer,
+// several times the cost of a plain copy (a GPU stretches for free: there the sprite stays as it
+// is). Once it has kept one on-screen size for a few frames, a copy resampled to that size is drawn
+// instead, texel for texel; while its scale animates it is stretched as before. Copies are made
+// within a budget of texels a frame, so a level settling at once does not stall one frame.
+const Sprite& SpriteRenderer::Shown(const Renderer& renderer, float pixelsW, float pixelsH) {
     constexpr int kSettleDraws = 8;
     constexpr float kFit = 0.75f;  // output pixels off its texel size that a sprite is still copied at
     constexpr float kMaxTexels = 4096;
+    constexpr long kTexelsPerFrame = 1 << 19;
+    static struct {
+        const Renderer* renderer = nullptr;
+        int frame = -1;
+        long texels = 0;
+    } budget;
+    // Procedural shapes only: their pixels never change, where a painted texture's copy would go stale.
     if (!sprite->shape || drawMode != SpriteDrawMode::Simple) return *sprite;
     if (screenSprite_ && screenBase_.lock() != sprite) screenSprite_.reset();
     const Sprite& current = screenSprite_ ? *screenSprite_ : *sprite;
     const Vec2 now = current.contentSize();
-    // The shape's own box, before its texture rounded it to whole texels.
-    const Vec2 base{std::max(1.0f, sprite->shape->width), std::max(1.0f, sprite->shape->height)};
     if (std::abs(pixelsW - now.x) < kFit && std::abs(pixelsH - now.y) < kFit) {
         pendingDraws_ = 0;
         return current;
     }
-    const float sx = pixelsW / base.x, sy = pixelsH / base.y, scale = (sx + sy) / 2;
-    const float longest = std::max(sprite->rect.w, sprite->rect.h);
-    // Stretched unevenly (a rod growing), vanishing or huge: drawn stretched.
-    if (std::abs(sx - sy) * std::max(base.x, base.y) > 2 * kFit || scale * longest < 4 ||
-        scale * longest > kMaxTexels) {
+    const int w = int(std::lround(pixelsW)), h = int(std::lround(pixelsH));
+    if (std::min(w, h) < 2 || float(std::max(w, h)) > kMaxTexels) {  // vanishing or huge: stretched
         pendingDraws_ = 0;
         return current;
     }
-    if (pendingDraws_ > 0 && std::abs(scale - pendingScale_) * std::max(base.x, base.y) < kFit) {
+    if (pendingDraws_ > 0 && w == pendingW_ && h == pendingH_) {
         ++pendingDraws_;
     } else {
-        pendingScale_ = scale;
+        pendingW_ = w;
+        pendingH_ = h;
         pendingDraws_ = 1;
     }
     if (pendingDraws_ < kSettleDraws) return current;
+    if (budget.renderer != &renderer || budget.frame != renderer.frameNumber())
+        budget = {&renderer, renderer.frameNumber(), 0};
+    const long texels = long(w) * h;
+    if (budget.texels > 0 && budget.texels + texels > kTexelsPerFrame) return current;  // next frame
+    budget.texels += texels;
     pendingDraws_ = 0;
-    const float q = std::round(scale * 1024) / 1024;  // renderers of one shape at one size share it
-    screenSprite_ = ShapeCache::Get(ScaledShape(*sprite->shape, q), sprite->pixelsPerUnit * q);
+    screenSprite_ = ResampledSprite(sprite, w, h);
     screenBase_ = sprite;
     return *screenSprite_;
 }

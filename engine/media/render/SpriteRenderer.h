@@ -44,14 +44,14 @@ public:
 
 private:
     // The sprite to draw for a quad `pixelsW` x `pixelsH` output pixels large (see the .cpp).
-    const Sprite& Shown(float pixelsW, float pixelsH);
+    const Sprite& Shown(const Renderer& renderer, float pixelsW, float pixelsH);
 
     ShapeDef shape_;
     bool hasShape_ = false;
-    // A shape sprite rasterised again at the size it has shown on screen for a while.
+    // A copy of a shape sprite at the size it has shown on screen for a while.
     std::shared_ptr<Sprite> screenSprite_;
     std::weak_ptr<Sprite> screenBase_;  // the sprite it was made from
-    float pendingScale_ = 0;
+    int pendingW_ = 0, pendingH_ = 0;   // output pixels it has shown at, for `pendingDraws_` draws
     int pendingDraws_ = 0;
 };
 
