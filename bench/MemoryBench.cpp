@@ -46,7 +46,12 @@ void TapAround(bench::ScriptedChild& app, std::mt19937& rng, double seconds) {
 
 // Colours regions the way a tap does, one every half second, in the order the picture lists them.
 void ColourAround(bench::ScriptedChild& app, double seconds) {
-    json regions = json::parse(app.Say("coloring regions"), nullptr, false);
+    json regions;
+    for (int i = 0; i < 300; ++i) {  // the picture loads over a few frames
+        regions = json::parse(app.Say("coloring regions"), nullptr, false);
+        if (regions.is_object() && regions.value("loaded", false)) break;
+        app.Say("frames 1");
+    }
     size_t next = 0;
     for (double t = 0; t < seconds; t += 0.5) {
         if (regions.is_object() && regions.contains("regions")) {
@@ -93,9 +98,8 @@ void BM_MemoryThroughPlay(benchmark::State& state) {
         for (int round = 1; round <= rounds; ++round) {
             for (const std::string& scene : scenes) {
                 if (scene == "Coloring") {
-                    // The picture list's first picture, as a tap on it opens it.
-                    app.Say("coloring open " + std::to_string((round - 1) % 4));
-                    app.Say("wait 1");
+                    // One of the list's first pictures (numbered from 1), as a tap on it opens it.
+                    app.Say("coloring open " + std::to_string(1 + (round - 1) % 4));
                     ColourAround(app, seconds);
                 } else {
                     app.Say("goto " + scene);
