@@ -6,7 +6,8 @@
 // last. Figures are reported, not asserted.
 //
 // MEMORY_BENCH_ROUNDS (default 5) and MEMORY_BENCH_MINUTES (simulated minutes per scene per
-// round, default 2) set the length: by default every scene is played 10 minutes in all.
+// round, default 2) set the length: by default every scene is played 10 minutes in all. BENCH_APP
+// runs another build of the app (to compare before and after).
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -77,8 +78,8 @@ void BM_MemoryThroughPlay(benchmark::State& state) {
     const fs::path data = fs::temp_directory_path() / ("torvix-memory-bench-" + mode);
     for (auto _ : state) {
         fs::remove_all(data);
-        std::vector<std::string> args = {APP_EXECUTABLE, "--data-dir", data.string(), "--seed", "7",
-                                         "--script",     "-"};
+        std::vector<std::string> args = {
+            bench::AppExecutable(), "--data-dir", data.string(), "--seed", "7", "--script", "-"};
         if (!windowed) args.insert(args.begin() + 1, "--headless");
         bench::ScriptedChild app(
             args, env, (fs::temp_directory_path() / ("torvix-memory-bench-" + mode + ".log")).string());

@@ -38,7 +38,7 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
     auto env = Env(driver);
     const std::string script = ScriptFile();
     const std::string data = (fs::temp_directory_path() / "torvix-process-start-data").string();
-    std::vector<std::string> app = {APP_EXECUTABLE, "--data-dir", data, "--script", "-"};
+    std::vector<std::string> app = {bench::AppExecutable(), "--data-dir", data, "--script", "-"};
     std::vector<std::string> empty = {EMPTY_WINDOW_EXECUTABLE};
     // Untimed: the first run makes the data folder (a returning player's start is timed) and
     // brings both programs and their libraries into the page cache.
