@@ -6,7 +6,8 @@
 // last. Figures are reported, not asserted.
 //
 // MEMORY_BENCH_ROUNDS (default 5) and MEMORY_BENCH_MINUTES (simulated minutes per scene per
-// round, default 2) set the length: by default every scene is played 10 minutes in all. BENCH_APP
+// round, default 2) set the length: by default every scene is played 10 minutes in all headless,
+// and 2 rounds of 1 minute in the window (a drawn frame costs real time). BENCH_APP
 // runs another build of the app (to compare before and after).
 #include <benchmark/benchmark.h>
 
@@ -70,19 +71,20 @@ void ColourAround(bench::ScriptedChild& app, double seconds) {
 
 void BM_MemoryThroughPlay(benchmark::State& state) {
     const bool windowed = state.range(0) == 1;
-    const int rounds = EnvInt("MEMORY_BENCH_ROUNDS", 5);
-    const double seconds = 60.0 * EnvInt("MEMORY_BENCH_MINUTES", 2);
+    // A window draws every frame, about a hundred times slower than headless play: fewer minutes.
+    const int rounds = EnvInt("MEMORY_BENCH_ROUNDS", windowed ? 2 : 5);
+    const double seconds = 60.0 * EnvInt("MEMORY_BENCH_MINUTES", windowed ? 1 : 2);
     const std::string mode = windowed ? "windowed" : "headless";
     std::map<std::string, std::string> env =
         windowed ? TheDisplay().env() : std::map<std::string, std::string>{};
-    const fs::path data = fs::temp_directory_path() / ("torvix-memory-bench-" + mode);
+    const fs::path data =
+        fs::temp_directory_path() / ("torvix-memory-bench-" + mode + "-" + std::to_string(getpid()));
     for (auto _ : state) {
         fs::remove_all(data);
         std::vector<std::string> args = {
             bench::AppExecutable(), "--data-dir", data.string(), "--seed", "7", "--script", "-"};
         if (!windowed) args.insert(args.begin() + 1, "--headless");
-        bench::ScriptedChild app(
-            args, env, (fs::temp_directory_path() / ("torvix-memory-bench-" + mode + ".log")).string());
+        bench::ScriptedChild app(args, env, data.string() + ".log");
         if (!app.running() || app.Say("frames 1").find("\"ok\":true") == std::string::npos)
             return state.SkipWithError("the app did not start");
         // A first start asks the player's age; answer it as a player would.
@@ -126,6 +128,7 @@ void BM_MemoryThroughPlay(benchmark::State& state) {
         std::printf("  end    %-9s %10.1f %10.1f   (largest resident: %s)\n", "Home", rss, peak,
                     largestWhere.c_str());
         app.Say("quit");
+        fs::remove_all(data);
         state.counters["peakMB"] = peak;
         state.counters["largestRssMB"] = largest;
         state.counters["homeRound1MB"] = firstHome;
