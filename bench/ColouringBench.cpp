@@ -1,11 +1,14 @@
 // Colouring pictures: loading and restoring a picture of 5,000 regions on the colouring screen
-// (template read, labels, buttons, stored keys, the group-per-frame restore), and one full redraw
-// of the largest shipped picture offscreen at 1080 x 1920.
+// (template read, labels, buttons, stored keys, the group-per-frame restore), the largest shipped
+// picture redrawn offscreen at 1080 x 1920 (still and panning, beside an empty frame, their floor),
+// and a colouring tap on the largest picture with its redraw.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "colouring/ColoringScene.h"
@@ -117,24 +120,33 @@ void BM_Save_5000Regions_Sqlite(benchmark::State& state) {
 }
 BENCHMARK(BM_Save_5000Regions_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-void BM_FullRedraw_LargestShippedPicture_1080x1920(benchmark::State& state) {
-    eng::Log::SetEcho(false);
-    // The largest shipped picture by triangles.
-    std::optional<PictureTemplate> best;
-    size_t bestTriangles = 0;
-    int bestNumber = 0;
-    for (int n = 1; n <= 102; ++n) {
-        std::ifstream f(fs::path(COLOURING_ASSETS_DIR) / "Prefabs" / (std::to_string(n) + ".json"));
-        std::stringstream ss;
-        ss << f.rdbuf();
-        auto t = ReadTemplate(ss.str());
-        if (!t) continue;
-        size_t tris = 0;
-        for (const auto& l : t->drawing.layers)
-            for (const auto& s : l.shapes) tris += s.indices.size() / 3;
-        if (tris > bestTriangles) bestTriangles = tris, best = std::move(t), bestNumber = n;
+// The shipped picture with the most triangles.
+struct LargestPicture {
+    std::optional<PictureTemplate> tpl;
+    size_t triangles = 0;
+    int number = 0;
+    LargestPicture() {
+        for (int n = 1; n <= 102; ++n) {
+            std::ifstream f(fs::path(COLOURING_ASSETS_DIR) / "Prefabs" / (std::to_string(n) + ".json"));
+            std::stringstream ss;
+            ss << f.rdbuf();
+            auto t = ReadTemplate(ss.str());
+            if (!t) continue;
+            size_t tris = 0;
+            for (const auto& l : t->drawing.layers)
+                for (const auto& s : l.shapes) tris += s.indices.size() / 3;
+            if (tris > triangles) triangles = tris, tpl = std::move(t), number = n;
+        }
     }
-    if (!best) {
+};
+
+// The largest picture on its own at 1080 x 1920, `pan` reference pixels further right each frame
+// (0: a still view, redrawn from the software renderer's copy; else the picture drawn afresh, as
+// while the player drags or zooms).
+void RedrawLargestPicture(benchmark::State& state, float pan) {
+    eng::Log::SetEcho(false);
+    const LargestPicture best;
+    if (!best.tpl) {
         state.SkipWithError("no shipped pictures");
         return;
     }
@@ -142,24 +154,58 @@ void BM_FullRedraw_LargestShippedPicture_1080x1920(benchmark::State& state) {
     eng::RenderSystem* render = eng::RenderSystem::Install(engine, {});
     eng::GameObject* cam = engine.CreateObject("cam");
     cam->transform().SetLocalPosition({0, 0, -10});
-    cam->AddComponent<eng::Camera>()->orthographicSize = kStartOrthographicSize;
+    auto* camera = cam->AddComponent<eng::Camera>();
+    camera->orthographicSize = kStartOrthographicSize;
     auto* pic = engine.CreateObject("picture")->AddComponent<eng::VectorPictureRenderer>();
-    auto asset = ToVectorAsset(best->drawing);
+    auto asset = ToVectorAsset(best.tpl->drawing);
     // Half the regions coloured, one group highlighted: every fill kind in the frame.
     for (size_t i = 0; i < asset->layers.size(); i += 2)
         asset->layers[i].shapes[0].fill.color = {220, 90, 60, 255};
-    for (int r : best->groups[0].info.layerIndexs) asset->layers[size_t(r)].shapes[0].fill.grey = true;
+    for (int r : best.tpl->groups[0].info.layerIndexs) asset->layers[size_t(r)].shapes[0].fill.grey = true;
     pic->SetCheckerTexture(eng::Texture::Create(40, 40, eng::Color::White()));
     pic->ReplaceAsset(asset);
     render->DrawFrame();
-    for (auto _ : state) render->DrawFrame();
-    state.counters["picture"] = bestNumber;
-    state.counters["triangles"] = double(bestTriangles);
+    const float unitsPerPixel = 2 * kStartOrthographicSize / 1920;
+    int frame = 0;
+    for (auto _ : state) {
+        if (pan != 0) {
+            const float x = float(++frame % 60 - 30) * pan * unitsPerPixel;
+            cam->transform().SetLocalPosition({x, 0, -10});
+        }
+        render->DrawFrame();
+        render->renderer().Present();
+    }
+    if (const char* path = std::getenv("BENCH_SAVE_FRAME")) render->renderer().SavePNG(path);
+    state.counters["picture"] = best.number;
+    state.counters["triangles"] = double(best.triangles);
     state.counters["geometryCalls"] = render->renderer().stats().geometryCalls;
+    state.counters["copyRedraws"] = pic->copyRedraws();
 }
+
+// Its floor, measured in the same run: an empty frame of the same surface (clear and flush). The goal
+// is 16 ms a frame. BENCH_SAVE_FRAME=path saves the last frame drawn, to look at.
+void BM_FullRedraw_LargestShippedPicture_1080x1920(benchmark::State& state) {
+    RedrawLargestPicture(state, 0);
+}
+void BM_FullRedraw_LargestShippedPicture_Panning(benchmark::State& state) { RedrawLargestPicture(state, 3); }
+
+void BM_Floor_EmptyFrame(benchmark::State& state) {
+    eng::Engine engine;
+    eng::RenderSystem* render = eng::RenderSystem::Install(engine, {});
+    for (auto _ : state) {
+        render->DrawFrame();
+        render->renderer().Present();
+    }
+}
+
+BENCHMARK(BM_Floor_EmptyFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FullRedraw_LargestShippedPicture_1080x1920)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FullRedraw_LargestShippedPicture_Panning)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // One tap that colours a region on the largest shipped picture (by regions): the pick among the

@@ -1,8 +1,10 @@
 // The nut puzzle at its largest level (picture 274: 256 nuts): setting the board up (rules alone, and the
 // whole scene load), and one frame of it in play with a screw lifted, with and without the
-// offscreen render at 1080 x 1920; and the boosters' searches on that board.
+// offscreen render at 1080 x 1920 (beside an empty frame, its floor); and the boosters' searches on
+// that board.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -10,6 +12,7 @@
 #include "engine/core/TweenSystem.h"
 #include "engine/media/physics/PhysicsSystem.h"
 #include "engine/media/render/RenderSystem.h"
+#include "engine/media/render/ShapeDef.h"
 #include "engine/media/render/Texture.h"
 #include "engine/media/resources/Resources.h"
 #include "nutsort/Spindar.h"
@@ -114,19 +117,40 @@ void RunFrames(benchmark::State& state, bool draw) {
     if (s && !s->board.unSolvedNuts.empty())
         s->handleNutClick(s->allNuts[static_cast<size_t>(s->board.unSolvedNuts.front())].Get());
     level.render->drawEveryFrame = draw;
+    const int rasterised = eng::ShapeCache::rasterizations();
     for (auto _ : state) level.engine.Step(1.0f / 60);
+    if (const char* path = std::getenv("BENCH_SAVE_FRAME"); path && draw)
+        level.render->renderer().SavePNG(path);
+    state.counters["rasterisedPerFrame"] =
+        double(eng::ShapeCache::rasterizations() - rasterised) / double(state.iterations());
     state.counters["nuts"] = s ? static_cast<double>(s->allNuts.size()) : 0;
 }
 
 void BM_NutLargestLevelFrameLogic(benchmark::State& state) { RunFrames(state, false); }
+// The frame with its render; its floor, measured in the same run, is an empty frame of the same
+// surface (clear and flush), the least a frame can cost. The goal is 16 ms a frame.
+// BENCH_SAVE_FRAME=path saves the last frame drawn, to look at.
 void BM_NutLargestLevelFrameWithRender(benchmark::State& state) { RunFrames(state, true); }
+
+void BM_Floor_EmptyFrame(benchmark::State& state) {
+    Engine engine;
+    RenderSystem* render = RenderSystem::Install(engine, {});
+    for (auto _ : state) {
+        render->DrawFrame();
+        render->renderer().Present();
+    }
+}
 
 BENCHMARK(BM_NutBoardSetUpRules)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NutBoosterSearches)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NutAutoSolvePasses)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NutSceneSetUp)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_NutLargestLevelFrameLogic)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_NutLargestLevelFrameWithRender)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Floor_EmptyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_NutLargestLevelFrameWithRender)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

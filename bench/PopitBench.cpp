@@ -7,19 +7,21 @@
 #include "engine/media/render/Camera.h"
 #include "engine/media/render/Mesh3D.h"
 #include "engine/media/render/RenderSystem.h"
+#include "engine/media/resources/Resources.h"
 #include "popit/ToyFactory.h"
-#include "popit/rules/ToyCatalogue.h"
+#include "popit/rules/ToyDesign.h"
 
 namespace {
 
 using namespace eng;
 
-int LargestToy() {
-    int best = 0;
-    size_t most = 0;
+// The shipped template with the most bubbles, read from the build's assets.
+popit::rules::ToyDesign LargestToy() {
+    Resources::SetAssetRoot(APP_DEFAULT_ASSETS);
+    popit::rules::ToyDesign best;
     for (int n = 0; n < popit::rules::kTotalToys; ++n) {
-        size_t count = popit::rules::MakeToy(n).bubbles.size();
-        if (count > most) most = count, best = n;
+        auto toy = popit::LoadToyDesign(popit::kToyPrefix + std::to_string(n));
+        if (toy && toy->bubbles.size() > best.bubbles.size()) best = *toy;
     }
     return best;
 }
@@ -33,7 +35,7 @@ void BM_Frame_LargestToy(benchmark::State& state) {
     GameObject* light = engine.CreateObject("light");
     light->AddComponent<DirectionalLight>();
     light->transform().SetLocalRotation(Quat::Euler({38, 28, 0}));
-    popit::rules::ToyDesign design = popit::rules::MakeToy(LargestToy());
+    popit::rules::ToyDesign design = LargestToy();
     GameObject* toy = popit::BuildToy(engine, design, nullptr);
     toy->transform().SetLocalPosition({0, 1.7f, 0});
     toy->transform().SetLocalRotation(Quat::Euler({3, 5, 0}));

@@ -60,7 +60,9 @@ void RunTimeColorModifire::OnDisable() {
 
 void RunTimeColorModifire::Escape() {
     // An open panel takes the back key itself (its close button closes it).
-    for (eng::GameObject* panel : {colorPickerPanel, watchAdPanel, ratingPanel, effectsPanel})
+    // The day's gift has no close button: back waits for its claim rather than losing it.
+    for (eng::GameObject* panel :
+         {colorPickerPanel, watchAdPanel, ratingPanel, effectsPanel, dailyRewardPanel})
         if (panel && panel->activeSelf()) return;
     // So does the promotional video card over the finished picture (still shown while it closes);
     // in review mode back() itself closes it and returns to colouring.

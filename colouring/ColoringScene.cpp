@@ -219,7 +219,8 @@ void BuildColoringScene(eng::Engine& e) {
 
     // Bottom bar: the effects button and the colour buttons in a sideways scrolling strip.
     eng::RectTransform* bottom = ui::Rect(e, "BottomBar", canvas, {0.5f, 0}, {0, 230}, {1040, 250});
-    ui::Shape(&bottom->gameObject(), ui::PanelShape(1040, 250));
+    // The bar takes the touches on it: a zoomed picture lies under it and must not be coloured there.
+    ui::TouchShape(&bottom->gameObject(), ui::PanelShape(1040, 250));
     eng::Button* fx = ui::MakeIconButton(e, &bottom->gameObject(),
                                          {.name = "EffectsButton",
                                           .place = {ui::kLeft, {84, 0}, {128, 128}},
@@ -442,8 +443,10 @@ void BuildColoringScene(eng::Engine& e) {
     // Leaving, sharing and saving go through the capture: it hides this canvas meanwhile.
     controllerGo->AddComponent<ArtworkCapture>()->ui = canvas;
     // A new day's gift also brings a hint and a bucket here.
-    frame::CreateDailyReward(e, ui::ScreenCanvas(e, "RewardCanvas", 30),
-                             {.onClaimed = act(&RunTimeColorModifire::ClaimDailyReward)});
+    frame::DailyReward* daily =
+        frame::CreateDailyReward(e, ui::ScreenCanvas(e, "RewardCanvas", 30),
+                                 {.onClaimed = act(&RunTimeColorModifire::ClaimDailyReward)});
+    c->dailyRewardPanel = daily->panel.Get();
 }
 
 }  // namespace colouring

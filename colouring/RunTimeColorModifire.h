@@ -54,6 +54,7 @@ public:
     eng::Text* watchAdText = nullptr;
     std::vector<eng::GameObject*> watchAdIcons;  // 0: hints, 1: buckets
     eng::GameObject* ratingPanel = nullptr;
+    eng::GameObject* dailyRewardPanel = nullptr;  // the day's gift; it has no close button
     std::vector<eng::Image*> ratingStars;
     eng::GameObject* feedbackText = nullptr;
     eng::Image* bucketImage = nullptr;              // the bucket button's pour progress

@@ -10,6 +10,7 @@
 #include "frame/GlobalValues.h"
 #include "frame/LoadingScript.h"
 #include "frame/PersistentObjects.h"
+#include "frame/ProfileManager.h"
 #include "frame/SoundManager.h"
 #include "home/MiniGameSelection.h"
 #include "home/MostUsedMethod.h"
@@ -79,7 +80,12 @@ void Home::OnDisable() { frame::LoadingScript::OnEscape.RemoveListener(escapeId_
 void Home::OnBack() {
     // An open panel of the hub takes the back key itself (its close button closes it).
     auto open = [](const eng::Ref<eng::GameObject>& panel) { return panel && panel->activeSelf(); };
-    if (open(exitPanel)) return;
+    if (open(exitPanel) || open(dailyRewardPanel)) return;
+    // The first start's age question is answered before anything else; an exit dialog opened
+    // now would wait unseen under it.
+    if (auto* gate = frame::ProfileManager::instance.Get();
+        gate && gate->_agePanel && gate->_agePanel->activeInHierarchy())
+        return;
     if (MiniGameSelection::instance && open(MiniGameSelection::instance->MiniGamePnl)) return;
     if (Universal::instance && open(Universal::instance->SettingPanel)) return;
     if (frame::Animations::instance && exitPanel)

@@ -17,12 +17,13 @@ class Home : public eng::Component {
 public:
     static inline eng::Ref<Home> instance;
 
-    std::shared_ptr<eng::Sprite> icon;        // shared by shareUs
-    eng::Ref<eng::GameObject> exitPanel;      // its first child is the box that pops
-    eng::Ref<eng::GameObject> musicCross;     // over the music button while music is off
-    eng::Ref<eng::GameObject> iconContainer;  // the round icons that pop in
-    eng::Ref<eng::GameObject> minigame;       // the mini-game button
-    eng::Ref<eng::GameObject> minigamePos;    // its resting place
+    std::shared_ptr<eng::Sprite> icon;           // shared by shareUs
+    eng::Ref<eng::GameObject> exitPanel;         // its first child is the box that pops
+    eng::Ref<eng::GameObject> musicCross;        // over the music button while music is off
+    eng::Ref<eng::GameObject> iconContainer;     // the round icons that pop in
+    eng::Ref<eng::GameObject> minigame;          // the mini-game button
+    eng::Ref<eng::GameObject> minigamePos;       // its resting place
+    eng::Ref<eng::GameObject> dailyRewardPanel;  // the day's gift, over everything while it shows
 
     void Play();
     void Minigame();

@@ -1,5 +1,6 @@
 // Layout of the hub on the 1080 x 1920 canvas (y up from each anchor), top to bottom: the title,
-// the colouring card with its play button, the two mode cards, the icon row.
+// the colouring card with its play button, the two mode cards, the icon row. It also fits the
+// 1770 units left above the advert banner without overlaps.
 #include "home/HomeScene.h"
 
 #include "engine/core/GameObject.h"
@@ -56,7 +57,7 @@ void BuildBackground(eng::Engine& e, eng::GameObject* canvas) {
 }
 
 void BuildTitle(eng::Engine& e, eng::GameObject* canvas) {
-    eng::GameObject* title = &ui::Rect(e, "Title", canvas, ui::kTop, {0, -420}, {900, 300})->gameObject();
+    eng::GameObject* title = &ui::Rect(e, "Title", canvas, ui::kTop, {0, -400}, {900, 300})->gameObject();
     eng::TextDef big;
     big.fontSize = 150;
     big.wrap = false;
@@ -179,27 +180,27 @@ void BuildHomeScene(eng::Engine& e) {
     BuildTitle(e, canvas);
 
     // The colouring book: a big card and the play button on its lower edge.
-    ModeCard(e, canvas, "ColoringCard", {ui::kCentre, {0, 150}, {560, 510}}, "Minigame/Coloring", "",
+    ModeCard(e, canvas, "ColoringCard", {ui::kCentre, {0, 110}, {520, 470}}, "Minigame/Coloring", "",
              Color::Hex(0xff7ac0), [home] { home->Play(); });
     eng::Button* play = ui::MakeButton(e, canvas,
                                        {.name = "Play",
-                                        .place = {ui::kCentre, {0, -120}, {520, 180}},
+                                        .place = {ui::kCentre, {0, -130}, {520, 180}},
                                         .text = "PLAY",
                                         .fontSize = 96,
                                         .lipHeight = 18,
                                         .onClick = [home] { home->Play(); }});
 
     // The mode cards; the mini-game card enters from the right after the first visit.
-    ModeCard(e, canvas, "NutSort", {ui::kCentre, {-250, -455}, {440, 400}}, "Minigame/Spindar", "Nut Sort",
+    ModeCard(e, canvas, "NutSort", {ui::kCentre, {-250, -435}, {440, 400}}, "Minigame/Spindar", "Nut Sort",
              Color::Hex(0x1fb5a6), [home] { home->MinigameNut(); });
     eng::GameObject* pos =
-        &ui::Rect(e, "MinigamePos", canvas, ui::kCentre, {250, -455}, {440, 400})->gameObject();
+        &ui::Rect(e, "MinigamePos", canvas, ui::kCentre, {250, -435}, {440, 400})->gameObject();
     eng::Button* mini =
-        ModeCard(e, canvas, "Minigame", {ui::kCentre, {900, -455}, {440, 400}}, "Minigame/Torvix",
+        ModeCard(e, canvas, "Minigame", {ui::kCentre, {900, -435}, {440, 400}}, "Minigame/Torvix",
                  "Mini Games", Color::Hex(0x8f7bff), [home] { home->Minigame(); });
 
     // The round icons.
-    eng::GameObject* icons = &ui::Rect(e, "Icons", canvas, ui::kBottom, {0, 190}, {1000, 160})->gameObject();
+    eng::GameObject* icons = &ui::Rect(e, "Icons", canvas, ui::kBottom, {0, 150}, {1000, 160})->gameObject();
     struct Icon {
         const char* name;
         std::vector<art::Layer> picture;
@@ -233,7 +234,7 @@ void BuildHomeScene(eng::Engine& e) {
     if (eng::GameObject* wallet = e.Find("Coins Wallet")) wallet->SetActive(true);
     frame::CreateCoinsWallet(e);
     // Last, so the gift panel opens over everything of the hub when a new day has begun.
-    frame::CreateDailyReward(e, canvas);
+    frame::DailyReward* daily = frame::CreateDailyReward(e, canvas);
 
     auto* lively = canvas->AddComponent<frame::AnimationController>();
     lively->PlayButton = &play->gameObject();
@@ -244,6 +245,7 @@ void BuildHomeScene(eng::Engine& e) {
     home->iconContainer = icons;
     home->minigame = &mini->gameObject();
     home->minigamePos = pos;
+    home->dailyRewardPanel = daily->panel;
 }
 
 }  // namespace home

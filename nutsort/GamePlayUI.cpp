@@ -11,6 +11,7 @@
 #include "engine/media/ui/Image.h"
 #include "engine/media/ui/RawImage.h"
 #include "frame/ui/Kit.h"
+#include "frame/CloseOnBack.h"
 #include "frame/CoinsManager.h"
 #include "frame/LoadingScript.h"
 #include "frame/SoundManager.h"
@@ -158,7 +159,8 @@ void GamePlayUI::openPanel(eng::GameObject* panel) {
 
 void GamePlayUI::closePanel(eng::GameObject* panel) {
     PlayClick();
-    if (timerController) timerController->istimerPaused = false;
+    if (timerController && !(controller && controller->deadLockRunning()))
+        timerController->istimerPaused = false;
     if (!panel) return;
     if (panel->childCount() > 0) {
         eng::GameObject* box = panel->GetChild(0);
@@ -197,7 +199,9 @@ void GamePlayUI::openPausePanel() {
 
 void GamePlayUI::closePausePanel() {
     currPanel = nullptr;
-    if (timerController) timerController->istimerPaused = false;
+    // A deadlock countdown under the pause keeps holding the level timer.
+    const bool deadlock = controller && controller->deadLockRunning();
+    if (timerController && !deadlock) timerController->istimerPaused = false;
     PlayClick();
     eng::GameObject* panel = PausePanel.Get();
     if (!panel) return;
@@ -239,7 +243,14 @@ void GamePlayUI::ShowInterstitial() {
         services->ads->Show(platform::AdKind::kInterstitial, nullptr);
 }
 
+bool GamePlayUI::StartLeaving() {
+    if (leaving_) return false;
+    leaving_ = true;
+    return true;
+}
+
 void GamePlayUI::GOHOME() {
+    if (!StartLeaving()) return;
     PlayClick();
     ShowInterstitial();
     if (frame::LoadingScript::instance)
@@ -249,6 +260,7 @@ void GamePlayUI::GOHOME() {
 }
 
 void GamePlayUI::LoadNextLevel() {
+    if (leaving_) return;
     const int level = Level_SP();
     if (level > 0 && level % 2 == 0) {
         switch (rewardNo) {
@@ -272,6 +284,7 @@ void GamePlayUI::LoadNextLevel() {
 }
 
 void GamePlayUI::Reload() {
+    if (!StartLeaving()) return;
     PlayClick();
     if (Level_SP() > 2) ShowInterstitial();
     eng::Ref<GamePlayUI> self(this);
@@ -281,6 +294,7 @@ void GamePlayUI::Reload() {
 }
 
 void GamePlayUI::tryAgain() {
+    if (!StartLeaving()) return;
     PlayClick();
     ShowInterstitial();
     eng::Ref<GamePlayUI> self(this);
@@ -383,6 +397,7 @@ void GamePlayUI::ExtraChance(bool completed) {
 void GamePlayUI::Inspect(eng::Inspector& in) const {
     in.Field("currentPanel", currPanel && currPanel->activeSelf() ? currPanel->name : std::string());
     in.Field("extraTimeMulti", extraTimeMulti);
+    in.Field("leaving", leaving_);
     in.Field("rewardNo", rewardNo);
 }
 
@@ -445,7 +460,8 @@ void BuildPlayButtons(eng::Engine& e, eng::GameObject* play, GamePlayUI* hud, Sp
     ShapeDef strip = ShapeDef::RoundedRect(1000, 230, 48, Color::Hex(0x06343a, 0.55f));
     strip.outlineWidth = 6;
     strip.outlineColor = Color::Hex(0x9ff2e4, 0.35f);
-    Decor(&barRt->gameObject(), strip);
+    // The bars take the touches on them: a panned board's nuts pass under them.
+    ui::TouchShape(&barRt->gameObject(), strip);
     for (const Booster& b : boosters) {
         ui::ButtonDef def = Button(b.name, b.text, ui::ButtonKind::Go,
                                    [ctl, click = b.click] {
@@ -556,7 +572,7 @@ GamePlayUI* BuildSpindarHud(eng::Engine& e, Spindar* controller, Timer* timer) {
     ShapeDef strip = ShapeDef::RoundedRect(1000, 250, 48, Color::Hex(0x06343a, 0.55f));
     strip.outlineWidth = 6;
     strip.outlineColor = Color::Hex(0x9ff2e4, 0.35f);
-    Decor(&bar->gameObject(), strip);
+    ui::TouchShape(&bar->gameObject(), strip);
     eng::RectTransform* level = ui::Rect(e, "LevelText", &bar->gameObject(), {0, 1}, {200, -60}, {340, 80});
     hud->LevelText = ui::Label(&level->gameObject(), "Level", 56);
 
@@ -604,7 +620,7 @@ GamePlayUI* BuildSpindarHud(eng::Engine& e, Spindar* controller, Timer* timer) {
     frameShape.outlineColor = Color::Hex(0x8a6d3b);
     frameShape.bevelWidth = 10;
     frameShape.shadowBlur = 14;
-    Decor(&frameRt->gameObject(), frameShape);
+    ui::TouchShape(&frameRt->gameObject(), frameShape);
     eng::RectTransform* picRt =
         ui::Rect(e, "SolveImage", &frameRt->gameObject(), {0.5f, 0.5f}, {0, 0}, {170, 170});
     auto* raw = picRt->gameObject().AddComponent<eng::RawImage>();
@@ -618,7 +634,7 @@ GamePlayUI* BuildSpindarHud(eng::Engine& e, Spindar* controller, Timer* timer) {
     // Deadlock: a compact panel over the top bar (the timer waits meanwhile), so the board and the
     // boosters that can free it stay in view.
     eng::RectTransform* dl = ui::Rect(e, "DeadLockPanel", canvas, {0.5f, 1}, {0, -250}, {1000, 330});
-    Decor(&dl->gameObject(), ui::PanelShape(1000, 330));
+    ui::TouchShape(&dl->gameObject(), ui::PanelShape(1000, 330));
     eng::RectTransform* dlTitle = ui::Rect(e, "Title", &dl->gameObject(), {0.5f, 1}, {-80, -62}, {640, 90});
     eng::Text* dlt = ui::Label(&dlTitle->gameObject(), "No Moves Left!", 60, Color::Hex(0x7a1420));
     dlt->color = Color::Hex(0xff6a5a);
@@ -662,6 +678,16 @@ GamePlayUI* BuildSpindarHud(eng::Engine& e, Spindar* controller, Timer* timer) {
                             if (hudRef) hudRef->GOHOME();
                         })};
     ui::Dialog pause = ui::MakeDialog(e, canvas, pauseDef);
+    // The close cross resumes too, and the back key presses it.
+    eng::Button* pauseClose = ui::MakeIconButton(e, pause.panel,
+                                                 {.name = "CloseButton",
+                                                  .place = {ui::kTopRight, {-20, -20}, {120, 120}},
+                                                  .kind = ui::ButtonKind::GiveUp,
+                                                  .glyph = "X",
+                                                  .onClick = [hudRef] {
+                                                      if (hudRef) hudRef->closePausePanel();
+                                                  }});
+    pauseClose->gameObject().AddComponent<frame::CloseOnBack>();
     pause.root->SetActive(false);
     hud->PausePanel = pause.root;
 

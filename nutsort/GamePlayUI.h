@@ -60,6 +60,10 @@ protected:
 private:
     eng::Routine WinPanelRoutine();
     void ShowInterstitial();
+    // The first of next, restart and home wins: a second press while the level is being left
+    // would skip a level, pay a gift twice or show a second advert.
+    bool StartLeaving();
+    bool leaving_ = false;
 };
 
 // Builds the HUD canvas and wires it to the controller and the timer.

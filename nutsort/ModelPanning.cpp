@@ -33,7 +33,12 @@ void ModelPanning::updateValues(float xOffSet, float yOffSet, float modelWidth, 
     if (Spindar* gm = GMref.Get()) gm->modelStartPos = start;
 }
 
-void ModelPanning::SetPannable(bool on) { SetEnabled(on); }
+void ModelPanning::SetPannable(bool on) {
+    SetEnabled(on);
+    // The go-to-the-hole button belongs to a board that pans; once auto-solve fixes the board
+    // a press would only pull it away from the solve's framing.
+    if (!on && focusEmptyNutBtn) focusEmptyNutBtn->SetActive(false);
+}
 
 void ModelPanning::Update() {
     Spindar* gm = GMref.Get();

@@ -125,12 +125,15 @@ void Nut::bringScrewHome() {
     eng::Ref<Nut> self(this);
     // Still raised while it flies, so it passes over the rows on its way.
     SetOrders(s, maxLayers + 7, maxLayers + 6, maxLayers + 4);
+    // A tap on the nut during the flight lifts the screw again (the player chose it): then it
+    // stays up on arrival instead of being seated under a selection.
     eng::Tweens::LocalMove(s, {0, 0, 0}, 0.5f).SetUnscaled().OnComplete([self] {
-        if (self) self->moveScrewDown();
+        if (self && !self->lifted_) self->moveScrewDown();
     });
 }
 
 void Nut::ShowHole(bool on) {
+    if (on) lifted_ = false;  // its screw has gone: nothing of it is up
     if (eng::GameObject* hole = gameObject().Find("Hole"))
         hole->SetActive(on && gameObject().tag != "MultiAd");
 }

@@ -6,6 +6,7 @@
 #include "engine/media/physics/Colliders.h"
 #include "nutsort/Nut.h"
 #include "nutsort/SpindarArt.h"
+#include "nutsort/TintedSprite.h"
 
 namespace nutsort {
 
@@ -13,7 +14,7 @@ namespace {
 
 eng::GameObject* MakeNut(eng::Engine& e, eng::GameObject* parent) {
     eng::GameObject* go = e.CreateObject("Nut", parent);
-    auto* sprite = go->AddComponent<eng::SpriteRenderer>();
+    eng::SpriteRenderer* sprite = go->AddComponent<TintedSprite>();
     sprite->SetShape(art::NutHex(), {art::kNutSize, art::kNutSize});
     auto* collider = go->AddComponent<eng::CircleCollider2D>();
     collider->SetRadius(art::kNutSize * 0.48f);
@@ -23,14 +24,14 @@ eng::GameObject* MakeNut(eng::Engine& e, eng::GameObject* parent) {
     eng::GameObject* screw = e.CreateObject("Screw", go);
     eng::GameObject* head = e.CreateObject("Head", screw);
     head->transform().SetLocalPosition({0, 1.0f, 0});
-    auto* headSprite = head->AddComponent<eng::SpriteRenderer>();
+    eng::SpriteRenderer* headSprite = head->AddComponent<TintedSprite>();
     headSprite->SetShape(art::ScrewHead(), {3.7f, 3.7f});
     eng::GameObject* slot = e.CreateObject("Slot", head);
     art::AddSprite(slot, "Bar", art::ScrewSlot(), {2.1f, 0.5f}, {0, 0, 0}, 0);
     art::AddSprite(slot, "Bar", art::ScrewSlot(), {2.1f, 0.5f}, {0, 0, 0}, 0)->transform().SetLocalAngle(90);
     eng::GameObject* body = e.CreateObject("Body", screw);
     body->transform().SetLocalPosition({0, 0.77f, 0});
-    auto* bodySprite = body->AddComponent<eng::SpriteRenderer>();
+    eng::SpriteRenderer* bodySprite = body->AddComponent<TintedSprite>();
     bodySprite->SetShape(art::ScrewBody(), {2.6f, 1.6f});
     body->SetActive(false);  // seated: hidden under the head until lifted
     // The thread grows upwards from the nut as its parent scales: the sprite sits above the pivot.
@@ -38,7 +39,7 @@ eng::GameObject* MakeNut(eng::Engine& e, eng::GameObject* parent) {
     thread->transform().SetLocalScale({1, 0, 1});
     thread->SetActive(false);
     eng::SpriteRenderer* threadSprite =
-        art::AddSprite(thread, "Rod", art::ScrewThread(), {1.3f, 5.4f}, {0, 2.7f, 0}, 0);
+        art::AddSprite(thread, "Rod", art::ScrewThread(), {1.3f, 5.4f}, {0, 2.7f, 0}, 0, true);
     eng::GameObject* shadow = e.CreateObject("Shadow", screw);
     eng::SpriteRenderer* shadowSprite =
         art::AddSprite(shadow, "Blur", art::ScrewShadow(), {4.4f, 2.4f}, {0, -0.6f, 0}, 0);

@@ -35,6 +35,12 @@ eng::AudioSource* SFXManager::SourceOf(SoundTypeSpindar type) const {
             return _Star.Get();
         case SoundTypeSpindar::SingleCoin:
             return nullptr;
+        case SoundTypeSpindar::Hint:
+            return _Hint.Get();
+        case SoundTypeSpindar::Swap:
+            return _Swap.Get();
+        case SoundTypeSpindar::AutoSolve:
+            return _AutoSolve.Get();
     }
     return nullptr;
 }
@@ -58,6 +64,9 @@ void SFXManager::Inspect(eng::Inspector& in) const {
     in.Field("openNutBold", played[3]);
     in.Field("closedNutBold", played[4]);
     in.Field("star", played[7]);
+    in.Field("hint", played[9]);
+    in.Field("swap", played[10]);
+    in.Field("autoSolve", played[11]);
 }
 
 void PlaySound(SoundTypeSpindar type) {
@@ -83,6 +92,9 @@ SFXManager* CreateSFXManager(eng::Engine& e) {
     sm->_TouchOtherArea = source("_TouchOtherArea", "nut_touch_other.wav", 0.6f);
     sm->_completionClap = source("_completionClap", "nut_clap.wav", 0.8f);
     sm->_Star = source("_Star", "nut_star.wav", 0.85f);
+    sm->_Hint = source("_Hint", "nut_hint.wav", 0.8f);
+    sm->_Swap = source("_Swap", "nut_swap.wav", 0.8f);
+    sm->_AutoSolve = source("_AutoSolve", "nut_autosolve.wav", 0.85f);
     return sm;
 }
 

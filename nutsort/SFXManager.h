@@ -21,6 +21,10 @@ enum class SoundTypeSpindar {
     completionClap = 6,
     Star = 7,
     SingleCoin = 8,  // no source: nothing plays
+    // The boosters' own sounds.
+    Hint = 9,
+    Swap = 10,
+    AutoSolve = 11,
 };
 
 class SFXManager : public eng::Component {
@@ -29,12 +33,12 @@ public:
     static eng::Ref<SFXManager> _instance;
 
     eng::Ref<eng::AudioSource> _completion, _FailedLevels, _NewOpenPanel, _OpenNutBold, _ClosedNutBold,
-        _TouchOtherArea, _completionClap, _Star;
+        _TouchOtherArea, _completionClap, _Star, _Hint, _Swap, _AutoSolve;
 
     void Play(SoundTypeSpindar type);
     void Stop(SoundTypeSpindar type);
     // How often each kind has been played in this scene (for the dump).
-    std::vector<int> played = std::vector<int>(9, 0);
+    std::vector<int> played = std::vector<int>(12, 0);
 
     void Inspect(eng::Inspector& in) const override;
 

@@ -14,6 +14,7 @@
 #include "engine/core/Tweens.h"
 #include "engine/media/resources/Resources.h"
 #include "frame/Toast.h"
+#include "nutsort/BackdropZoom.h"
 #include "nutsort/GamePlayUI.h"
 #include "nutsort/ModelPanning.h"
 #include "nutsort/NutColourMark.h"
@@ -41,6 +42,17 @@ public:
 private:
     eng::RandomSource& r_;
 };
+
+// The backdrop's soft lights: centre in halves of the view's width and height, diameter in halves of
+// its width.
+struct Glow {
+    float x, y, size;
+    uint32_t rgb;
+    float alpha;
+};
+constexpr Glow kGlows[] = {{-0.3f, 0.3f, 0.9f, 0x9ffff0, 0.16f},
+                           {0.35f, 0.05f, 0.7f, 0xffe39a, 0.08f},
+                           {-0.25f, -0.35f, 1.0f, 0x0b6f7c, 0.35f}};
 
 eng::Color ToColor(Rgba c) { return {c.r, c.g, c.b, c.a}; }
 Rgba ToRgba(eng::Color c) { return {c.r, c.g, c.b, c.a}; }
@@ -166,26 +178,36 @@ void Spindar::FrameCamera() {
     } else {
         modelStartPos = {0, 0};
     }
+    LayBackdrop();
+}
+
+void Spindar::LayBackdrop() {
+    eng::Camera* cam = mainCamera.Get();
+    if (!cam) return;
     // The teal backdrop rides on the camera, sized to the view it now has.
     eng::GameObject* camGo = &cam->gameObject();
     if (eng::GameObject* old = camGo->Find("Backdrop")) engine().Destroy(old);
     eng::GameObject* backdrop = engine().CreateObject("Backdrop", camGo);
     backdrop->transform().SetLocalPosition({0, 0, 10});
-    // Wide enough for the auto-solve's zoom out as well.
-    const float viewH = 4 * cam->orthographicSize, viewW = viewH * std::max(cam->aspect(), 1.0f);
-    art::AddSprite(backdrop, "Gradient", art::Background(), {viewW + 2, viewH + 2}, {0, 0, 0}, -1000);
-    struct Glow {
-        float x, y, size;
-        uint32_t rgb;
-        float alpha;
+    // Baked the size of the view; the auto-solve's zoom out scales it with the camera.
+    const float viewH = 2 * cam->orthographicSize, viewW = viewH * cam->aspect();
+    const float glowW = viewH * cam->aspect(), glowH = viewH;
+    auto* zoom = backdrop->AddComponent<BackdropZoom>();
+    zoom->cam = cam;
+    zoom->bakedOrthographicSize = cam->orthographicSize;
+    zoom->bakedAspect = cam->aspect();
+    // A view of another shape (the advert banner came or went) gets a backdrop of its own.
+    zoom->viewChanged = [game = eng::Ref<Spindar>(this)] {
+        if (game) game->LayBackdrop();
     };
-    const Glow glows[] = {{-0.3f, 0.3f, 0.9f, 0x9ffff0, 0.16f},
-                          {0.35f, 0.05f, 0.7f, 0xffe39a, 0.08f},
-                          {-0.25f, -0.35f, 1.0f, 0x0b6f7c, 0.35f}};
-    const float glowW = viewH * cam->aspect() / 2, glowH = viewH / 2;
-    for (const Glow& g : glows)
-        art::AddSprite(backdrop, "Glow", art::Glow(eng::Color::Hex(g.rgb, g.alpha)),
-                       {g.size * glowW, g.size * glowW}, {g.x * glowW, g.y * glowH, 0}, -999);
+    std::vector<art::BackdropGlow> glows;
+    for (const Glow& g : kGlows)
+        glows.push_back({{g.x * glowW, g.y * glowH}, g.size * glowW, eng::Color::Hex(g.rgb, g.alpha)});
+    eng::GameObject* gradient = engine().CreateObject("Gradient", backdrop);
+    auto* sprite = gradient->AddComponent<eng::SpriteRenderer>();
+    sprite->sprite = art::BakedBackdrop({viewW + 2, viewH + 2}, glows, cam->pixelsPerUnit());
+    sprite->size = {viewW + 2, viewH + 2};
+    sprite->sortingOrder = -1000;
 }
 
 void Spindar::shuffleOnBoard() {
@@ -237,7 +259,7 @@ void Spindar::animateLevel() {
 }
 
 void Spindar::handleNutClick(Nut* clikedNut) {
-    if (!clikedNut || !loaded) return;
+    if (!clikedNut || !loaded || exchanging_) return;
     Apply(board.handleNutClick(clikedNut->index));
 }
 

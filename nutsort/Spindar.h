@@ -60,6 +60,8 @@ public:
     bool isDeadLock() const { return board.isDeadLock(); }
     void startDeadLockTimer();
     void hideDeadLockPanel();
+    // The deadlock countdown is running; it holds the level timer until it ends.
+    bool deadLockRunning() const { return !deadLock_.expired(); }
     void handleLeveFail(bool isOutOfTime);
     void unlockMultiNut(bool deductCoin);
     // Offers the advert that opens the locked multi nut `multiNutToUnlock`.
@@ -84,7 +86,10 @@ public:
     void watchAdForHint() { watchAdToGetReward(RewardType::hint); }
     void watchAdToSwapScrews() { watchAdToGetReward(RewardType::swapScrews); }
     void watchAdToSolveLevel() { watchAdToGetReward(RewardType::solveLevel); }
-    void watchAdToSkipLevel() { watchAdToGetReward(RewardType::skipLevel); }
+    // A level already won or lost is not skipped: the advert would throw away its result.
+    void watchAdToSkipLevel() {
+        if (!gameOver()) watchAdToGetReward(RewardType::skipLevel);
+    }
     void watchAdToGetDoubleReward() { watchAdToGetReward(RewardType::doubleReward); }
     void watchAdTogetMultiNut() { watchAdToGetReward(RewardType::unlockMultiNut); }
     void watchAdToGetRandomMultiNut() { watchAdToGetReward(RewardType::unlockRandomMultiNut); }
@@ -124,6 +129,7 @@ private:
     void RefundSwap();
     bool SingleHintMove();
     void FrameCamera();
+    void LayBackdrop();
     void FillStars();
     void FillStarsTo(int count);
     eng::Color ColorOf(int colorIndex) const;
@@ -131,6 +137,9 @@ private:
     eng::RoutineHandle deadLock_;
     bool deadLockEverStarted_ = false;
     bool winStarted_ = false;
+    // Both screws of a swap are up and change nuts: a tap now would select a screw that the
+    // exchange then seats, leaving a selection with nothing lifted.
+    bool exchanging_ = false;
 };
 
 }  // namespace nutsort

@@ -2,6 +2,8 @@
 #include "nutsort/SpindarArt.h"
 
 #include "engine/core/Engine.h"
+#include "engine/media/render/Sprite.h"
+#include "nutsort/TintedSprite.h"
 
 namespace nutsort::art {
 
@@ -188,6 +190,61 @@ ShapeDef Glow(Color c) {
     return d;
 }
 
+std::shared_ptr<eng::Sprite> BakedBackdrop(eng::Vec2 worldSize, const std::vector<BackdropGlow>& glows,
+                                           float ppu) {
+    ShapeDef bg = Background();
+    bg.width = std::max(1.0f, worldSize.x * ppu);
+    bg.height = std::max(1.0f, worldSize.y * ppu);
+    // The last one made is kept: levels of one framing (and every restart) reuse it, as the shape
+    // cache did for the parts.
+    std::string key = eng::ShapeKey(bg);
+    for (const BackdropGlow& g : glows)
+        key += eng::ShapeKey(Glow(g.color)) + std::to_string(g.centre.x) + "," + std::to_string(g.centre.y) +
+               "," + std::to_string(g.size);
+    key += std::to_string(ppu);
+    static std::string lastKey;
+    static std::shared_ptr<eng::Sprite> last;
+    if (last && key == lastKey) return last;
+    std::shared_ptr<eng::Sprite> out = eng::RasterizeShape(bg, ppu);
+    out->name = "Backdrop";
+    eng::Texture& dst = *out->texture;
+    std::vector<uint8_t>& px = dst.mutablePixels();
+    // Content centre of a sprite in its texels (x right, y down).
+    auto centre = [](const eng::Sprite& s) {
+        return eng::Vec2{s.padding.left + s.contentSize().x / 2, s.padding.top + s.contentSize().y / 2};
+    };
+    const eng::Vec2 mid = centre(*out);
+    for (const BackdropGlow& g : glows) {
+        ShapeDef def = Glow(g.color);
+        def.width = def.height = std::max(1.0f, g.size * ppu);
+        const std::shared_ptr<eng::Sprite> glow = eng::RasterizeShape(def, ppu);
+        const eng::Texture& src = *glow->texture;
+        // Whole texels, as the renderer snaps a sprite drawn at its own size.
+        const eng::Vec2 c = centre(*glow);
+        const int ox = int(std::lround(mid.x + g.centre.x * ppu - c.x));
+        const int oy = int(std::lround(mid.y - g.centre.y * ppu - c.y));
+        const std::vector<uint8_t>& sp = src.pixels();
+        for (int y = std::max(0, -oy); y < src.height() && y + oy < dst.height(); ++y)
+            for (int x = std::max(0, -ox); x < src.width() && x + ox < dst.width(); ++x) {
+                const uint8_t* s = &sp[(size_t(y) * size_t(src.width()) + size_t(x)) * 4];
+                const uint32_t a = s[3];
+                if (a == 0) continue;
+                uint8_t* d = &px[(size_t(y + oy) * size_t(dst.width()) + size_t(x + ox)) * 4];
+                // The renderer's blend, rounded once: (s a + d (255 - a)) / 255.
+                for (int k = 0; k < 3; ++k) {
+                    const uint32_t t = s[k] * a + d[k] * (255 - a) + 128;
+                    d[k] = uint8_t((t + (t >> 8)) >> 8);
+                }
+                const uint32_t t = 255 * a + d[3] * (255 - a) + 128;
+                d[3] = uint8_t((t + (t >> 8)) >> 8);
+            }
+    }
+    dst.Apply();
+    lastKey = std::move(key);
+    last = out;
+    return out;
+}
+
 ShapeDef PointingHand() {
     ShapeDef s;
     s.name = "PointingHand";
@@ -261,10 +318,11 @@ ShapeDef StarShape(float size, bool filled) {
 }
 
 eng::SpriteRenderer* AddSprite(eng::GameObject* parent, const char* name, const ShapeDef& def,
-                               eng::Vec2 worldSize, eng::Vec3 localPos, int order) {
+                               eng::Vec2 worldSize, eng::Vec3 localPos, int order, bool tinted) {
     eng::GameObject* go = parent->engine().CreateObject(name, parent);
     go->transform().SetLocalPosition(localPos);
-    auto* sr = go->AddComponent<eng::SpriteRenderer>();
+    eng::SpriteRenderer* sr =
+        tinted ? go->AddComponent<TintedSprite>() : go->AddComponent<eng::SpriteRenderer>();
     sr->SetShape(def, worldSize);
     sr->sortingOrder = order;
     return sr;

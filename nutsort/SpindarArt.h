@@ -26,14 +26,26 @@ eng::ShapeDef ScrewShadow();  // soft shadow on the nut under a lifted screw
 
 eng::ShapeDef Background();
 eng::ShapeDef Glow(eng::Color c);
+
+// A soft light over the backdrop: centre and diameter in world units from the backdrop's centre.
+struct BackdropGlow {
+    eng::Vec2 centre;
+    float size;
+    eng::Color color;
+};
+// The backdrop gradient `worldSize` large with its glows blended in once, at `pixelsPerUnit`: one
+// opaque copy a frame instead of a full-screen fill and three screen-sized blends.
+std::shared_ptr<eng::Sprite> BakedBackdrop(eng::Vec2 worldSize, const std::vector<BackdropGlow>& glows,
+                                           float pixelsPerUnit);
 eng::ShapeDef StarShape(float size, bool filled);
 // A white pointing hand, fingertip at the top centre of its 160 x 200 box.
 eng::ShapeDef PointingHand();
 // The boosters' pictures (0 hint, 1 swap, 2 auto-solve), `size` texels across.
 eng::ShapeDef BoosterIcon(int kind, float size);
 
-// A child object showing `def` at `worldSize`, on the "Default" layer at `order`.
+// A child object showing `def` at `worldSize`, on the "Default" layer at `order`; `tinted` pieces
+// take a colour and draw it baked into a copy per colour (TintedSprite).
 eng::SpriteRenderer* AddSprite(eng::GameObject* parent, const char* name, const eng::ShapeDef& def,
-                               eng::Vec2 worldSize, eng::Vec3 localPos, int order);
+                               eng::Vec2 worldSize, eng::Vec3 localPos, int order, bool tinted = false);
 
 }  // namespace nutsort::art

@@ -124,7 +124,10 @@ bool Spindar::SingleHintMove() {
 eng::Routine Spindar::hintScrew() {
     isPerkActive = true;
     disableAllPerks();
-    if (SingleHintMove()) co_await eng::WaitSeconds{1.5f};
+    if (SingleHintMove()) {
+        PlaySound(SoundTypeSpindar::Hint);
+        co_await eng::WaitSeconds{1.5f};
+    }
     isPerkActive = false;
     enableAllPerks();
 }
@@ -157,6 +160,7 @@ eng::Routine Spindar::swapScrew() {
             RefundSwap();
             co_return;
         }
+        if (moves == 0) PlaySound(SoundTypeSpindar::Swap);
         if (++moves > 1 || gameOver()) break;
     }
     co_await eng::WaitSeconds{1.5f};
@@ -171,8 +175,11 @@ eng::Routine Spindar::animateSwapNuts(int nut1, int nut2) {
     Nut* n2 = allNuts[static_cast<size_t>(nut2)].Get();
     if (n1) n1->moveScrewUp();
     if (n2) n2->moveScrewUp();
+    PlaySound(SoundTypeSpindar::Swap);
     ExchangeScrews(board, nut1, nut2);
+    exchanging_ = true;
     co_await eng::WaitSeconds{0.4f};
+    exchanging_ = false;
     n1 = allNuts[static_cast<size_t>(nut1)].Get();
     n2 = allNuts[static_cast<size_t>(nut2)].Get();
     if (n1 && n2) {
@@ -201,6 +208,7 @@ void Spindar::autoSolveLevel() {
     hideDeadLockPanel();
     disableAllPerks();
     if (timerController) timerController->stopTimer();
+    PlaySound(SoundTypeSpindar::AutoSolve);
     StartRoutine(solveLevel());
 }
 

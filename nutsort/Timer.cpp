@@ -35,7 +35,7 @@ eng::Routine Timer::Countdown() {
     DisplayTime();
     while (timeLeft > 0) {
         co_await eng::WaitSeconds{1};
-        if (!istimerPaused) {
+        if (!istimerPaused && !away_) {
             timeLeft -= 1;
             DisplayTime();
         }
@@ -47,6 +47,7 @@ void Timer::Inspect(eng::Inspector& in) const {
     in.Field("timeLeft", timeLeft);
     in.Field("totalTime", totalTime);
     in.Field("istimerPaused", istimerPaused);
+    in.Field("away", away_);
     in.Field("timeString", timeString);
     in.Field("running", running());
 }

@@ -1,5 +1,5 @@
-// The level timer: counts whole seconds down on game time, holds while paused, shows "mm:ss"
-// and calls its action once when the time is up.
+// The level timer: counts whole seconds down on game time, holds while paused and while the app
+// is in the background, shows "mm:ss" and calls its action once when the time is up.
 #pragma once
 
 #include <functional>
@@ -33,7 +33,12 @@ public:
 
     void Inspect(eng::Inspector& in) const override;
 
+protected:
+    // A player who leaves the app mid-level finds the clock where it was.
+    void OnApplicationPause(bool paused) override { away_ = paused; }
+
 private:
+    bool away_ = false;
     eng::Routine Countdown();
     eng::RoutineHandle countdown_;
 };

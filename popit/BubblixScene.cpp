@@ -14,10 +14,11 @@
 #include "engine/media/ui/ScrollRect.h"
 #include "frame/Animations.h"
 #include "frame/Appreciation.h"
+#include "frame/CloseOnBack.h"
 #include "frame/ShellClips.h"
 #include "frame/ToastView.h"
 #include "frame/ui/Kit.h"
-#include "popit/BubblixArt.h"
+#include "popit/BubblixContent.h"
 #include "popit/FixedTouchField.h"
 #include "popit/PopitGame.h"
 #include "popit/ToyFactory.h"
@@ -81,60 +82,44 @@ void LockMark(eng::Engine& e, eng::GameObject* button) {
     ui::Label(&label->gameObject(), "AD", 26);
 }
 
+// The kit's dialog with the kit's colour picker: Save keeps the chosen colour, Default puts the
+// toy's own back; the close button (and the back key) leaves the colour as it was.
 void BuildColorPanel(eng::Engine& e, eng::GameObject* canvas, PopitGame* game) {
-    eng::GameObject* panel = &ui::Stretched(e, "ColorPanel", canvas)->gameObject();
-    panel->AddComponent<eng::CanvasGroup>();
-    eng::RectTransform* box = ui::Rect(e, "Box", panel, ui::kCentre, {0, 0}, {900, 900});
-    ui::TouchShape(&box->gameObject(), ui::PanelShape(900, 900));
-    eng::RectTransform* title = ui::Rect(e, "Title", &box->gameObject(), ui::kTop, {0, -80}, {800, 100});
-    ui::Label(&title->gameObject(), "Pick a Colour", 60);
-    eng::GameObject* swatches =
-        &ui::Rect(e, "Swatches", &box->gameObject(), ui::kCentre, {0, 40}, {800, 500})->gameObject();
     eng::Ref<PopitGame> g(game);
-    for (int i = 0; i < 24; ++i) {
-        float h = float(i % 12) / 12;
-        Color c = i < 12 ? Color::Hex(0xffffff) : Color::Hex(0x000000);
-        {
-            // Two rows of bright hues, then pastel and deep rows.
-            float s = i < 12 ? 0.75f : 0.45f, v = i < 12 ? 1.0f : 0.95f;
-            float hh = h * 6;
-            int k = int(hh);
-            float f = hh - float(k), p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-            float rgb[6][3] = {{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}};
-            c = {rgb[k % 6][0], rgb[k % 6][1], rgb[k % 6][2], 1};
-        }
-        int col = i % 6, row = i / 6;
-        eng::RectTransform* r = ui::Rect(e, "Swatch", swatches, ui::kCentre,
-                                         {-325 + 130 * float(col), 190 - 125 * float(row)}, {110, 110});
-        ui::TouchShape(&r->gameObject(), eng::ShapeDef::Circle(110, c));
-        auto* btn = r->gameObject().AddComponent<eng::Button>();
-        btn->onClick.AddListener([g, c] {
-            if (g) g->pickerColor = c;
-        });
-    }
-    auto button = [&](const char* name, const char* text, float x, ui::ButtonKind kind,
-                      void (PopitGame::*fn)()) {
-        ui::MakeButton(e, &box->gameObject(),
-                       {.name = name,
-                        .place = {ui::kBottom, {x, 110}, {260, 120}},
-                        .text = text,
-                        .kind = kind,
-                        .fontSize = 44,
-                        .onClick = [g, fn] {
-                            if (g) ((*g.Get()).*fn)();
-                        }});
+    auto act = [g](void (PopitGame::*fn)()) {
+        return [g, fn] {
+            if (g) ((*g.Get()).*fn)();
+        };
     };
-    button("Save", "Save", -280, ui::ButtonKind::Go, &PopitGame::SaveColor);
-    button("Default", "Default", 0, ui::ButtonKind::Secondary, &PopitGame::DefaultColor);
-    button("Close", "Close", 280, ui::ButtonKind::GiveUp, &PopitGame::CloseColorPnl);
-    panel->SetActive(false);
-    game->ColorPanel = panel;
+    ui::Dialog d = ui::MakeDialog(
+        e, canvas,
+        {.name = "ColorPanel",
+         .panel = {ui::kCentre, {0, 0}, {820, 1240}},
+         .title = {.text = "Pick a Colour"},
+         .buttons = {{.name = "Save", .text = "Save"},
+                     {.name = "Default", .text = "Default", .kind = ui::ButtonKind::Secondary}},
+         .pop = false});
+    d.root->AddComponent<eng::CanvasGroup>();
+    game->colorPickerScript = ui::MakeColorPicker(e, d.panel, {.place = {ui::kCentre, {0, 130}, {640, 700}}});
+    d.buttons[0]->onClick.AddListener(act(&PopitGame::SaveColor));
+    d.buttons[1]->onClick.AddListener(act(&PopitGame::DefaultColor));
+    eng::Button* close = ui::MakeIconButton(e, d.panel,
+                                            {.name = "Close",
+                                             .place = {ui::kTopRight, {-20, -20}, {100, 100}},
+                                             .kind = ui::ButtonKind::GiveUp,
+                                             .glyph = "X",
+                                             .onClick = act(&PopitGame::CloseColorPnl)});
+    close->gameObject().AddComponent<frame::CloseOnBack>();
+    d.root->SetActive(false);
+    game->ColorPanel = d.root;
 }
 
 void BuildDressing(eng::Engine& e, eng::GameObject* canvas, PopitGame* game) {
     eng::GameObject* effects =
         &ui::Rect(e, "Effects", canvas, ui::kBottom, {0, 250}, {1060, 440})->gameObject();
-    ui::Shape(effects, ui::PanelShape(1060, 440));
+    // The panel takes the touches that land on it between its buttons, so a finger there never
+    // tilts the toy above.
+    ui::TouchShape(effects, ui::PanelShape(1060, 440));
     game->Effects = effects;
 
     eng::GameObject* bar = &ui::Rect(e, "SelectMode", effects, ui::kTop, {0, -80}, {1000, 110})->gameObject();

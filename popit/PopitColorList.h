@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Inspector.h"
-#include "popit/rules/ToyCatalogue.h"
+#include "popit/rules/ToyDesign.h"
 
 namespace popit {
 

@@ -12,7 +12,7 @@
 #include "platform/Current.h"
 #include "platform/Current.h"
 #include "platform/Services.h"
-#include "popit/BubblixArt.h"
+#include "popit/BubblixContent.h"
 #include "popit/PopitColorList.h"
 #include "popit/PopitGame.h"
 #include "popit/Pop.h"
@@ -323,39 +323,52 @@ void PopitGame::OpenColorPnl(int index) {
     eng::GameObject* b = ColorBtns && size_t(index) + 1 < ColorBtns->childCount()
                              ? ColorBtns->GetChild(size_t(index) + 1)
                              : nullptr;
-    if (eng::Image* img = ButtonImage(b)) pickerColor = pickerStartColor = img->color;
+    if (eng::Image* img = ButtonImage(b); img && colorPickerScript) {
+        colorPickerScript->SetColor(img->color);
+        colorPickerScript->SetStartingColor(img->color);
+    }
 }
 
-void PopitGame::SaveColor() {
-    size_t i = size_t(selectedColor);
-    if (i < materials.size()) {
-        materials[i].color = pickerColor;
-        materials[i].texture = nullptr;
+// Group `group`'s material (shared by its bubbles, their rims and its band of the body) and its
+// button take colour `c`.
+void PopitGame::SetGroupColor(size_t group, eng::Color c) {
+    if (group < materials.size()) {
+        materials[group].color = c;
+        materials[group].texture = nullptr;
         if (currentModel) {
             for (Pop* p : currentModel->GetComponentsInChildren<Pop>(true)) {
-                if (size_t(p->group) != i) continue;
+                if (size_t(p->group) != group) continue;
                 if (auto* br = p->gameObject().GetComponent<eng::MeshRenderer3D>())
-                    br->materials = {materials[i]};
-                SetCaps(*p, materials[i]);
+                    br->materials = {materials[group]};
+                SetCaps(*p, materials[group]);
             }
-            if (auto* mr = currentModel->GetComponent<eng::MeshRenderer3D>(); mr && i < mr->materials.size())
-                mr->materials[i] = materials[i];
+            if (auto* mr = currentModel->GetComponent<eng::MeshRenderer3D>();
+                mr && group < mr->materials.size())
+                mr->materials[group] = materials[group];
         }
     }
     if (eng::GameObject* b =
-            ColorBtns && i + 1 < ColorBtns->childCount() ? ColorBtns->GetChild(i + 1) : nullptr)
-        if (eng::Image* img = ButtonImage(b)) img->color = pickerColor;
+            ColorBtns && group + 1 < ColorBtns->childCount() ? ColorBtns->GetChild(group + 1) : nullptr) {
+        if (eng::Image* img = ButtonImage(b)) img->color = c;
+        if (b->childCount() > 0)
+            if (eng::Image* ring = ButtonImage(b->GetChild(0))) ring->color = Darker(c);
+    }
+}
+
+void PopitGame::SaveColor() {
+    if (colorPickerScript) SetGroupColor(size_t(selectedColor), colorPickerScript->color());
     CloseColorPnl();
 }
 
 void PopitGame::DefaultColor() {
     size_t i = size_t(selectedColor);
-    if (i < defaultColor.size()) pickerColor = defaultColor[i];
-    SaveColor();
+    if (i < defaultColor.size()) SetGroupColor(i, defaultColor[i]);
+    CloseColorPnl();
 }
 
 void PopitGame::CloseColorPnl() {
     Click();
+    colorPanelClosedFrame_ = engine().time().frameCount;
     if (ColorPanel) {
         if (frame::Animations* a = frame::Animations::instance.Get())
             a->CloseColorPallete(ColorPanel.Get());

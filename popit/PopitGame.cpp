@@ -13,7 +13,7 @@
 #include "frame/SoundManager.h"
 #include "platform/Current.h"
 #include "platform/Services.h"
-#include "popit/BubblixArt.h"
+#include "popit/BubblixContent.h"
 #include "popit/CameraFollow.h"
 #include "popit/PopitColorList.h"
 #include "popit/Pop.h"
@@ -36,6 +36,19 @@ void Click() {
 }  // namespace
 
 void PopitGame::Awake() { instance = this; }
+
+void PopitGame::OnEnable() {
+    escapeId_ = frame::LoadingScript::OnEscape.AddListener([this] { OnBackKey(); }, this);
+}
+void PopitGame::OnDisable() { frame::LoadingScript::OnEscape.RemoveListener(escapeId_); }
+
+void PopitGame::OnBackKey() {
+    // An open colour panel takes the back key itself (its close button closes it); so does the
+    // press that has just closed it, which every listener hears in the same frame.
+    if (ColorPanel && ColorPanel->activeSelf()) return;
+    if (colorPanelClosedFrame_ == engine().time().frameCount) return;
+    Back();
+}
 void PopitGame::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
     // Multi-touch is the engine's, not the scene's: give it back for the modes that pinch.
@@ -86,12 +99,19 @@ void PopitGame::InitializedLevel() {
     canPop = true;
     side = 1;
     TotalFlips = eng::Random::Range(2, 5);
-    int number = Cur_Model;
-    eng::GameObject* toy =
-        eng::Resources::LoadObject(engine(), kToyPrefix + std::to_string(number), modelParent.Get());
+    // A missing or damaged template is skipped for another toy (the loader logs why), and not
+    // drawn again in this scene.
+    eng::GameObject* toy = nullptr;
+    while (!toy && int(brokenModels_.size()) < totalModels) {
+        toy = eng::Resources::LoadObject(engine(), kToyPrefix + std::to_string(Cur_Model), modelParent.Get());
+        if (!toy) {
+            brokenModels_.insert(Cur_Model);
+            Cur_Model = DrawModel();
+        }
+    }
     LoadModelIndex();
     if (!toy) {
-        eng::Log::Error("Bubblix: no toy template " + std::to_string(number));
+        eng::Log::Error("Bubblix: no toy template can be loaded");
         canPop = false;
         return;
     }
@@ -152,9 +172,23 @@ void PopitGame::LoadModelIndex() {
     auto pic = ToyPicture(Cur_Model);
     for (auto& img : CurrentImage)
         if (img) img->sprite = pic;
-    Next_Model = eng::Random::Range(0, totalModels);
+    Next_Model = DrawModel();
     if (NextImage) NextImage->sprite = ToyPicture(Next_Model);
     Cur_Model = Next_Model;
+}
+
+int PopitGame::DrawModel() {
+    // A toy whose template does not read is set aside, so neither the next-toy picture nor the
+    // next arrival shows it.
+    auto usable = [this](int n) {
+        if (brokenModels_.count(n)) return false;
+        if (LoadToyDesign(kToyPrefix + std::to_string(n))) return true;
+        brokenModels_.insert(n);
+        return false;
+    };
+    int n = eng::Random::Range(0, totalModels);
+    for (int step = 0; !usable(n) && step < totalModels; ++step) n = (n + 1) % totalModels;
+    return n;
 }
 
 int PopitGame::TotalBubbles() const {

@@ -3,6 +3,8 @@
 // bubble group, stickers on the bubbles, surface materials on the whole toy, with locked items
 // unlocked by a rewarded advert.
 #pragma once
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/media/render/ParticleSystem.h"
 #include "engine/media/ui/Image.h"
 #include "frame/Appreciation.h"
+#include "frame/ui/ColorPicker.h"
 #include "popit/rules/PopitRules.h"
 
 namespace popit {
@@ -80,7 +83,7 @@ public:
     std::vector<eng::Material> materials;
     std::vector<eng::Color> defaultColor;
     eng::Ref<eng::GameObject> ColorPanel;
-    eng::Color pickerColor, pickerStartColor;  // the colour picker's current and starting colour
+    eng::Ref<frame::ui::ColorPicker> colorPickerScript;  // the kit's picker inside ColorPanel
     int selectedColor = 0;
     eng::Ref<eng::GameObject> SelectMode;          // tabs: 0 colours, 1 stickers, 2 surfaces
     eng::Ref<eng::GameObject> Selected_scroller;   // the scroll view
@@ -121,14 +124,22 @@ protected:
     void Start() override;
     void LateUpdate() override;
     void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void After(float seconds, std::function<void()> fn);
     void SetDressingLocks();
+    void SetGroupColor(size_t group, eng::Color c);
     void ApplyToBubbles(const std::vector<eng::Material>& bubbleMats, const eng::Material* caps,
                         const eng::Material* body);
     eng::GameObject* ListButton(int list, int i) const;
     PopitColorList* settings() const;
+    int DrawModel();
+    void OnBackKey();
+    int escapeId_ = 0;
+    std::int64_t colorPanelClosedFrame_ = -1;
+    std::set<int> brokenModels_;  // template numbers that failed to load
     int beforeAdvert_ = 0;
     bool multiTouchBefore_ = true;  // the sticker or surface chosen before an unlock advert
     int lastAdThreshold_ = 0;

@@ -9,9 +9,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/media/physics/Colliders.h"
+#include "engine/core/Log.h"
 #include "engine/media/resources/ObjectLoaders.h"
+#include "engine/media/resources/Resources.h"
 #include "popit/PopitColorList.h"
 #include "popit/Pop.h"
+#include "popit/rules/ToyTemplate.h"
 
 namespace popit {
 namespace {
@@ -208,6 +211,8 @@ eng::GameObject* BuildToy(eng::Engine& e, const rules::ToyDesign& design, eng::G
     settings->gameMode = design.gameMode;
     settings->toyNumber = design.number;
     settings->toyName = design.name;
+    settings->isSimpleDimpleSound = design.isSimpleDimpleSound;
+    settings->PosAngle = design.PosAngle;
     for (const auto& c : design.colors) settings->colors.push_back({c.r, c.g, c.b, 1});
 
     auto* body = toy->AddComponent<eng::MeshRenderer3D>();
@@ -241,15 +246,24 @@ eng::GameObject* BuildToy(eng::Engine& e, const rules::ToyDesign& design, eng::G
     return toy;
 }
 
+std::optional<rules::ToyDesign> LoadToyDesign(const std::string& path) {
+    auto doc = eng::Resources::LoadJson(path);
+    if (!doc) {
+        eng::Log::Error("Bubblix: no toy template " + path);
+        return std::nullopt;
+    }
+    std::string error;
+    auto design = rules::ReadToyTemplate(*doc, &error);
+    if (!design) eng::Log::Error("Bubblix: toy template " + path + " refused: " + error);
+    return design;
+}
+
 void RegisterToyLoader() {
     eng::Resources::RegisterObjectLoader(
         kToyPrefix, [](eng::Engine& e, const std::string& path, eng::GameObject* parent) -> eng::GameObject* {
-            std::string rest = path.substr(std::string(kToyPrefix).size());
-            if (rest.empty() || rest.size() > 2 || !std::all_of(rest.begin(), rest.end(), ::isdigit))
-                return nullptr;
-            int n = std::stoi(rest);
-            if (n < 0 || n >= rules::kTotalToys) return nullptr;
-            eng::GameObject* toy = BuildToy(e, rules::MakeToy(n), parent);
+            auto design = LoadToyDesign(path);
+            if (!design) return nullptr;
+            eng::GameObject* toy = BuildToy(e, *design, parent);
             toy->name = "Toy";
             return toy;
         });

@@ -70,7 +70,14 @@ void ListManager::OnDestroy() {
 }
 
 void ListManager::OnEnable() {
-    escapeId_ = frame::LoadingScript::OnEscape.AddListener([this] { back(); }, this);
+    escapeId_ = frame::LoadingScript::OnEscape.AddListener(
+        [this] {
+            // An open panel takes the back key itself (its close button closes it).
+            for (eng::GameObject* panel : {resumePanel, unlockPanel})
+                if (panel && panel->activeSelf()) return;
+            back();
+        },
+        this);
 }
 
 void ListManager::OnDisable() { frame::LoadingScript::OnEscape.RemoveListener(escapeId_); }

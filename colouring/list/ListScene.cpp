@@ -7,6 +7,7 @@
 #include "engine/media/ui/CanvasGroup.h"
 #include "engine/media/ui/ScrollRect.h"
 #include "frame/AdsManager.h"
+#include "frame/CloseOnBack.h"
 #include "frame/ToastView.h"
 #include "frame/ui/Kit.h"
 
@@ -78,11 +79,16 @@ void BuildListScene(eng::Engine& e) {
              {.name = "StartOver", .text = "Start Over", .kind = ui::ButtonKind::Secondary, .onClick = [ref] {
                   if (auto* l = ref.Get()) l->Resume(false);
               }}}});
-    ui::MakeIconButton(
-        e, resume.panel,
-        {.name = "Close", .place = {ui::kTopRight, {-40, -40}, {110, 110}}, .glyph = "X", .onClick = [ref] {
-             if (auto* l = ref.Get()) l->CloseResumePanel();
-         }});
+    ui::MakeIconButton(e, resume.panel,
+                       {.name = "Close",
+                        .place = {ui::kTopRight, {-40, -40}, {120, 120}},
+                        .glyph = "X",
+                        .onClick =
+                            [ref] {
+                                if (auto* l = ref.Get()) l->CloseResumePanel();
+                            }})
+        ->gameObject()
+        .AddComponent<frame::CloseOnBack>();  // the back key closes the panel, not the list
     resume.root->SetActive(false);
     m->resumePanel = resume.root;
 
@@ -100,11 +106,16 @@ void BuildListScene(eng::Engine& e) {
     eng::RectTransform* pic = ui::Rect(e, "Picture", unlock.panel, ui::kCentre, {0, 200}, {400, 400});
     m->lockdImage = ui::Shape(&pic->gameObject(), eng::ShapeDef::RoundedRect(400, 400, 24, Color::White()));
     m->lockdImage->ClearShape();
-    ui::MakeIconButton(
-        e, unlock.panel,
-        {.name = "Close", .place = {ui::kTopRight, {-40, -40}, {110, 110}}, .glyph = "X", .onClick = [ref] {
-             if (auto* l = ref.Get()) l->CloseUnlockPanel();
-         }});
+    ui::MakeIconButton(e, unlock.panel,
+                       {.name = "Close",
+                        .place = {ui::kTopRight, {-40, -40}, {120, 120}},
+                        .glyph = "X",
+                        .onClick =
+                            [ref] {
+                                if (auto* l = ref.Get()) l->CloseUnlockPanel();
+                            }})
+        ->gameObject()
+        .AddComponent<frame::CloseOnBack>();
     unlock.root->SetActive(false);
     m->unlockPanel = unlock.root;
     frame::CreateSceneToast(e, ui::ScreenCanvas(e, "ToastCanvas", 20));

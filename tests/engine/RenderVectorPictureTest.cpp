@@ -95,3 +95,42 @@ TEST_F(Render_VectorPicture, FillChangesShowOnHandOver) {
     EXPECT_TRUE(Near(At(*after, Px(0.3f, 0.3f)), {20, 200, 20, 255})) << At(*after, Px(0.3f, 0.3f));
     EXPECT_EQ(pic->rebuilds(), 2);
 }
+
+// The software renderer shows the picture through a copy of its pixels; whatever happened to the
+// picture, the copy must show what drawing its triangles straight onto the screen shows. The picture
+// is turned a little: drawn straight, upright rectangles would go to SDL's stretching blit, which
+// samples textures a few pixels off where the triangles (and the copy) sample them.
+TEST_F(Render_VectorPicture, CopyShowsWhatTheTrianglesDrawStraight) {
+    pic->transform().SetLocalAngle(3);
+    auto largestDifference = [&] {
+        auto copied = Frame();
+        pic->keepCopy = false;
+        auto straight = Frame();
+        pic->keepCopy = true;
+        int most = 0;
+        const auto &a = copied->pixels(), &b = straight->pixels();
+        for (size_t i = 0; i < a.size(); ++i) most = std::max(most, std::abs(int(a[i]) - int(b[i])));
+        return most;
+    };
+    // The highlight's squares are translucent, so layers blend in the copy as on the screen; a
+    // division back to straight alpha may round one step.
+    EXPECT_LE(largestDifference(), 1) << "new";
+    const int made = pic->copyRedraws();
+    EXPECT_EQ(made, 1);
+    Frame();
+    EXPECT_EQ(pic->copyRedraws(), made) << "a still picture shows its copy as it is";
+
+    // A small shape over the highlight and the base: only its box is drawn again, every layer in it.
+    asset->layers[3].shapes[0].fill.color = {250, 250, 0, 255};
+    asset->layers[1].shapes[0].fill.grey = false;  // and one under it
+    pic->ReplaceAsset(asset);
+    EXPECT_LE(largestDifference(), 1) << "fills changed";
+    EXPECT_EQ(pic->copyRedraws(), made + 1);
+    EXPECT_TRUE(Near(At(*Frame(), Px(0.75f, 0.75f)), {250, 250, 0, 255}));
+
+    // Moved by a fraction of a pixel and turned: drawn whole again at the new place.
+    pic->transform().SetLocalPosition({0.013f, -0.4f, 0});
+    pic->transform().SetLocalAngle(17);
+    EXPECT_LE(largestDifference(), 1) << "moved";
+    EXPECT_EQ(pic->copyRedraws(), made + 2);
+}

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -83,6 +84,31 @@ inline void Tap(GameHarness& g, const NutView& n) {
     g.Ok("tap " + std::to_string(n.sx) + " " + std::to_string(n.sy));
 }
 
+// Whether a nut's screen point lies in the open part of the screen, between the top bar and the
+// booster bar, where a tap reaches the board.
+inline bool InTheOpen(const NutView& n) { return n.sy > 420 && n.sy < 1440 && n.sx > 40 && n.sx < 1040; }
+
+// A player drags a large board until the nut at (x, y) is in the open, then it can be tapped.
+inline NutView Reach(GameHarness& g, int x, int y) {
+    auto find = [&] {
+        for (const NutView& n : Nuts(g))
+            if (n.x == x && n.y == y) return n;
+        return NutView{};
+    };
+    NutView n = find();
+    for (int attempt = 0; attempt < 3 && !InTheOpen(n); ++attempt) {
+        const float dx = std::clamp(540 - n.sx, -500.0f, 500.0f),
+                    dy = std::clamp(930 - n.sy, -500.0f, 500.0f);
+        g.Ok("down 540 930");
+        for (int i = 1; i <= 10; ++i)
+            g.Ok("move " + std::to_string(540 + dx * i / 10) + " " + std::to_string(930 + dy * i / 10));
+        g.Ok("up " + std::to_string(540 + dx) + " " + std::to_string(930 + dy));
+        g.Run("frames 2");
+        n = find();
+    }
+    return n;
+}
+
 inline bool WaitFor(GameHarness& g, const std::function<bool()>& done, double maxSeconds) {
     for (int i = 0; i < static_cast<int>(maxSeconds * 20) + 1; ++i) {
         if (done()) return true;
@@ -143,9 +169,9 @@ inline bool PlayToWin(GameHarness& g) {
     const nutsort::NutBoard b = BoardFromDump(g);
     const nutsort::Solution s = nutsort::Solve(b);
     if (!s.solved) return false;
-    const std::vector<NutView> nuts = Nuts(g);
+    // The nut's place now: a large board is dragged first when the nut is under the HUD.
     auto view = [&](int i) {
-        return *At(nuts, b.allNuts[static_cast<size_t>(i)].x, b.allNuts[static_cast<size_t>(i)].y);
+        return Reach(g, b.allNuts[static_cast<size_t>(i)].x, b.allNuts[static_cast<size_t>(i)].y);
     };
     int taps = 0;
     for (const nutsort::SolverStep& step : s.steps) {

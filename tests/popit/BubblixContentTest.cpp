@@ -1,25 +1,35 @@
-// Every toy number has its template and its menu picture, built from the catalogue; numbers
-// outside the set load nothing.
+// The game reads its shipped content: every toy number has its template (built into a toy with
+// one material per group and pressable bubbles) and its menu picture, the stickers and surfaces
+// load; a missing or damaged template is skipped for another toy while the game plays on.
+#include <filesystem>
+#include <fstream>
+#include <random>
+
 #include "BubblixScene.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/media/resources/ObjectLoaders.h"
-#include "popit/BubblixArt.h"
+#include "engine/media/resources/Resources.h"
+#include "popit/BubblixContent.h"
 #include "popit/Pop.h"
 #include "popit/PopitColorList.h"
-#include "popit/rules/ToyCatalogue.h"
+#include "popit/ToyFactory.h"
 
 using namespace bubblixtest;
+namespace fs = std::filesystem;
 
 TEST(BubblixContent, EveryToyNumberHasATemplateAndAPicture) {
     GameHarness g("Bubblix");
     for (int n = 0; n < popit::rules::kTotalToys; ++n) {
-        eng::GameObject* toy =
-            eng::Resources::LoadObject(g.engine(), "Bubblix Set/Prefabs/" + std::to_string(n));
+        const std::string path = "Bubblix Set/Prefabs/" + std::to_string(n);
+        eng::GameObject* toy = eng::Resources::LoadObject(g.engine(), path);
         ASSERT_NE(toy, nullptr) << n;
-        popit::rules::ToyDesign design = popit::rules::MakeToy(n);
-        EXPECT_EQ(toy->GetComponentsInChildren<popit::Pop>(true).size(), design.bubbles.size()) << n;
+        auto design = popit::LoadToyDesign(path);
+        ASSERT_TRUE(design) << n;
+        EXPECT_EQ(toy->GetComponentsInChildren<popit::Pop>(true).size(), design->bubbles.size()) << n;
         auto* settings = toy->GetComponent<popit::PopitColorList>();
         ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(settings->toyNumber, n);
         EXPECT_EQ(int(settings->colors.size()), int(toy->childCount())) << "one colour per group";
         auto* body = toy->GetComponent<eng::MeshRenderer3D>();
         ASSERT_TRUE(body && body->mesh);
@@ -38,6 +48,86 @@ TEST(BubblixContent, EveryToyNumberHasATemplateAndAPicture) {
     EXPECT_EQ(popit::ToyPicture(36), nullptr);
     for (int i = 0; i < 20; ++i) {
         EXPECT_TRUE(popit::StickerTexture(i)) << i;
-        EXPECT_TRUE(popit::SurfaceMaterial(i).texture) << i;
+        eng::Material surface = popit::SurfaceMaterial(i);
+        EXPECT_TRUE(surface.texture) << i;
+        EXPECT_GT(surface.shininess, 1) << i;
     }
+    EXPECT_GT(popit::SurfaceMaterial(1).specular, popit::SurfaceMaterial(7).specular)
+        << "gold shines, velvet not";
+}
+
+namespace {
+
+// A copy of the game's assets (links to the real files) where only toys `keep` have their
+// templates; of the rest, some are missing and some damaged in different ways.
+class DamagedToys {
+public:
+    explicit DamagedToys(std::set<int> keep) : original_(eng::Resources::assetRoot()) {
+        std::random_device rd;
+        dir_ = fs::temp_directory_path() / ("bubblix-assets-" + std::to_string(rd()) + std::to_string(rd()));
+        const fs::path set = fs::path(original_) / "Bubblix Set";
+        fs::create_directories(dir_ / "Bubblix Set" / "Prefabs");
+        for (const auto& entry : fs::directory_iterator(original_))
+            if (entry.path().filename() != "Bubblix Set")
+                fs::create_directory_symlink(fs::absolute(entry.path()), dir_ / entry.path().filename());
+        for (const char* sub : {"Images", "Stickers", "ProjectionShaders"})
+            fs::create_directory_symlink(fs::absolute(set / sub), dir_ / "Bubblix Set" / sub);
+        for (int n = 0; n < popit::rules::kTotalToys; ++n) {
+            const std::string name = std::to_string(n) + ".json";
+            const fs::path to = dir_ / "Bubblix Set" / "Prefabs" / name;
+            if (keep.count(n)) {
+                fs::create_symlink(fs::absolute(set / "Prefabs" / name), to);
+                continue;
+            }
+            std::ifstream in(set / "Prefabs" / name);
+            std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            switch (n % 4) {
+                case 0:  // missing
+                    break;
+                case 1:  // cut short
+                    std::ofstream(to) << text.substr(0, text.size() / 2);
+                    break;
+                case 2: {  // a bubble moved off the toy
+                    nlohmann::json j = nlohmann::json::parse(text);
+                    j["bubbles"][0]["x"] = 1.9;
+                    std::ofstream(to) << j.dump();
+                    break;
+                }
+                default:  // not JSON at all
+                    std::ofstream(to) << "\x89PNG garbage";
+            }
+        }
+        eng::Resources::SetAssetRoot(dir_.string());
+    }
+    ~DamagedToys() {
+        eng::Resources::SetAssetRoot(original_);
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+private:
+    std::string original_;
+    fs::path dir_;
+};
+
+}  // namespace
+
+TEST(BubblixContent, MissingOrDamagedTemplatesAreSkippedForAnotherToy) {
+    GameHarness g("Home", 7);
+    DamagedToys folder({5, 22});
+    g.Ok("scene Bubblix");
+    ASSERT_TRUE(Ready(g));
+    for (int toy = 0; toy < 3; ++toy) {
+        json game = Game(g);
+        EXPECT_TRUE(game["toy"] == 5 || game["toy"] == 22) << game["toy"];
+        EXPECT_TRUE(game["Next_Model"] == 5 || game["Next_Model"] == 22)
+            << "the next picture shows a sound toy";
+        EXPECT_FALSE(Bubbles(g).empty()) << "a toy is on screen";
+        PlayToy(g);
+    }
+    EXPECT_EQ(Game(g)["totalModelPlayed"], 3);
+    bool logged = false;
+    for (const std::string& line : eng::Log::Last(400))
+        logged = logged || line.find("Bubblix: toy template Bubblix Set/Prefabs/") != std::string::npos;
+    EXPECT_TRUE(logged) << "the damaged templates are logged";
 }

@@ -1,5 +1,6 @@
 // The dressing through the driver: free and locked stickers and surfaces, unlocks stored after a
 // watched advert, the tab bar's behaviour per toy mode, and colours reset by the colours tab.
+#include <cmath>
 #include <filesystem>
 #include <random>
 
@@ -160,8 +161,8 @@ TEST(BubblixDressing, TabsFollowTheToyModeAndTheColoursTabResetsColours) {
     g.Ok("wait 0.6");
     EXPECT_EQ(Node(g, "Canvas/ColorPanel")["activeInHierarchy"], true);
     EXPECT_EQ(Node(g, "Stand/Toy")["active"], false) << "the toy hides behind the picker";
-    g.Ok("click Canvas/ColorPanel/Box/Swatches/Swatch[8]");
-    g.Ok("click Canvas/ColorPanel/Box/Save");
+    g.Ok("click Canvas/ColorPanel/Panel/ColorPicker/Hue");
+    g.Ok("click Canvas/ColorPanel/Panel/Save");
     g.Ok("wait 0.8");
     json recoloured = FieldsOf(Node(g, "Canvas/Effects/Scroller/Colours/Color[1]"), "Image");
     EXPECT_NE(recoloured["color"], first["color"]);
@@ -211,4 +212,91 @@ TEST(BubblixDressing, EveryThirdFinishedToyMakesTheNextOneComeDressed) {
         }
     }
     EXPECT_TRUE(checked) << "no seed gave a dressable fourth toy";
+}
+
+namespace {
+
+// Colour button of `group` (the reset button comes first in the list, then one "Color" a group).
+std::string ColourButton(int group) {
+    return "Canvas/Effects/Scroller/Colours/Color" +
+           (group ? "[" + std::to_string(group) + "]" : std::string());
+}
+
+json ButtonColor(GameHarness& g, int group) {
+    return FieldsOf(Node(g, ColourButton(group)), "Image")["color"];
+}
+
+// Colours read back through the picker's hue, saturation and value differ in the last bits.
+bool Near(const json& a, const json& b) {
+    if (!a.is_array() || !b.is_array() || a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::abs(a[i].get<float>() - b[i].get<float>()) > 1e-3f) return false;
+    return true;
+}
+
+json PickerColor(GameHarness& g) {
+    return FieldsOf(Node(g, "Canvas/ColorPanel/Panel/ColorPicker"), "ColorPicker")["color"];
+}
+
+// The colour of the first bubble of `group` as its renderer draws it.
+json BubbleColor(GameHarness& g, int group) {
+    for (const Bubble& b : Bubbles(g))
+        if (b.group == group) return FieldsOf(Node(g, b.path), "MeshRenderer3D")["color"];
+    return nullptr;
+}
+
+void OpenPicker(GameHarness& g, int group) {
+    g.Ok("click " + ColourButton(group));
+    g.Ok("wait 0.6");
+    ASSERT_EQ(Node(g, "Canvas/ColorPanel")["activeInHierarchy"], true);
+}
+
+}  // namespace
+
+TEST(BubblixDressing, ThePickerSavesAColourDefaultPutsItBackAndResetRestoresAll) {
+    GameHarness g("Bubblix", SeedWithFirstMode("ColorOnly"));
+    ASSERT_TRUE(Ready(g));
+    const json toyColour = ButtonColor(g, 1), bubbleBefore = BubbleColor(g, 1);
+    OpenPicker(g, 1);
+    EXPECT_EQ(PickerColor(g), toyColour) << "the picker starts at the group's colour";
+    EXPECT_EQ(FieldsOf(Node(g, "Canvas/ColorPanel/Panel/ColorPicker"), "ColorPicker")["startingColor"],
+              toyColour);
+    // Pick a hue and a shade as a finger would, then save.
+    g.Ok("click Canvas/ColorPanel/Panel/ColorPicker/Hue");
+    json a = g.Ok("tap 400 700");
+    EXPECT_EQ(a["took"]["path"], "Canvas/ColorPanel/Panel/ColorPicker/Field") << a.dump();
+    const json picked = PickerColor(g);
+    EXPECT_FALSE(Near(picked, toyColour));
+    g.Ok("click Canvas/ColorPanel/Panel/Save");
+    g.Ok("wait 0.8");
+    EXPECT_EQ(Node(g, "Canvas/ColorPanel")["activeInHierarchy"], false);
+    EXPECT_EQ(Node(g, "Stand/Toy")["active"], true) << "the toy is back";
+    EXPECT_EQ(ButtonColor(g, 1), picked);
+    EXPECT_NE(BubbleColor(g, 1), bubbleBefore) << "the group's bubbles take the colour";
+
+    // Closing without saving keeps the saved colour; Default puts the toy's own back.
+    OpenPicker(g, 1);
+    g.Ok("click Canvas/ColorPanel/Panel/ColorPicker/Hue");
+    g.Ok("click Canvas/ColorPanel/Panel/Close");
+    g.Ok("wait 0.8");
+    EXPECT_EQ(ButtonColor(g, 1), picked);
+    OpenPicker(g, 1);
+    g.Ok("click Canvas/ColorPanel/Panel/Default");
+    g.Ok("wait 0.8");
+    EXPECT_EQ(ButtonColor(g, 1), toyColour);
+    EXPECT_EQ(BubbleColor(g, 1), bubbleBefore);
+
+    // Two groups recoloured, then the reset button: every group has its toy colour again.
+    const json other = ButtonColor(g, 0);
+    for (int group : {0, 1}) {
+        OpenPicker(g, group);
+        g.Ok("click Canvas/ColorPanel/Panel/ColorPicker/Hue");
+        g.Ok("click Canvas/ColorPanel/Panel/Save");
+        g.Ok("wait 0.8");
+    }
+    EXPECT_NE(ButtonColor(g, 0), other);
+    g.Ok("click Canvas/Effects/Scroller/Colours/Reset");
+    g.Ok("wait 1.5");
+    EXPECT_EQ(ButtonColor(g, 0), other);
+    EXPECT_EQ(ButtonColor(g, 1), toyColour);
 }

@@ -1,42 +1,85 @@
-// The toy catalogue and the small rules: every toy has bubbles inside its outline, groups with a
-// colour each, and the same toy comes out on every run; locks, fill shares and the advert cadence.
+// The toy template's reader and writer (a round trip, and damaged files refused with a reason),
+// and the small rules: locks, fill shares and the advert cadence.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <set>
+#include <functional>
 
 #include "popit/rules/PopitRules.h"
-#include "popit/rules/ToyCatalogue.h"
+#include "popit/rules/ToyDesign.h"
+#include "popit/rules/ToyTemplate.h"
 
 using namespace popit::rules;
 
-TEST(ToyCatalogue, EveryToyIsPlayableAndDeterministic) {
-    std::set<std::string> names;
-    for (int n = 0; n < kTotalToys; ++n) {
-        ToyDesign toy = MakeToy(n);
-        names.insert(toy.name);
-        EXPECT_GE(toy.bubbles.size(), 12u) << toy.name;
-        EXPECT_GE(toy.groups(), 1) << toy.name;
-        EXPECT_LE(toy.groups(), 6) << toy.name;
-        std::set<int> used;
-        for (const auto& b : toy.bubbles) {
-            used.insert(b.group);
-            // A bubble and its rim stay inside the outline.
-            float rho = std::sqrt(b.x * b.x + b.y * b.y);
-            EXPECT_LE(rho + toy.bubbleRadius, toy.Radius(std::atan2(b.y, b.x))) << toy.name;
-            for (const auto& o : toy.bubbles) {
-                if (&o != &b) {
-                    EXPECT_GE(std::hypot(o.x - b.x, o.y - b.y), 2 * toy.bubbleRadius) << toy.name;
-                }
-            }
-        }
-        EXPECT_EQ(int(used.size()), toy.groups()) << toy.name << ": every group has bubbles";
-        ToyDesign again = MakeToy(n);
-        ASSERT_EQ(again.bubbles.size(), toy.bubbles.size());
-        EXPECT_EQ(again.bubbles.front().x, toy.bubbles.front().x);
-        EXPECT_TRUE(toy.angle == "x" || toy.angle == "z");
+namespace {
+
+// A small sound toy: a square outline with two bubbles in two groups.
+ToyDesign SmallToy() {
+    ToyDesign toy;
+    toy.angle = "z";
+    toy.bubbleRadius = 0.2f;
+    toy.SetOutline({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
+    toy.bubbles = {{-0.3f, 0, 0}, {0.3f, 0, 1}};
+    toy.colors = {{1, 0, 0}, {0, 0, 1}};
+    return toy;
+}
+
+}  // namespace
+
+TEST(ToyTemplate, WritesAndReadsBackTheSameToy) {
+    ToyDesign toy = SmallToy();
+    toy.gameMode = GameMode::SimpleDimple;
+    toy.isSimpleDimpleSound = true;
+    std::string error;
+    auto back = ReadToyTemplate(nlohmann::json::parse(WriteToyTemplate(toy)), &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->gameMode, GameMode::SimpleDimple);
+    EXPECT_TRUE(back->isSimpleDimpleSound);
+    EXPECT_EQ(back->PosAngle, "z");
+    ASSERT_EQ(back->bubbles.size(), 2u);
+    EXPECT_EQ(back->bubbles[1].group, 1);
+    EXPECT_FLOAT_EQ(back->bubbles[1].x, 0.3f);
+    EXPECT_EQ(back->outline().size(), 4u);
+    EXPECT_NEAR(back->Radius(0), 1.0f, 1e-4f);
+    EXPECT_NEAR(back->Radius(3.14159265f / 4), 1.41421f, 1e-3f) << "the square's corner";
+}
+
+TEST(ToyTemplate, RefusesDamagedTemplatesWithAReason) {
+    const nlohmann::json good = nlohmann::json::parse(WriteToyTemplate(SmallToy()));
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::json&)> damage;
+        const char* reason;
+    } cases[] = {
+        {"not an object", [](nlohmann::json& j) { j = nlohmann::json::array(); }, "object"},
+        {"no angle", [](nlohmann::json& j) { j.erase("angle"); }, "angle"},
+        {"unknown axis", [](nlohmann::json& j) { j["angle"] = "w"; }, "angle"},
+        {"unknown mode", [](nlohmann::json& j) { j["gameMode"] = "Everything"; }, "gameMode"},
+        {"zero radius", [](nlohmann::json& j) { j["bubbleRadius"] = 0; }, "bubbleRadius"},
+        {"two-corner outline",
+         [](nlohmann::json& j) {
+             j["outline"] = {{0, 1}, {1, 0}};
+         },
+         "outline"},
+        {"corner as text", [](nlohmann::json& j) { j["outline"][0] = "x"; }, "corner"},
+        {"colour out of range",
+         [](nlohmann::json& j) {
+             j["colors"][0] = {2, 0, 0};
+         },
+         "colour"},
+        {"no colours", [](nlohmann::json& j) { j["colors"] = nlohmann::json::array(); }, "colors"},
+        {"bubble without group", [](nlohmann::json& j) { j["bubbles"][0].erase("group"); }, "group"},
+        {"group without colour", [](nlohmann::json& j) { j["bubbles"][1]["group"] = 5; }, "no colour"},
+        {"bubble outside", [](nlohmann::json& j) { j["bubbles"][0]["x"] = -0.95; }, "outside"},
+        {"overlap", [](nlohmann::json& j) { j["bubbles"][1]["x"] = -0.1; }, "overlap"},
+        {"group left empty", [](nlohmann::json& j) { j["bubbles"][1]["group"] = 0; }, "no bubbles"},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json doc = good;
+        c.damage(doc);
+        std::string error;
+        EXPECT_FALSE(ReadToyTemplate(doc, &error)) << c.what;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
     }
-    EXPECT_EQ(names.size(), 36u) << "36 different outlines";
 }
 
 TEST(PopitRules, LocksFillAndCadence) {

@@ -67,6 +67,11 @@ void Renderer::Close() {
     surface_ = nullptr;
 }
 
+bool Renderer::software() const {
+    SDL_RendererInfo info;
+    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 void Renderer::OutputSize(int& w, int& h) const {
     w = h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

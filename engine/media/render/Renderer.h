@@ -68,6 +68,8 @@ public:
     void Close();
 
     bool headless() const { return window_ == nullptr; }
+    // True when pixels are drawn by the CPU (headless, or a window without a GPU renderer).
+    bool software() const;
     const RendererConfig& config() const { return config_; }
     Vec2 logicalSize() const { return {float(config_.logicalWidth), float(config_.logicalHeight)}; }
     // Pixels of the window (high-DPI aware) or the offscreen surface.

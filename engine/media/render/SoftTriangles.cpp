@@ -224,6 +224,9 @@ void DrawTriangle(const SoftTarget& t, const SoftSource& src, const Vertex* tri[
         return;
     }
 
+    // One opaque colour replaces what is under it: each span is a plain fill.
+    const bool opaqueFill = !textured && uniform && !additive && c0.a == 255;
+    const uint32_t fill = 0xff000000u | (uint32_t(c0.r) << 16) | (uint32_t(c0.g) << 8) | c0.b;
     for (int y = y0; y <= y1; ++y) {
         float py = y + 0.5f;
         int lo = xMin, hi = xMax;
@@ -232,6 +235,10 @@ void DrawTriangle(const SoftTarget& t, const SoftSource& src, const Vertex* tri[
         float fx = lo + 0.5f - p[0].x, fy = py - p[0].y;
         uint32_t* row =
             reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(t.pixels) + size_t(y) * t.pitch);
+        if (opaqueFill) {
+            std::fill(row + lo, row + hi + 1, fill);
+            continue;
+        }
         float u = gu.at0 + gu.dx * fx + gu.dy * fy, v = gv.at0 + gv.dx * fx + gv.dy * fy;
         float cc[4] = {float(c0.r), float(c0.g), float(c0.b), float(c0.a)};
         if (!uniform)

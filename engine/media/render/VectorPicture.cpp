@@ -98,10 +98,20 @@ void VectorPictureRenderer::BuildAtlas() {
 
 void VectorPictureRenderer::Rebuild() {
     ++rebuilds_;
+    // Kept to find which shapes a hand-over changed.
+    std::vector<Vec2> oldPositions = std::move(positions_);
+    std::vector<Vertex> oldVerts = std::move(verts_);
+    std::vector<int> oldIndices = std::move(indices_);
+    std::vector<VectorPictureCache::Span> oldSpans = std::move(spans_);
+    const bool atlasWasDirty = atlasDirty_ || !atlas_;
     positions_.clear();
     verts_.clear();
     indices_.clear();
-    if (!asset_) return;
+    spans_.clear();
+    if (!asset_) {
+        cache_.Invalidate();
+        return;
+    }
     // The range of texture coordinates in use decides how many effect tiles the atlas holds.
     Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (const VectorLayer& layer : asset_->layers)
@@ -133,6 +143,17 @@ void VectorPictureRenderer::Rebuild() {
         for (const VectorShape& s : layer.shapes) {
             const int base = int(verts_.size());
             const size_t n = s.vertices.size();
+            VectorPictureCache::Span span{base, int(n), int(indices_.size()), 0, {}, false};
+            span.solid = !(s.fill.grey && l.checkerSize > 0) &&
+                         !(s.fill.type == VectorFillType::Texture && l.tile > 0);
+            if (n > 0) {
+                Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+                for (Vec2 p : s.vertices) {
+                    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+                }
+                span.bounds = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+            }
             for (Vec2 p : s.vertices) {
                 Vec2 uv = whiteUv;
                 Rgba8 c = s.fill.color;
@@ -154,8 +175,32 @@ void VectorPictureRenderer::Rebuild() {
             for (int i : s.indices)
                 if (i >= 0 && size_t(i) < n) indices_.push_back(base + i);
             indices_.resize(indices_.size() / 3 * 3);
+            span.indexCount = int(indices_.size()) - span.firstIndex;
+            spans_.push_back(span);
         }
     atlas_->Apply();
+    // The same shapes with new fills: only those redraw in the still copy; anything else, all of it.
+    const bool sameShapes = !atlasWasDirty && oldPositions == positions_ && oldIndices == indices_ &&
+                            oldSpans.size() == spans_.size();
+    if (sameShapes)
+        MarkChangedShapes(oldVerts, oldSpans);
+    else
+        cache_.Invalidate();
+}
+
+void VectorPictureRenderer::MarkChangedShapes(const std::vector<Vertex>& before,
+                                              const std::vector<VectorPictureCache::Span>& spans) {
+    for (size_t k = 0; k < spans.size(); ++k) {
+        const VectorPictureCache::Span& s = spans[k];
+        for (int i = s.firstVertex; i < s.firstVertex + s.vertexCount; ++i) {
+            const Vertex &a = before[size_t(i)], &b = verts_[size_t(i)];
+            if (a.color.r != b.color.r || a.color.g != b.color.g || a.color.b != b.color.b ||
+                a.color.a != b.color.a || a.uv.x != b.uv.x || a.uv.y != b.uv.y) {
+                cache_.MarkChanged(int(k));
+                break;
+            }
+        }
+    }
 }
 
 void VectorPictureRenderer::Draw(DrawContext& ctx) {
@@ -164,22 +209,35 @@ void VectorPictureRenderer::Draw(DrawContext& ctx) {
     const Rgba8 tint = Rgba8::From(color);
     const bool plainTint = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     static thread_local std::vector<Vertex> out;
-    out = verts_;
+    VectorPictureCache::Placement at;
     if (ctx.view.orthographic) {
         // Orthographic views are affine: project three points instead of every vertex.
         const Vec3 o = ctx.view.Project(w.Point({0, 0, 0}));
         const Vec3 ex = ctx.view.Project(w.Point({1, 0, 0})) - o,
                    ey = ctx.view.Project(w.Point({0, 1, 0})) - o;
-        for (size_t i = 0; i < out.size(); ++i) {
-            const Vec2 p = positions_[i];
-            out[i].position = {o.x + ex.x * p.x + ey.x * p.y, o.y + ex.y * p.x + ey.y * p.y};
-        }
-    } else {
-        for (size_t i = 0; i < out.size(); ++i) {
-            const Vec3 s = ctx.view.Project(w.Point({positions_[i].x, positions_[i].y, 0}));
-            out[i].position = {s.x, s.y};
-        }
+        at = {{o.x, o.y}, {ex.x, ex.y}, {ey.x, ey.y}};
     }
+    auto project = [&]() -> const Vertex* {
+        out = verts_;
+        if (ctx.view.orthographic) {
+            for (size_t i = 0; i < out.size(); ++i) {
+                const Vec2 p = positions_[i];
+                out[i].position = at.origin + at.ex * p.x + at.ey * p.y;
+            }
+        } else {
+            for (size_t i = 0; i < out.size(); ++i) {
+                const Vec3 s = ctx.view.Project(w.Point({positions_[i].x, positions_[i].y, 0}));
+                out[i].position = {s.x, s.y};
+            }
+        }
+        return out.data();
+    };
+    // A tint fades or colours layer by layer, which a flattened copy cannot; such frames draw directly.
+    if (keepCopy && ctx.view.orthographic && plainTint && ctx.renderer.software()) {
+        cache_.Draw(ctx.renderer, at, spans_, indices_, *atlas_, project);
+        return;
+    }
+    project();
     if (!plainTint)
         for (Vertex& v : out) {
             v.color.r = uint8_t(v.color.r * tint.r / 255);

@@ -11,6 +11,7 @@
 #include "engine/media/render/Drawable.h"
 #include "engine/media/render/Renderer.h"
 #include "engine/media/render/Texture.h"
+#include "engine/media/render/VectorPictureCache.h"
 
 namespace eng {
 
@@ -65,13 +66,21 @@ public:
     void SetCheckerTexture(std::shared_ptr<Texture> tile, int repeatsAcross = 14);
 
     Color color = Color::White();  // multiplies every fill
+    // Software renderers draw the picture through a copy of its pixels (VectorPictureCache); false
+    // draws the triangles straight onto the screen every frame.
+    bool keepCopy = true;
 
     void Draw(DrawContext& ctx) override;
     void Inspect(Inspector& in) const override;
     int rebuilds() const { return rebuilds_; }
+    // How often the software renderer's still copy was drawn (whole or in part); see VectorPictureCache.
+    int copyRedraws() const { return cache_.redraws(); }
 
 private:
     void Rebuild();
+    // After a rebuild with the same shapes: the copy redraws only the shapes whose vertices changed.
+    void MarkChangedShapes(const std::vector<Vertex>& before,
+                           const std::vector<VectorPictureCache::Span>& spans);
     void BuildAtlas();
     std::shared_ptr<VectorAsset> asset_;
     std::shared_ptr<Texture> overlay_, checker_, atlas_;
@@ -81,6 +90,8 @@ private:
     std::vector<Vec2> positions_;
     std::vector<Vertex> verts_;
     std::vector<int> indices_;
+    std::vector<VectorPictureCache::Span> spans_;  // one per shape, in drawing order
+    VectorPictureCache cache_;
     // The range of texture coordinates textured fills use, tiled into the atlas.
     Vec2 texMin_{0, 0}, texTiles_{1, 1};
     int rebuilds_ = 0;

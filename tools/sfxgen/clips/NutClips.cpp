@@ -1,10 +1,12 @@
-// Nut puzzle sounds: screws unscrewed and screwed in, stars, panels, taps and applause.
+// Nut puzzle sounds: screws unscrewed and screwed in, stars, panels, taps, applause and the three
+// boosters (hint, swap, auto-solve).
 #include <vector>
 
 #include "clips/canvas.hpp"
 #include "clips/catalogue.hpp"
 #include "instruments/bells.hpp"
 #include "instruments/blip.hpp"
+#include "instruments/marimba.hpp"
 #include "instruments/percussion.hpp"
 #include "instruments/sparkle.hpp"
 #include "instruments/whoosh.hpp"
@@ -130,6 +132,97 @@ Sound star() {
         .sound();
 }
 
+// A hint: an idea lights up. Two bright bells a fifth apart with a little sparkle between.
+Sound hint() {
+    SparkleShape glitter;
+    glitter.seconds = 0.35;
+    glitter.count = 5;
+    glitter.lowMidi = 91.0;
+    glitter.highMidi = 98.0;
+    glitter.air = 0.15;
+    glitter.seed = 341;
+    return Canvas()
+        .add(musicBox(noteHz("c6"), 0.6, 0.7, kRate), 0.0, 0.6)
+        .add(chime(noteHz("c7"), 0.5, 0.4, kRate), 0.0, 0.25)
+        .add(musicBox(noteHz("g6"), 0.7, 0.8, kRate), 0.12, 0.7)
+        .add(chime(noteHz("g7"), 0.6, 0.45, kRate), 0.12, 0.3)
+        .add(sparkle(glitter, kRate), 0.08, 0.3)
+        .room(0.35, 0.18, 0.2)
+        .sound();
+}
+
+// A swap: two screws change places, one sweeping up while the other sweeps down, each landing
+// on a wooden knock.
+Sound swap() {
+    Whoosh up;
+    up.seconds = 0.32;
+    up.startHz = 500.0;
+    up.endHz = 2600.0;
+    up.peakAt = 0.5;
+    up.seed = 351;
+    Whoosh down = up;
+    down.startHz = 2600.0;
+    down.endHz = 500.0;
+    down.seed = 352;
+    Blip rise;
+    rise.startHz = 420.0;
+    rise.endHz = 840.0;
+    rise.glideTau = 0.08;
+    rise.seconds = 0.28;
+    rise.decayTau = 0.1;
+    rise.second = 0.2;
+    Blip fall = rise;
+    fall.startHz = 840.0;
+    fall.endHz = 420.0;
+    MalletNote knockA;
+    knockA.hz = noteHz("e5");
+    knockA.velocity = 0.7;
+    knockA.seconds = 0.35;
+    knockA.hardness = 0.6;
+    knockA.seed = 353;
+    MalletNote knockB = knockA;
+    knockB.hz = noteHz("a5");
+    knockB.seed = 354;
+    return Canvas()
+        .add(whoosh(up, kRate), 0.0, 0.45)
+        .add(whoosh(down, kRate), 0.02, 0.45)
+        .add(blip(rise, kRate), 0.0, 0.35)
+        .add(blip(fall, kRate), 0.02, 0.35)
+        .add(marimba(knockA, kRate), 0.3, 0.7)
+        .add(marimba(knockB, kRate), 0.38, 0.7)
+        .room(0.3, 0.15, 0.15)
+        .sound();
+}
+
+// Auto-solve: a magic wand. A rising arpeggio on bells over an upward breath, then a shower of
+// glitter as every screw flies home.
+Sound autoSolve() {
+    Whoosh breath;
+    breath.seconds = 0.7;
+    breath.startHz = 300.0;
+    breath.endHz = 3200.0;
+    breath.peakAt = 0.8;
+    breath.seed = 361;
+    SparkleShape shower;
+    shower.seconds = 0.6;
+    shower.count = 12;
+    shower.lowMidi = 86.0;
+    shower.highMidi = 103.0;
+    shower.rising = false;
+    shower.seed = 362;
+    Canvas canvas;
+    canvas.add(whoosh(breath, kRate), 0.0, 0.35);
+    const char* notes[] = {"c5", "e5", "g5", "c6", "e6", "g6"};
+    for (int i = 0; i < 6; ++i) {
+        const double at = 0.09 * i;
+        canvas.add(musicBox(noteHz(notes[i]), 0.6, 0.55 + 0.06 * i, kRate), at, 0.55);
+        canvas.add(chime(noteHz(notes[i]) * 2.0, 0.45, 0.35, kRate), at, 0.18);
+    }
+    canvas.add(chime(noteHz("c7"), 0.7, 0.6, kRate), 0.56, 0.4);
+    canvas.add(sparkle(shower, kRate), 0.55, 0.45);
+    return canvas.room(0.45, 0.22, 0.2).sound();
+}
+
 }  // namespace
 
 std::vector<ClipRecipe> nutClips() {
@@ -146,6 +239,12 @@ std::vector<ClipRecipe> nutClips() {
         {"nut_clap.wav", "`SoundTypeSpindar.completionClap`: applause (not played by the game's code)",
          ClipKind::Effect, completionClap},
         {"nut_star.wav", "`SoundTypeSpindar.Star`: a progress star fills", ClipKind::Effect, star},
+        {"nut_hint.wav", "`SoundTypeSpindar.Hint`: the hint booster makes its move", ClipKind::Effect, hint},
+        {"nut_swap.wav", "`SoundTypeSpindar.Swap`: the swap booster exchanges screws or makes its moves",
+         ClipKind::Effect, swap},
+        {"nut_autosolve.wav",
+         "`SoundTypeSpindar.AutoSolve`: the auto-solve booster starts finishing the level", ClipKind::Effect,
+         autoSolve},
     };
 }
 

@@ -1,17 +1,27 @@
-// Stickers are small repeating-free pictures (stripes, dots, hearts, swirls …) spread once over the
-// toy; surfaces pair a colour texture with a gloss (metal shines hard, velvet hardly at all).
-#include "popit/BubblixArt.h"
+// Stickers are small pictures (stripes, dots, hearts, swirls …) spread once over the toy, their
+// motifs small enough that every bubble shows one or more; surfaces pair a colour texture with a
+// gloss (metal shines hard, velvet hardly at all).
+#include "BubblixArt.h"
 
+#include <algorithm>
 #include <cmath>
-#include <map>
+#include <cstdint>
+#include <functional>
 
-#include "popit/rules/ToyCatalogue.h"
+#include <nlohmann/json.hpp>
 
-namespace popit {
+namespace popitgen {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-using eng::Color;
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    static Color Hex(uint32_t rgb) {
+        return {float((rgb >> 16) & 255) / 255, float((rgb >> 8) & 255) / 255, float(rgb & 255) / 255, 1};
+    }
+    static Color White() { return {}; }
+};
 
 Color Hsv(float h, float s, float v) {
     h = std::fmod(h + 10, 1.0f) * 6;
@@ -80,11 +90,11 @@ Color StickerAt(int i, float u, float v) {
             return Hash(int(u * 90), int(v * 90), 3) > 0.985f ? Color::White() : c;
         }
         case 3: {  // polka dots
-            float fx = std::fmod(u * 7, 1.0f) - 0.5f, fy = std::fmod(v * 7, 1.0f) - 0.5f;
+            float fx = std::fmod(u * 10, 1.0f) - 0.5f, fy = std::fmod(v * 10, 1.0f) - 0.5f;
             return fx * fx + fy * fy < 0.07f ? Color::Hex(0xffffff) : Color::Hex(0x38c7f0);
         }
         case 4: {  // hearts
-            float fx = std::fmod(u * 5, 1.0f) * 2 - 1, fy = std::fmod(v * 5, 1.0f) * 2 - 1;
+            float fx = std::fmod(u * 7, 1.0f) * 2 - 1, fy = std::fmod(v * 7, 1.0f) * 2 - 1;
             return InHeart(fx, fy) ? Color::Hex(0xff3d6e) : Color::Hex(0xffd6e4);
         }
         case 5:
@@ -108,7 +118,7 @@ Color StickerAt(int i, float u, float v) {
             return c ? Color::Hex(0x6ad46a) : Color::Hex(0xfff7b0);
         }
         case 10: {  // stars
-            float fx = std::fmod(u * 5, 1.0f) * 2 - 1, fy = std::fmod(v * 5, 1.0f) * 2 - 1;
+            float fx = std::fmod(u * 7, 1.0f) * 2 - 1, fy = std::fmod(v * 7, 1.0f) * 2 - 1;
             float rr = std::sqrt(fx * fx + fy * fy), aa = std::atan2(fy, fx);
             float edge = 0.35f + 0.35f * std::pow(0.5f + 0.5f * std::cos(5 * (aa - kPi / 2)), 2.0f);
             return rr < edge ? Color::Hex(0xffe14d) : Color::Hex(0x3253c7);
@@ -135,7 +145,7 @@ Color StickerAt(int i, float u, float v) {
             return std::fmod(u * 10 + v * 10, 1.0f) < 0.5f ? Color::Hex(0xffd23f)
                                                            : Color::Hex(0x2b2b2b);  // bee
         case 17: {                                                                  // flowers
-            float fx = std::fmod(u * 4, 1.0f) * 2 - 1, fy = std::fmod(v * 4, 1.0f) * 2 - 1;
+            float fx = std::fmod(u * 6, 1.0f) * 2 - 1, fy = std::fmod(v * 6, 1.0f) * 2 - 1;
             float rr = std::sqrt(fx * fx + fy * fy), aa = std::atan2(fy, fx);
             if (rr < 0.22f) return Color::Hex(0xffd23f);
             if (rr < 0.55f + 0.25f * std::cos(5 * aa)) return Color::Hex(0xffffff);
@@ -238,103 +248,36 @@ const std::vector<Surface>& Surfaces() {
     return all;
 }
 
-std::shared_ptr<eng::Texture> Paint(int size, const std::function<Color(float, float)>& at) {
-    auto tex = eng::Texture::Create(size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            tex->SetPixel(x, y, at((float(x) + 0.5f) / float(size), (float(y) + 0.5f) / float(size)));
-    tex->Apply();
-    return tex;
-}
-
-std::shared_ptr<eng::Sprite> SpriteOf(const std::string& name, std::shared_ptr<eng::Texture> tex) {
-    auto s = std::make_shared<eng::Sprite>();
-    s->name = name;
-    s->rect = {0, 0, float(tex->width()), float(tex->height())};
-    s->texture = std::move(tex);
-    return s;
+Picture Paint(int size, const std::function<Color(float, float)>& at) {
+    Picture p{size, size, std::vector<std::uint8_t>(size_t(size * size * 4))};
+    auto byte = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    // PNG rows run top down; the texture's v runs up.
+    for (int row = 0; row < size; ++row)
+        for (int x = 0; x < size; ++x) {
+            Color c = at((float(x) + 0.5f) / float(size), (float(size - 1 - row) + 0.5f) / float(size));
+            std::uint8_t* px = &p.rgba[size_t((row * size + x) * 4)];
+            px[0] = byte(c.r), px[1] = byte(c.g), px[2] = byte(c.b), px[3] = byte(c.a);
+        }
+    return p;
 }
 
 }  // namespace
 
-std::shared_ptr<eng::Texture> StickerTexture(int i) {
-    if (i < 0 || i >= 20) return nullptr;
-    static std::map<int, std::shared_ptr<eng::Texture>> cache;
-    auto& t = cache[i];
-    if (!t) t = Paint(128, [i](float u, float v) { return StickerAt(i, u, v); });
-    return t;
+Picture StickerPicture(int i) {
+    return Paint(kStickerSize, [i](float u, float v) { return StickerAt(i, u, v); });
 }
 
-std::shared_ptr<eng::Sprite> StickerSprite(int i) {
-    auto t = StickerTexture(i);
-    return t ? SpriteOf("Bubblix Set/Stickers/" + std::to_string(i), t) : nullptr;
-}
+Picture SurfacePicture(int i) { return Paint(kSurfaceSize, Surfaces()[size_t(i)].at); }
 
-eng::Material SurfaceMaterial(int i) {
-    eng::Material m;
-    if (i < 0 || i >= 20) return m;
+std::string SurfaceJson(int i) {
     const Surface& s = Surfaces()[size_t(i)];
-    static std::map<int, std::shared_ptr<eng::Texture>> cache;
-    auto& t = cache[i];
-    if (!t) t = Paint(128, s.at);
-    m.texture = t;
-    m.specular = s.specular;
-    m.shininess = s.shininess;
-    m.ambient = s.ambient;
-    return m;
+    auto num = [](float v) { return std::round(double(v) * 1e3) / 1e3; };
+    nlohmann::ordered_json j = {{"name", s.name},
+                                {"specular", num(s.specular)},
+                                {"shininess", num(s.shininess)},
+                                {"ambient", num(s.ambient)},
+                                {"texture", std::to_string(i) + ".png"}};
+    return j.dump(2) + "\n";
 }
 
-std::shared_ptr<eng::Sprite> SurfaceSprite(int i) {
-    eng::Material m = SurfaceMaterial(i);
-    return m.texture ? SpriteOf("Bubblix Set/ProjectionShaders/" + std::to_string(i), m.texture) : nullptr;
-}
-
-const char* SurfaceName(int i) { return i >= 0 && i < 20 ? Surfaces()[size_t(i)].name : ""; }
-
-std::shared_ptr<eng::Sprite> ToyPicture(int n) {
-    if (n < 0 || n >= rules::kTotalToys) return nullptr;
-    static std::map<int, std::shared_ptr<eng::Sprite>> cache;
-    auto& s = cache[n];
-    if (s) return s;
-    rules::ToyDesign toy = rules::MakeToy(n);
-    const int size = 160;
-    auto tex = eng::Texture::Create(size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float px = (float(x) + 0.5f) / float(size) * 2.3f - 1.15f,
-                  py = (float(y) + 0.5f) / float(size) * 2.3f - 1.15f;
-            float rho = std::sqrt(px * px + py * py), r = toy.Radius(std::atan2(py, px));
-            float edge = r - rho;
-            if (edge < -0.02f) continue;
-            Color c{0.35f, 0.35f, 0.4f, 1};
-            const rules::BubbleSpot* hit = nullptr;
-            for (const auto& b : toy.bubbles)
-                if ((px - b.x) * (px - b.x) + (py - b.y) * (py - b.y) < toy.bubbleRadius * toy.bubbleRadius)
-                    hit = &b;
-            if (edge >= 0.03f) {
-                int g = hit ? hit->group : 0;
-                if (!hit) {
-                    float best = 1e9f;
-                    for (const auto& b : toy.bubbles)
-                        if (std::abs(b.y - py) < best) best = std::abs(b.y - py), g = b.group;
-                }
-                const auto& col = toy.colors[size_t(g)];
-                c = {col.r, col.g, col.b, 1};
-                if (hit) {
-                    float dx = (px - hit->x) / toy.bubbleRadius, dy = (py - hit->y) / toy.bubbleRadius;
-                    float light = 0.85f + 0.3f * (-dx * 0.5f + dy * 0.7f);
-                    c = {std::min(1.0f, c.r * light), std::min(1.0f, c.g * light),
-                         std::min(1.0f, c.b * light), 1};
-                } else {
-                    c = {c.r * 0.85f, c.g * 0.85f, c.b * 0.85f, 1};
-                }
-            }
-            c.a = std::clamp((edge + 0.02f) / 0.02f, 0.0f, 1.0f);
-            tex->SetPixel(x, y, c);
-        }
-    tex->Apply();
-    s = SpriteOf("Bubblix Set/Images/" + std::to_string(n), tex);
-    return s;
-}
-
-}  // namespace popit
+}  // namespace popitgen

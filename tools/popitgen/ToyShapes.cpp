@@ -1,14 +1,17 @@
-// Outlines are drawn as closed curves and read back as a radius per direction (the farthest
-// crossing of a ray from the centre), so polar, polygon and parametric shapes share one form.
-#include "popit/rules/ToyCatalogue.h"
+// The 36 toys' outlines and layouts. Outlines are drawn as closed curves and read back as a radius
+// per direction (the farthest crossing of a ray from the centre), so polar, polygon and parametric
+// shapes share one form; the template keeps that radius at every second degree as its corners.
+#include "ToyShapes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 
-namespace popit::rules {
+namespace popitgen {
 namespace {
+
+using namespace popit::rules;
 
 constexpr float kPi = 3.14159265358979f;
 using Pts = std::vector<std::array<float, 2>>;
@@ -282,21 +285,7 @@ const std::vector<Shape>& Shapes() {
     return all;
 }
 
-// The farthest point where the ray from the centre towards `theta` crosses the closed polygon.
-float RayRadius(const Pts& poly, float theta) {
-    float dx = std::cos(theta), dy = std::sin(theta), best = 0;
-    size_t n = poly.size();
-    for (size_t i = 0; i < n; ++i) {
-        auto a = poly[i], b = poly[(i + 1) % n];
-        float ex = b[0] - a[0], ey = b[1] - a[1];
-        float den = dx * ey - dy * ex;
-        if (std::abs(den) < 1e-9f) continue;
-        float t = (a[0] * ey - a[1] * ex) / den;  // along the ray
-        float u = (a[0] * dy - a[1] * dx) / den;  // along the edge
-        if (t > 0 && u >= 0 && u <= 1) best = std::max(best, t);
-    }
-    return best;
-}
+float Round4(float v) { return float(std::round(double(v) * 1e4) / 1e4); }
 
 // Radii of a shape at 360 directions, scaled so the shape fits a 2 x 2 box.
 const std::vector<float>& RadiusTable(int shape) {
@@ -317,48 +306,21 @@ const Rgb kPalette[] = {{1.00f, 0.36f, 0.42f}, {1.00f, 0.60f, 0.25f}, {1.00f, 0.
 
 }  // namespace
 
-const char* GameModeName(GameMode m) {
-    switch (m) {
-        case GameMode::All:
-            return "All";
-        case GameMode::ColorOnly:
-            return "ColorOnly";
-        case GameMode::Nothing:
-            return "Nothing";
-        case GameMode::ColorsAndStickers:
-            return "ColorsAndStickers";
-        case GameMode::SimpleDimple:
-            return "SimpleDimple";
-        case GameMode::Glow:
-            return "Glow";
-    }
-    return "All";
-}
-
-float ToyDesign::Radius(float theta) const {
-    const auto& table = RadiusTable(shape);
-    float f = std::fmod(theta / (2 * kPi) * 360 + 3600, 360.0f);
-    int i = int(f);
-    float w = f - float(i);
-    return table[size_t(i % 360)] * (1 - w) + table[size_t((i + 1) % 360)] * w;
-}
-
-std::vector<std::array<float, 2>> Outline(const ToyDesign& toy, int steps) {
-    std::vector<std::array<float, 2>> out;
-    for (int i = 0; i < steps; ++i) {
-        float t = 2 * kPi * float(i) / float(steps);
-        float r = toy.Radius(t);
-        out.push_back({r * std::cos(t), r * std::sin(t)});
-    }
-    return out;
-}
-
 ToyDesign MakeToy(int n) {
     ToyDesign toy;
     n = ((n % kTotalToys) + kTotalToys) % kTotalToys;
     toy.number = n;
-    toy.shape = n % int(Shapes().size());
-    toy.name = Shapes()[size_t(toy.shape)].name;
+    const int shape = n % int(Shapes().size());
+    toy.name = Shapes()[size_t(shape)].name;
+    // The outline's corners at every second degree, to the template's 4 decimals, so the toy
+    // laid out here is the one the game reads back.
+    const std::vector<float>& radii = RadiusTable(shape);
+    std::vector<Point> corners;
+    for (int i = 0; i < 360; i += 2) {
+        float t = 2 * kPi * float(i) / 360;
+        corners.push_back({Round4(radii[size_t(i)] * std::cos(t)), Round4(radii[size_t(i)] * std::sin(t))});
+    }
+    toy.SetOutline(std::move(corners));
     // A few toys flip over their side instead of spinning about the vertical.
     toy.angle = (n % 7 == 3) ? "x" : "z";
     static const GameMode modes[] = {
@@ -366,6 +328,8 @@ ToyDesign MakeToy(int n) {
         GameMode::Glow, GameMode::All,       GameMode::SimpleDimple,      GameMode::ColorsAndStickers,
         GameMode::All,  GameMode::Nothing,   GameMode::ColorOnly,         GameMode::All};
     toy.gameMode = modes[n % 12];
+    toy.isSimpleDimpleSound = toy.gameMode == GameMode::SimpleDimple || toy.gameMode == GameMode::Nothing;
+    toy.PosAngle = toy.angle;
 
     // The largest bubbles that still give a toy worth pressing (at least 14 bubbles).
     for (float br : {0.2f, 0.18f, 0.16f, 0.145f, 0.13f, 0.12f, 0.11f, 0.1f}) {
@@ -379,7 +343,7 @@ ToyDesign MakeToy(int n) {
                 float y = float(row) * step * (n % 2 == 1 ? 0.88f : 1.0f);
                 float rho = std::sqrt(x * x + y * y);
                 float theta = std::atan2(y, x);
-                if (rho + br * 1.45f <= toy.Radius(theta)) toy.bubbles.push_back({x, y, 0});
+                if (rho + br * 1.45f <= toy.Radius(theta)) toy.bubbles.push_back({Round4(x), Round4(y), 0});
             }
         if (toy.bubbles.size() >= 14) break;
     }
@@ -400,4 +364,4 @@ ToyDesign MakeToy(int n) {
     return toy;
 }
 
-}  // namespace popit::rules
+}  // namespace popitgen
