@@ -1,4 +1,5 @@
-// Cost of one rendered frame, offscreen at 1080 x 1920: 2,000 sprites and 200 labels.
+// Cost of one rendered frame, offscreen at 1080 x 1920: 2,000 sprites and 200 labels, beside an
+// empty frame.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -65,6 +66,17 @@ struct Scene {
         render->DrawFrame();  // rasterise shapes and labels once, as loading a scene would
     }
 };
+
+// The floor, measured in the same run: an empty frame of the same surface (clear and flush).
+void BM_Floor_EmptyFrame(benchmark::State& state) {
+    Engine engine;
+    RenderSystem* render = RenderSystem::Install(engine, {});
+    for (auto _ : state) {
+        render->DrawFrame();
+        render->renderer().Present();
+    }
+}
+BENCHMARK(BM_Floor_EmptyFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_Frame_2000Sprites_200Labels(benchmark::State& state) {
     Scene scene;

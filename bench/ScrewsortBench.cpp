@@ -10,6 +10,8 @@
 #include "engine/core/TweenSystem.h"
 #include "engine/media/physics/PhysicsSystem.h"
 #include "engine/media/render/RenderSystem.h"
+#include "engine/media/render/ShapeDef.h"
+#include "engine/media/render/SpriteResample.h"
 #include "screwsort/rules/LevelBundle.h"
 #include "screwsort/rules/Solver.h"
 #include "screwsort/GameManager.h"
@@ -81,18 +83,24 @@ void BM_TorvixBusiestLevelLogicAndPhysics(benchmark::State& state) { RunFrames(s
 
 // Drawing alone: one mid-play frame of the level at 1080 x 1920, redrawn. Its floor, measured in the
 // same run, is an empty frame of the same surface (clear and flush), the least a frame can cost;
-// the goal is 16 ms a frame. BENCH_SAVE_FRAME=path saves the frame drawn, to look at.
+// the goal is 16 ms a frame. BENCH_SAVE_FRAME=path saves the last frame drawn, to look at.
 void BM_TorvixBusiestLevelDrawOnly(benchmark::State& state) {
+    ShapeCache::Clear();  // so the figures below are this level's alone
     Level20 level;
     Renderer& r = level.render->renderer();
     level.render->DrawFrame();
-    if (const char* path = std::getenv("BENCH_SAVE_FRAME")) r.SavePNG(path);
+    const size_t loadedBytes = ShapeCache::bytes();
     for (auto _ : state) {
         level.render->DrawFrame();
         r.Present();
     }
+    if (const char* path = std::getenv("BENCH_SAVE_FRAME")) r.SavePNG(path);
     state.counters["geometryCalls"] = r.stats().geometryCalls;
     state.counters["triangles"] = r.stats().triangles;
+    // Textures of procedural shapes: rasterised for the level, and the copies resampled to the size
+    // they are drawn at (made while redrawing).
+    state.counters["shapeCacheMBLoaded"] = double(loadedBytes) / (1 << 20);
+    state.counters["resampledMB"] = double(ResampledSpriteBytes()) / (1 << 20);
 }
 void BM_Floor_EmptyFrame(benchmark::State& state) {
     Engine engine;

@@ -2,6 +2,7 @@
 #include "engine/media/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -33,19 +34,32 @@ void RenderSystem::Render() {
 
 void RenderSystem::DrawFrame() {
     Renderer& r = *renderer_;
-    r.BeginFrame(letterboxColor);
+    const std::vector<Camera*> cameras = Camera::allCameras(&engine_);
+    auto covers = [](const CameraView& view) {
+        return view.pixelRect.x <= 0 && view.pixelRect.y <= 0 && view.pixelRect.w >= 1080 &&
+               view.pixelRect.h >= 1920;
+    };
+    // A first camera filling the whole target with its colour makes the clear under it redundant (a
+    // full-screen pass on the software renderer): the target is cleared to that colour instead.
+    int ow = 0, oh = 0;
+    r.OutputSize(ow, oh);
+    const Vec2 logical = r.logicalSize();
+    const bool noBars = int64_t(ow) * int64_t(logical.y) == int64_t(oh) * int64_t(logical.x);
+    const bool clearedByCamera = noBars && !cameras.empty() &&
+                                 cameras.front()->clearFlags == CameraClearFlags::SolidColor &&
+                                 covers(cameras.front()->View());
+    r.BeginFrame(clearedByCamera ? cameras.front()->backgroundColor.WithAlpha(1) : letterboxColor);
     std::vector<Drawable*> all = Drawable::Enabled(&engine_);
     std::vector<Drawable*> world, screen;
     for (Drawable* d : all) (d->screenSpace() ? screen : world).push_back(d);
 
     std::vector<Drawable*> list;
-    for (Camera* cam : Camera::allCameras(&engine_)) {
+    for (Camera* cam : cameras) {
         CameraView view = cam->View();
         // Full-screen cameras need no clip (a scaled clip rectangle can lose its last pixel row).
-        bool full = view.pixelRect.x <= 0 && view.pixelRect.y <= 0 && view.pixelRect.w >= 1080 &&
-                    view.pixelRect.h >= 1920;
+        bool full = covers(view);
         r.SetClip(full ? std::nullopt : std::optional<Rect>(view.pixelRect));
-        if (cam->clearFlags == CameraClearFlags::SolidColor) {
+        if (cam->clearFlags == CameraClearFlags::SolidColor && !(clearedByCamera && cam == cameras.front())) {
             // One pixel wider than the viewport: scaled rectangles round down and would leave a seam.
             Rect fill{view.pixelRect.x - 1, view.pixelRect.y - 1, view.pixelRect.w + 2, view.pixelRect.h + 2};
             r.FillRect(fill, cam->backgroundColor.WithAlpha(1));

@@ -48,6 +48,9 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererConfig& config, std::st
         r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
         if (!r->renderer_) return fail(Str("cannot create the software renderer: ", SDL_GetError()));
     }
+    SDL_RendererInfo info;
+    r->software_ = !config.window || (SDL_GetRendererInfo(r->renderer_, &info) == 0 &&
+                                      (info.flags & SDL_RENDERER_SOFTWARE) != 0);
     SDL_RenderSetLogicalSize(r->renderer_, config.logicalWidth, config.logicalHeight);
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
     if (config.window) r->record_ = std::make_unique<FrameRecord>();
@@ -67,17 +70,19 @@ void Renderer::Close() {
     surface_ = nullptr;
 }
 
-bool Renderer::software() const {
-    SDL_RendererInfo info;
-    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
-
 void Renderer::OutputSize(int& w, int& h) const {
     w = h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
 }
 
+float Renderer::pixelScale() const {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    return std::min(sx, sy);
+}
+
 void Renderer::BeginFrame(Color clear) {
+    ++frameNumber_;
     verts_.clear();
     indices_.clear();
     batchTexture_ = nullptr;
@@ -205,8 +210,8 @@ void Renderer::FlushSoftware() {
         size_t j = i;
         while (rect(j)) j += 6;
         if (j > i && batchTexture_) SnapToTexels(i, j);
-        // Rectangles copied texel for texel are blended here (four pixels at a time, empty and solid
-        // runs skipped or copied); the rest, stretched or tinted, go to SDL.
+        // Rectangles copied texel for texel are blended here, tinted or not (four pixels at a time,
+        // empty and solid runs skipped or copied); stretched ones go to SDL.
         size_t sdlFrom = i;
         for (size_t q = i; q < j && batchTexture_; q += 6) {
             TexelRect r;
@@ -217,8 +222,7 @@ void Renderer::FlushSoftware() {
                                    static_cast<int>(q - sdlFrom));
             SDL_RenderFlush(renderer_);
             SoftSource src{batchTexture_->pixels().data(), batchTexture_->width(), batchTexture_->height()};
-            SoftBlendRect(SoftwareTarget(), src, r.sx, r.sy, r.dx, r.dy, r.w, r.h,
-                          verts_[indices_[q]].color.a);
+            SoftBlendRect(SoftwareTarget(), src, r.sx, r.sy, r.dx, r.dy, r.w, r.h, verts_[indices_[q]].color);
             sdlFrom = q + 6;
         }
         if (j > sdlFrom)
@@ -257,8 +261,6 @@ void Renderer::RectCorners(size_t q, int& lo, int& hi) const {
 
 bool Renderer::OneToOne(size_t q, TexelRect& r) const {
     if (batchBlend_ != BlendMode::Alpha) return false;
-    const Rgba8 c = verts_[indices_[q]].color;
-    if (c.r != 255 || c.g != 255 || c.b != 255) return false;  // tinted: SDL modulates
     int lo = 0, hi = 0;
     RectCorners(q, lo, hi);
     const Vertex &a = verts_[lo], &b = verts_[hi];

@@ -68,12 +68,17 @@ public:
     void Close();
 
     bool headless() const { return window_ == nullptr; }
-    // True when pixels are drawn by the CPU (headless, or a window without a GPU renderer).
-    bool software() const;
     const RendererConfig& config() const { return config_; }
     Vec2 logicalSize() const { return {float(config_.logicalWidth), float(config_.logicalHeight)}; }
     // Pixels of the window (high-DPI aware) or the offscreen surface.
     void OutputSize(int& w, int& h) const;
+    // Output pixels per reference pixel (the smaller axis when letterboxed).
+    float pixelScale() const;
+    // Drawing on the CPU (offscreen, or a window without a GPU): stretched copies cost several
+    // times a texel-for-texel one there, so pictures are best drawn at the size they show.
+    bool software() const { return software_; }
+    // Counts BeginFrame calls.
+    int frameNumber() const { return frameNumber_; }
 
     // Clears the whole target (letterbox bars included).
     void BeginFrame(Color clear = Color::Black());
@@ -119,6 +124,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
+    int frameNumber_ = 0;
     std::unordered_set<Texture*> uploaded_;
 
     std::vector<Vertex> verts_;

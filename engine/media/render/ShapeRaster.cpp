@@ -255,6 +255,7 @@ std::shared_ptr<Sprite> RasterizeShape(const ShapeDef& def, float pixelsPerUnit)
     edge = std::min(edge, std::min(w, h) / 2);
     s->border = {padL + edge, padB + std::min(edge + lip, h / 2), padR + edge, padT + edge};
     tex->name = def.name;
+    s->shape = std::make_shared<const ShapeDef>(def);
     return s;
 }
 

@@ -106,13 +106,66 @@ bool TileIsEmpty(const SoftSource& src, const Gradient& gu, const Gradient& gv, 
     return true;
 }
 
+#if defined(__SSE2__)
+// Four straight-alpha RGBA texels (`px`, bytes R, G, B, A) blended over the four ARGB pixels at
+// `out`: their alpha faded by `fade` and, unless `white`, their colour multiplied by `tint` (two
+// pixels' lanes, B, G, R, A from the low end). Every product is divided by 255 exactly.
+inline __attribute__((always_inline)) void BlendFour(__m128i px, uint32_t* out, uint32_t fade, bool white,
+                                                     __m128i tint) {
+    const __m128i zero = _mm_setzero_si128(), maskAG = _mm_set1_epi32(int(0xff00ff00u)),
+                  maskRB = _mm_set1_epi32(0x00ff00ff), maskA = _mm_set1_epi32(int(0xff000000u)),
+                  lane255 = _mm_set1_epi16(255), bias = _mm_set1_epi16(128),
+                  alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0),
+                  fadeLanes = _mm_set1_epi16(short(fade));
+    const __m128i a = _mm_and_si128(px, maskA);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) return;  // all clear
+    const __m128i rb = _mm_and_si128(px, maskRB);
+    const __m128i argb =
+        _mm_or_si128(_mm_and_si128(px, maskAG), _mm_or_si128(_mm_slli_epi32(rb, 16), _mm_srli_epi32(rb, 16)));
+    __m128i* o = reinterpret_cast<__m128i*>(out);
+    if (fade == 255 && white && _mm_movemask_epi8(_mm_cmpeq_epi32(a, maskA)) == 0xffff) {
+        _mm_storeu_si128(o, argb);  // all solid
+        return;
+    }
+    const __m128i dst = _mm_loadu_si128(o);
+    auto div255 = [&](__m128i t) {
+        t = _mm_add_epi16(t, bias);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    auto half = [&](__m128i sv, __m128i dv) {
+        __m128i al = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, 0xff), 0xff);  // each pixel's alpha
+        if (fade != 255) al = div255(_mm_mullo_epi16(al, fadeLanes));
+        if (!white) sv = div255(_mm_mullo_epi16(sv, tint));
+        sv = _mm_or_si128(sv, alphaLanes);  // the alpha lane blends 255 over the old alpha
+        return div255(
+            _mm_add_epi16(_mm_mullo_epi16(sv, al), _mm_mullo_epi16(dv, _mm_sub_epi16(lane255, al))));
+    };
+    const __m128i lo = half(_mm_unpacklo_epi8(argb, zero), _mm_unpacklo_epi8(dst, zero));
+    const __m128i hi = half(_mm_unpackhi_epi8(argb, zero), _mm_unpackhi_epi8(dst, zero));
+    _mm_storeu_si128(o, _mm_packus_epi16(lo, hi));
+}
+#endif
+
 // The common case, an untinted texture blended over: both colour pairs at once in one register.
 void BlendSpan(uint32_t* row, int lo, int hi, int32_t U, int32_t V, int32_t dU, int32_t dV,
                const SoftSource& src, uint32_t tintAlpha) {
     const int maxU = src.width - 1, maxV = src.height - 1;
     const uint32_t* texels = reinterpret_cast<const uint32_t*>(src.rgba);
     const size_t stride = size_t(src.width);
-    for (int x = lo; x <= hi; ++x, U += dU, V += dV) {
+    int x = lo;
+#if defined(__SSE2__)
+    // Four pixels at a time: their texels fetched one by one, blended together.
+    const __m128i white = _mm_set1_epi16(255);
+    for (; x + 3 <= hi; x += 4) {
+        uint32_t s[4];
+        for (int k = 0; k < 4; ++k, U += dU, V += dV) {
+            const int tx = std::clamp(U >> 16, 0, maxU), ty = std::clamp(V >> 16, 0, maxV);
+            std::memcpy(&s[k], texels + ty * stride + tx, 4);
+        }
+        BlendFour(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)), row + x, tintAlpha, true, white);
+    }
+#endif
+    for (; x <= hi; ++x, U += dU, V += dV) {
         int tx = std::clamp(U >> 16, 0, maxU), ty = std::clamp(V >> 16, 0, maxV);
         uint32_t s;
         std::memcpy(&s, texels + ty * stride + tx, 4);  // bytes R, G, B, A
@@ -286,8 +339,10 @@ void SoftDrawTriangles(const SoftTarget& target, const SoftSource& source, const
 }
 
 void SoftBlendRect(const SoftTarget& t, const SoftSource& src, int sx, int sy, int dx, int dy, int w, int h,
-                   uint8_t alpha) {
+                   Rgba8 tint) {
+    const uint8_t alpha = tint.a;
     if (!t.pixels || !src.rgba || alpha == 0) return;
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
     // Clip the destination, moving the source with it; then keep to the source's texels.
     int x0 = std::max({dx, t.clipX0, dx - sx}), y0 = std::max({dy, t.clipY0, dy - sy});
     int x1 = std::min({dx + w, t.clipX1, dx - sx + src.width}),
@@ -300,46 +355,18 @@ void SoftBlendRect(const SoftTarget& t, const SoftSource& src, int sx, int sy, i
             reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(t.pixels) + size_t(y) * t.pitch) + x0;
         int n = x1 - x0, i = 0;
 #if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128(), maskAG = _mm_set1_epi32(int(0xff00ff00u)),
-                      maskRB = _mm_set1_epi32(0x00ff00ff), maskA = _mm_set1_epi32(int(0xff000000u)),
-                      lane255 = _mm_set1_epi16(255), bias = _mm_set1_epi16(128),
-                      alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0),
-                      tint = _mm_set1_epi16(short(ga));
-        for (; i + 4 <= n; i += 4) {
-            __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i * 4));
-            __m128i a = _mm_and_si128(px, maskA);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;  // all clear
-            __m128i rb = _mm_and_si128(px, maskRB);
-            __m128i argb = _mm_or_si128(_mm_and_si128(px, maskAG),
-                                        _mm_or_si128(_mm_slli_epi32(rb, 16), _mm_srli_epi32(rb, 16)));
-            __m128i* out = reinterpret_cast<__m128i*>(d + i);
-            if (ga == 255 && _mm_movemask_epi8(_mm_cmpeq_epi32(a, maskA)) == 0xffff) {
-                _mm_storeu_si128(out, argb);  // all solid
-                continue;
-            }
-            __m128i dst = _mm_loadu_si128(out);
-            auto half = [&](__m128i sv, __m128i dv) {
-                __m128i al = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, 0xff), 0xff);  // each pixel's alpha
-                if (ga != 255) {
-                    al = _mm_add_epi16(_mm_mullo_epi16(al, tint), bias);
-                    al = _mm_srli_epi16(_mm_add_epi16(al, _mm_srli_epi16(al, 8)), 8);
-                }
-                sv = _mm_or_si128(sv, alphaLanes);  // the alpha lane blends 255 over the old alpha
-                __m128i tv =
-                    _mm_add_epi16(_mm_mullo_epi16(sv, al), _mm_mullo_epi16(dv, _mm_sub_epi16(lane255, al)));
-                tv = _mm_add_epi16(tv, bias);
-                return _mm_srli_epi16(_mm_add_epi16(tv, _mm_srli_epi16(tv, 8)), 8);
-            };
-            __m128i lo = half(_mm_unpacklo_epi8(argb, zero), _mm_unpacklo_epi8(dst, zero));
-            __m128i hi = half(_mm_unpackhi_epi8(argb, zero), _mm_unpackhi_epi8(dst, zero));
-            _mm_storeu_si128(out, _mm_packus_epi16(lo, hi));
-        }
+        const __m128i colour = _mm_set_epi16(255, tint.r, tint.g, tint.b, 255, tint.r, tint.g, tint.b);
+        for (; i + 4 <= n; i += 4)
+            BlendFour(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i * 4)), d + i, ga, white, colour);
 #endif
         for (; i < n; ++i) {
             const uint8_t* q = s + i * 4;
             uint32_t a = q[3];
             if (ga != 255) a = Mul255(a, ga);
-            Blend(d[i], q[0], q[1], q[2], a, false);
+            if (white)
+                Blend(d[i], q[0], q[1], q[2], a, false);
+            else
+                Blend(d[i], Mul255(q[0], tint.r), Mul255(q[1], tint.g), Mul255(q[2], tint.b), a, false);
         }
     }
 }

@@ -15,6 +15,7 @@
 namespace eng {
 
 struct Vertex;
+struct Rgba8;
 
 struct SoftTarget {
     uint32_t* pixels = nullptr;  // ARGB8888, `pitch` bytes a row
@@ -37,9 +38,10 @@ void SoftDrawTriangles(const SoftTarget& target, const SoftSource& source, const
                        const int* indices, size_t indexCount, bool additive);
 
 // Blends texels [sx, sx + w) x [sy, sy + h) of `source` over the pixels from (dx, dy), one to one,
-// faded by `alpha`; clipped to the target's clip.
+// each channel multiplied by `tint` (white: as they are, its alpha fades them); clipped to the
+// target's clip.
 void SoftBlendRect(const SoftTarget& target, const SoftSource& source, int sx, int sy, int dx, int dy, int w,
-                   int h, uint8_t alpha);
+                   int h, Rgba8 tint);
 
 // True when the six indices at `idx` make one axis-aligned rectangle with one colour and texture
 // coordinates that follow the corners: a rectangle SDL copies with its fast blitters.

@@ -8,6 +8,8 @@
 
 namespace eng {
 
+struct ShapeDef;
+
 // Texel margins: left, bottom, right, top.
 struct Border {
     float left = 0, bottom = 0, right = 0, top = 0;
@@ -23,6 +25,9 @@ struct Sprite {
     float pixelsPerUnit = 100;  // texels per world unit
     Border border;              // texels kept unstretched in sliced drawing
     Border padding;             // texels of `rect` outside the content box (soft shadows)
+    // The procedural shape the texture was rasterised from (null for images). Such a texture never
+    // changes, so a renderer may keep a copy resampled to the size it shows on screen.
+    std::shared_ptr<const ShapeDef> shape;
 
     // The box the sprite stands for, without padding, in texels.
     Vec2 contentSize() const {

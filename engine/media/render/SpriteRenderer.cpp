@@ -7,6 +7,7 @@
 #include "engine/media/render/Affine.h"
 #include "engine/media/render/QuadGeometry.h"
 #include "engine/media/render/Renderer.h"
+#include "engine/media/render/SpriteResample.h"
 
 namespace eng {
 
@@ -93,9 +94,69 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
         mesh.Submit(ctx.renderer, sprite->texture.get(), color, toScreen);
         return;
     }
+    // The content box's sides on screen, in output pixels.
+    const float ps = ctx.renderer.pixelScale();
+    const Vec2 o = toScreen({box.x, box.y});
+    const Sprite& shown = !ctx.renderer.software()
+                              ? *sprite
+                              : Shown(ctx.renderer, (toScreen({box.x + box.w, box.y}) - o).Length() * ps,
+                                      (toScreen({box.x, box.y + box.h}) - o).Length() * ps);
+    if (&shown != sprite.get()) {
+        full = PaddedRect(shown, box);
+        uv = SpriteUv(shown);
+    }
     Vec2 corners[4] = {toScreen({full.x, full.y + full.h}), toScreen({full.x + full.w, full.y + full.h}),
                        toScreen({full.x + full.w, full.y}), toScreen({full.x, full.y})};
-    ctx.renderer.DrawQuad(sprite->texture.get(), corners, {uv.u0, uv.v0}, {uv.u1, uv.v1}, color);
+    ctx.renderer.DrawQuad(shown.texture.get(), corners, {uv.u0, uv.v0}, {uv.u1, uv.v1}, color);
+}
+
+// Shapes are rasterised at the camera's density; one drawn smaller or larger (a board scaled to
+// fit, a bar at 0.78) would go through a filtered stretch every frame on the software renderer,
+// several times the cost of a plain copy (a GPU stretches for free: there the sprite stays as it
+// is). Once it has kept one on-screen size for a few frames, a copy resampled to that size is drawn
+// instead, texel for texel; while its scale animates it is stretched as before. Copies are made
+// within a budget of texels a frame, so a level settling at once does not stall one frame.
+const Sprite& SpriteRenderer::Shown(const Renderer& renderer, float pixelsW, float pixelsH) {
+    constexpr int kSettleDraws = 8;
+    constexpr float kFit = 0.75f;  // output pixels off its texel size that a sprite is still copied at
+    constexpr float kMaxTexels = 4096;
+    constexpr long kTexelsPerFrame = 1 << 19;
+    static struct {
+        const Renderer* renderer = nullptr;
+        int frame = -1;
+        long texels = 0;
+    } budget;
+    // Procedural shapes only: their pixels never change, where a painted texture's copy would go stale.
+    if (!sprite->shape || drawMode != SpriteDrawMode::Simple) return *sprite;
+    if (screenSprite_ && screenBase_.lock() != sprite) screenSprite_.reset();
+    const Sprite& current = screenSprite_ ? *screenSprite_ : *sprite;
+    const Vec2 now = current.contentSize();
+    if (std::abs(pixelsW - now.x) < kFit && std::abs(pixelsH - now.y) < kFit) {
+        pendingDraws_ = 0;
+        return current;
+    }
+    const int w = int(std::lround(pixelsW)), h = int(std::lround(pixelsH));
+    if (std::min(w, h) < 2 || float(std::max(w, h)) > kMaxTexels) {  // vanishing or huge: stretched
+        pendingDraws_ = 0;
+        return current;
+    }
+    if (pendingDraws_ > 0 && w == pendingW_ && h == pendingH_) {
+        ++pendingDraws_;
+    } else {
+        pendingW_ = w;
+        pendingH_ = h;
+        pendingDraws_ = 1;
+    }
+    if (pendingDraws_ < kSettleDraws) return current;
+    if (budget.renderer != &renderer || budget.frame != renderer.frameNumber())
+        budget = {&renderer, renderer.frameNumber(), 0};
+    const long texels = long(w) * h;
+    if (budget.texels > 0 && budget.texels + texels > kTexelsPerFrame) return current;  // next frame
+    budget.texels += texels;
+    pendingDraws_ = 0;
+    screenSprite_ = ResampledSprite(sprite, w, h);
+    screenBase_ = sprite;
+    return *screenSprite_;
 }
 
 void SpriteRenderer::Inspect(Inspector& in) const {

@@ -43,8 +43,16 @@ public:
     void Inspect(Inspector& in) const override;
 
 private:
+    // The sprite to draw for a quad `pixelsW` x `pixelsH` output pixels large (see the .cpp).
+    const Sprite& Shown(const Renderer& renderer, float pixelsW, float pixelsH);
+
     ShapeDef shape_;
     bool hasShape_ = false;
+    // A copy of a shape sprite at the size it has shown on screen for a while.
+    std::shared_ptr<Sprite> screenSprite_;
+    std::weak_ptr<Sprite> screenBase_;  // the sprite it was made from
+    int pendingW_ = 0, pendingH_ = 0;   // output pixels it has shown at, for `pendingDraws_` draws
+    int pendingDraws_ = 0;
 };
 
 }  // namespace eng
