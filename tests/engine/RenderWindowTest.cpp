@@ -83,7 +83,7 @@ TEST(Render_Window, UnchangedFramesAreNotPresentedAgain) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-TEST(Render_Window, ShapesLetTheirPixelsGoOnceTheWindowHasThemAndMakeThemAgainWhenRead) {
+TEST(Render_Window, ShapesLetTheirPixelsGoOnceAGpuHasThemAndMakeThemAgainWhenRead) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("test", 0, 0, 270, 480, 0);
@@ -112,11 +112,17 @@ TEST(Render_Window, ShapesLetTheirPixelsGoOnceTheWindowHasThemAndMakeThemAgainWh
         EXPECT_TRUE(shapeTexture.pixelsResident());
 
         engine.Step(1 / 60.0f);
-        EXPECT_FALSE(shapeTexture.pixelsResident());  // the window holds the only copy
-        EXPECT_TRUE(plain->pixelsResident());         // nothing could make these again
+        // A GPU renderer holds the only copy after the upload; drawing on the CPU (SDL's dummy
+        // video driver has no GPU) keeps ours, which it reads.
+        EXPECT_EQ(shapeTexture.pixelsResident(), rs->renderer().software());
+        EXPECT_TRUE(plain->pixelsResident());
         auto frame = rs->CaptureFrame();
         ASSERT_NE(frame, nullptr);
         EXPECT_TRUE(Near(At(*frame, {540, 960}), {0, 255, 0, 255}, 40));
+        EXPECT_FALSE(plain->ReleasePixels());  // nothing could make these again
+        EXPECT_TRUE(plain->pixelsResident());
+        ASSERT_TRUE(shapeTexture.ReleasePixels());
+        EXPECT_FALSE(shapeTexture.pixelsResident());
 
         // A read makes them again, the same bytes.
         int rasterised = ShapeCache::rasterizations();
@@ -127,6 +133,7 @@ TEST(Render_Window, ShapesLetTheirPixelsGoOnceTheWindowHasThemAndMakeThemAgainWh
         shapeTexture.SetPixel(0, 0, Color(1, 1, 1));
         shapeTexture.Apply();
         engine.Step(1 / 60.0f);
+        EXPECT_FALSE(shapeTexture.ReleasePixels());
         EXPECT_TRUE(shapeTexture.pixelsResident());
     }
     SDL_DestroyWindow(window);

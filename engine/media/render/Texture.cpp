@@ -56,6 +56,13 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string* err
     return t;
 }
 
+bool Texture::ReleasePixels() {
+    if (!restore_) return false;
+    std::vector<uint8_t>().swap(rgba_);
+    released_ = true;
+    return true;
+}
+
 void Texture::EnsurePixels() const {
     if (!released_) return;
     released_ = false;
@@ -167,11 +174,9 @@ SDL_Texture* Texture::Upload(Renderer& renderer) {
         static uint64_t uploads = 0;
         version_ = ++uploads;
         ScanAlpha();
-        // A window's renderer keeps its own copy; ours can be made again when it is needed.
-        if (restore_ && !renderer.headless()) {
-            std::vector<uint8_t>().swap(rgba_);
-            released_ = true;
-        }
+        // A GPU renderer keeps its own copy; ours can be made again when it is needed. (Drawing on
+        // the CPU reads ours: shapes are resampled from it to their drawn size.)
+        if (!renderer.software()) ReleasePixels();
     }
     return gpu_;
 }

@@ -1,6 +1,6 @@
 // An RGBA image kept on the CPU (for pixel reads and writes) and uploaded to the renderer on use.
-// A texture that can make its pixels again (a rasterised shape) lets them go once a window's
-// renderer holds its copy, and makes them anew when they are read or must be uploaded again.
+// A texture that can make its pixels again (a rasterised shape) lets them go once a GPU renderer
+// holds its copy, and makes them anew when they are read or must be uploaded again.
 //
 // Pixel access follows the usual game convention: GetPixel(x, y) counts y from the bottom row.
 // Raw storage (pixels()) is top row first, 4 bytes per pixel in R, G, B, A order, straight alpha.
@@ -60,10 +60,12 @@ public:
         return rgba_;
     }
 
-    // `restore` makes these pixels again; with it, a window's upload frees the CPU copy. A write
+    // `restore` makes these pixels again; with it, an upload to a GPU renderer frees the CPU copy. A write
     // to the pixels forgets it (they are then the only copy).
     void SetPixelSource(std::function<std::vector<uint8_t>()> restore) { restore_ = std::move(restore); }
     bool pixelsResident() const { return !released_; }
+    // Frees the CPU copy now when a pixel source can make it again; false (and kept) otherwise.
+    bool ReleasePixels();
 
     bool SavePNG(const std::string& path, std::string* error = nullptr) const;
 
