@@ -2,6 +2,9 @@
 #include "app/MediaHost.h"
 
 #include <filesystem>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -12,6 +15,7 @@
 #include "engine/media/physics/PhysicsSystem.h"
 #include "engine/media/render/EventSystem.h"
 #include "engine/media/render/RenderSystem.h"
+#include "engine/media/render/ShapeDef.h"
 #include "engine/media/resources/Resources.h"
 #include "engine/media/window/FramePacer.h"
 #include "engine/media/window/Window.h"
@@ -27,6 +31,16 @@ struct MediaHost::Impl {
 };
 
 namespace {
+// Bytes of rasterised shapes (held or not) beyond which unused ones are dropped, oldest first.
+constexpr size_t kUnusedShapeBudget = size_t(24) << 20;
+
+// Hands the heap's free pages back to the system (after a scene change freed the last scene).
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 // Why `dir` cannot serve as the asset folder, or "" when it can: it must be a folder this process
 // can list, holding the streaming assets (the level bundles), so missing content shows at start
 // instead of being read from somewhere else.
@@ -94,6 +108,13 @@ bool MediaHost::Open(Driver& driver, std::string& error) {
         return false;
     }
     if (impl_->options.headless) impl_->render->drawEveryFrame = false;
+    // Shapes no object holds any more are kept only within a small budget, and the scene just
+    // closed lets go of its own: otherwise every scene visited keeps its art for the whole run.
+    eng::ShapeCache::SetBudget(kUnusedShapeBudget);
+    e.AddSceneLoadedListener([](const std::string&) {
+        eng::ShapeCache::SetBudget(kUnusedShapeBudget);
+        ReturnFreedMemory();
+    });
     if (auto* events = eng::EventSystem::current())
         events->SetWorldPicker(eng::Physics2D::MakeWorldPicker(e));
     driver.screenPointOf = [](const eng::GameObject& go) { return eng::RenderSystem::ScreenPointOf(go); };

@@ -1,5 +1,8 @@
 // The game executable: builds the engine and services, registers the scenes, runs the loop or a script.
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -9,6 +12,12 @@
 #include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Textures and shapes are large blocks: keep them in their own mappings so freeing one gives
+    // its memory back at once (glibc otherwise raises this threshold after the first large free
+    // and serves later ones from a heap that does not shrink).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = app::ParseCommandLine(args, error);

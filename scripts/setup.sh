@@ -9,6 +9,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   openjdk-17-jdk-headless
   fonts-comfortaa fonts-dejavu-core espeak-ng sox
+  xvfb
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

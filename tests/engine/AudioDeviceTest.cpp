@@ -1,9 +1,12 @@
 // The SDL_mixer back end on SDL's dummy audio driver: channels, reserved UI channel, fallback.
 #include <SDL_mixer.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "AudioFixture.h"
+#include "engine/media/audio/MixerDevice.h"
 
 using namespace eng;
 using audio_test::AudioFixture;
@@ -103,4 +106,75 @@ TEST_F(Audio_Device, WithoutADeviceTheGameRunsSilent) {
     EXPECT_TRUE(s->isPlaying());
     Run(0.3f);
     EXPECT_FALSE(s->isPlaying());
+}
+
+TEST_F(Audio_Device, LongClipsStreamAsTheOneMusicAndKeepTheirTiming) {
+    AudioSystem& audio = OpenDummy();
+    if (!audio.deviceOpen()) GTEST_SKIP() << "SDL's dummy audio driver is not available here";
+
+    // Music is never decoded whole; short effects still are.
+    auto menu = Clip(AudioClip::kStreamSeconds + 2, "menu");
+    auto game = Clip(AudioClip::kStreamSeconds + 1, "game");
+    ASSERT_TRUE(menu && game);
+    EXPECT_TRUE(menu->streamed());
+    EXPECT_EQ(menu->chunk(), nullptr);
+    EXPECT_FALSE(Clip(0.5f)->streamed());
+
+    auto* music = Source(menu);
+    music->loop = true;
+    music->volume = 0.5f;
+    music->Play();
+    EXPECT_EQ(music->channel(), mixer::kMusicChannel);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    auto* effect = Source(Clip(0.5f));
+    effect->Play();
+    EXPECT_GE(effect->channel(), 1);  // effects mix over the music
+
+    // A second music takes the stream; the first one's stop no longer reaches it.
+    auto* other = Source(game);
+    other->Play();
+    EXPECT_EQ(other->channel(), mixer::kMusicChannel);
+    music->Stop();
+    EXPECT_TRUE(Mix_PlayingMusic());
+    other->volume = 0.25f;
+    Run(0.1f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+
+    // Played once, it ends with its length as any clip does, and leaves the stream.
+    Run(AudioClip::kStreamSeconds + 1.2f);
+    EXPECT_FALSE(other->isPlaying());
+    EXPECT_EQ(other->channel(), -1);
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST_F(Audio_Device, AStreamedClipFromAFileReadsItAgainWhenItPlays) {
+    AudioSystem& audio = OpenDummy();
+    if (!audio.deviceOpen()) GTEST_SKIP() << "SDL's dummy audio driver is not available here";
+    const std::string path = testing::TempDir() + "streamed-music.wav";
+    {
+        auto bytes = audio_test::MakeWav(8000, 1, 16, AudioClip::kStreamSeconds + 1);
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    auto clip = AudioClip::FromFile(path, nullptr, "music");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name(), "music");
+    EXPECT_TRUE(clip->streamed());
+    auto* s = Source(clip);
+    s->Play();
+    EXPECT_EQ(s->channel(), mixer::kMusicChannel);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    s->Stop();
+    EXPECT_FALSE(Mix_PlayingMusic());
+
+    // A file gone since loading is a logged error and silence, with the same timing.
+    auto later = AudioClip::FromFile(path);
+    ASSERT_NE(later, nullptr);
+    std::remove(path.c_str());
+    auto* silent = Source(later);
+    silent->Play();
+    EXPECT_EQ(silent->channel(), -1);
+    EXPECT_TRUE(silent->isPlaying());
+    EXPECT_TRUE(Logged("streamed-music.wav"));
 }

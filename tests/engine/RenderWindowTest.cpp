@@ -83,5 +83,62 @@ TEST(Render_Window, UnchangedFramesAreNotPresentedAgain) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+TEST(Render_Window, ShapesLetTheirPixelsGoOnceAGpuHasThemAndMakeThemAgainWhenRead) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 270, 480, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        Engine engine;
+        RendererConfig cfg;
+        cfg.window = window;
+        cfg.vsync = false;
+        RenderSystem* rs = RenderSystem::Install(engine, cfg);
+        ASSERT_NE(rs, nullptr);
+        GameObject* cam = engine.CreateObject("cam");
+        cam->transform().SetLocalPosition({0, 0, -10});
+        cam->AddComponent<Camera>()->backgroundColor = Color::Black();
+        ShapeDef def = ShapeDef::Circle(64, Color(0, 1, 0));
+        def.name = "released-circle";
+        def.gloss = 0.37f;  // a look no other test caches
+        auto* shape = engine.CreateObject("shape")->AddComponent<SpriteRenderer>();
+        shape->SetShape(def, {2, 2});
+        auto plain = Texture::Create(8, 8, Color(1, 0, 0));
+        GameObject* other = engine.CreateObject("plain");
+        other->transform().SetLocalPosition({3, 0, 0});
+        other->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(plain, 8);
+        Texture& shapeTexture = *shape->sprite->texture;
+        const std::vector<uint8_t> before = shapeTexture.pixels();
+        EXPECT_TRUE(shapeTexture.pixelsResident());
+
+        engine.Step(1 / 60.0f);
+        // A GPU renderer holds the only copy after the upload; drawing on the CPU (SDL's dummy
+        // video driver has no GPU) keeps ours, which it reads.
+        EXPECT_EQ(shapeTexture.pixelsResident(), rs->renderer().software());
+        EXPECT_TRUE(plain->pixelsResident());
+        auto frame = rs->CaptureFrame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(Near(At(*frame, {540, 960}), {0, 255, 0, 255}, 40));
+        EXPECT_FALSE(plain->ReleasePixels());  // nothing could make these again
+        EXPECT_TRUE(plain->pixelsResident());
+        ASSERT_TRUE(shapeTexture.ReleasePixels());
+        EXPECT_FALSE(shapeTexture.pixelsResident());
+
+        // A read makes them again, the same bytes.
+        int rasterised = ShapeCache::rasterizations();
+        EXPECT_EQ(shapeTexture.pixels(), before);
+        EXPECT_EQ(ShapeCache::rasterizations(), rasterised + 1);
+        EXPECT_TRUE(shapeTexture.pixelsResident());
+        // Once written to, the pixels are the only copy and stay.
+        shapeTexture.SetPixel(0, 0, Color(1, 1, 1));
+        shapeTexture.Apply();
+        engine.Step(1 / 60.0f);
+        EXPECT_FALSE(shapeTexture.ReleasePixels());
+        EXPECT_TRUE(shapeTexture.pixelsResident());
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
 }  // namespace testing_render

@@ -99,10 +99,13 @@ AudioClip::~AudioClip() { FreeChunk(); }
 void AudioClip::FreeChunk() {
     if (chunk_) Mix_FreeChunk(chunk_);
     chunk_ = nullptr;
+    // Freeing a playing stream stops it first.
+    if (music_) Mix_FreeMusic(music_);
+    music_ = nullptr;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromMemory(std::vector<uint8_t> bytes, std::string name,
-                                                 std::string* error) {
+                                                 std::string* error, std::string file) {
     std::string why;
     auto fail = [&](const std::string& reason) -> std::shared_ptr<AudioClip> {
         std::string text = Str("audio clip \"", name, "\": ", reason);
@@ -119,11 +122,16 @@ std::shared_ptr<AudioClip> AudioClip::FromMemory(std::vector<uint8_t> bytes, std
     bool ok = IsOgg(bytes) ? ProbeOggVorbis(bytes, info, why) : ProbeWav(bytes, info, why);
     if (!ok) return fail(why);
     clip->length_ = info.length;
-    clip->bytes_ = std::move(bytes);
+    clip->streamed_ = info.length > kStreamSeconds;
+    if (clip->streamed_ && !file.empty())
+        clip->path_ = std::move(file);  // read again from the file as it plays
+    else
+        clip->bytes_ = std::move(bytes);
     return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& path, std::string* error) {
+std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& path, std::string* error,
+                                               std::string name) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::string text = Str("audio clip \"", path, "\": cannot open the file");
@@ -132,11 +140,30 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& path, std::str
         return nullptr;
     }
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return FromMemory(std::move(bytes), path, error);
+    return FromMemory(std::move(bytes), name.empty() ? path : std::move(name), error, path);
+}
+
+Mix_Music* AudioClip::music() {
+    if (!streamed_ || !mixer::IsOpen()) return nullptr;
+    if (music_ && mixerSession_ == mixer::Session()) return music_;
+    FreeChunk();  // opened for a device that has since closed
+    if (!path_.empty()) {
+        music_ = Mix_LoadMUS(path_.c_str());
+    } else if (!bytes_.empty()) {
+        // The stream reads the kept bytes as it plays; they stay with the clip.
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+        music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    }
+    if (!music_) {
+        Log::Error(Str("audio clip \"", name_, "\": ", Mix_GetError()));
+        return nullptr;
+    }
+    mixerSession_ = mixer::Session();
+    return music_;
 }
 
 Mix_Chunk* AudioClip::chunk() {
-    if (!mixer::IsOpen()) return nullptr;
+    if (streamed_ || !mixer::IsOpen()) return nullptr;
     if (chunk_ && mixerSession_ == mixer::Session()) return chunk_;
     FreeChunk();  // decoded for a device that has since closed
     if (bytes_.empty()) return nullptr;

@@ -65,9 +65,13 @@ void AudioSystem::TakeUiChannel(AudioSource* s) {
 
 int AudioSystem::StartOnDevice(AudioSource& s) {
     if (!deviceOpen_ || !s.playingClip_) return -1;
+    s.appliedVolume_ = static_cast<int>(std::lround(s.EffectiveVolume() * masterVolume_ * MIX_MAX_VOLUME));
+    if (s.playingClip_->streamed()) {
+        Mix_Music* music = s.playingClip_->music();
+        return music ? mixer::PlayMusic(music, s.voiceLoop_, s.voice_, s.appliedVolume_) : -1;
+    }
     Mix_Chunk* chunk = s.playingClip_->chunk();
     if (!chunk) return -1;
-    s.appliedVolume_ = static_cast<int>(std::lround(s.EffectiveVolume() * masterVolume_ * MIX_MAX_VOLUME));
     int channel = mixer::Play(chunk, s.uiChannel ? kUiChannel : -1, s.voiceLoop_, s.voice_, s.appliedVolume_);
     if (channel < 0)
         Log::Warning(Str("audio: every channel is busy; \"", s.playingClip_->name(), "\" is not heard"));

@@ -20,10 +20,13 @@ bool g_startedAudioSubsystem = false;
 std::array<uint64_t, kMaxChannels> g_owner{};  // main thread only
 // Set from SDL's audio thread; nothing else may happen in that callback (no mixer calls).
 std::array<std::atomic<bool>, kMaxChannels> g_finished{};
+uint64_t g_musicOwner = 0;  // main thread only
+std::atomic<bool> g_musicFinished{false};
 
 void OnChannelFinished(int channel) {
     if (channel >= 0 && channel < kMaxChannels) g_finished[static_cast<size_t>(channel)].store(true);
 }
+void OnMusicFinished() { g_musicFinished.store(true); }
 
 bool ValidChannel(int c) { return c >= 0 && c < g_channelCount; }
 }  // namespace
@@ -59,6 +62,9 @@ bool Open(const DeviceSettings& device, std::string& error) {
     for (auto& f : g_finished) f.store(false);
     g_owner.fill(0);
     Mix_ChannelFinished(&OnChannelFinished);
+    g_musicOwner = 0;
+    g_musicFinished.store(false);
+    Mix_HookMusicFinished(&OnMusicFinished);
     g_users = 1;
     ++g_session;
     return true;
@@ -67,7 +73,10 @@ bool Open(const DeviceSettings& device, std::string& error) {
 void Close() {
     if (g_users == 0 || --g_users > 0) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     Mix_ChannelFinished(nullptr);
+    Mix_HookMusicFinished(nullptr);
+    g_musicOwner = 0;
     Mix_CloseAudio();
     Mix_Quit();
     if (g_startedAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -91,18 +100,42 @@ int Play(Mix_Chunk* chunk, int channel, bool loop, uint64_t voice, int volume128
     return c;
 }
 
+int PlayMusic(Mix_Music* music, bool loop, uint64_t voice, int volume128) {
+    if (!IsOpen() || !music) return -1;
+    // The stream that played before is someone else's: stop it before its finish can be taken
+    // for the new voice's.
+    g_musicOwner = 0;
+    Mix_HaltMusic();
+    g_musicFinished.store(false);
+    Mix_VolumeMusic(volume128);
+    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) return -1;
+    g_musicOwner = voice;
+    return kMusicChannel;
+}
+
 bool Owns(int channel, uint64_t voice) {
-    return IsOpen() && ValidChannel(channel) && voice != 0 && g_owner[static_cast<size_t>(channel)] == voice;
+    if (!IsOpen() || voice == 0) return false;
+    if (channel == kMusicChannel) return g_musicOwner == voice;
+    return ValidChannel(channel) && g_owner[static_cast<size_t>(channel)] == voice;
 }
 
 void Halt(int channel, uint64_t voice) {
     if (!Owns(channel, voice)) return;
+    if (channel == kMusicChannel) {
+        g_musicOwner = 0;
+        Mix_HaltMusic();
+        return;
+    }
     g_owner[static_cast<size_t>(channel)] = 0;
     Mix_HaltChannel(channel);
 }
 
 void SetVolume(int channel, uint64_t voice, int volume128) {
-    if (Owns(channel, voice)) Mix_Volume(channel, volume128);
+    if (!Owns(channel, voice)) return;
+    if (channel == kMusicChannel)
+        Mix_VolumeMusic(volume128);
+    else
+        Mix_Volume(channel, volume128);
 }
 
 std::vector<std::pair<int, uint64_t>> TakeFinished() {
@@ -113,15 +146,22 @@ std::vector<std::pair<int, uint64_t>> TakeFinished() {
         if (owner != 0) out.emplace_back(c, owner);
         owner = 0;
     }
+    if (g_musicFinished.exchange(false)) {
+        if (g_musicOwner != 0) out.emplace_back(kMusicChannel, g_musicOwner);
+        g_musicOwner = 0;
+    }
     return out;
 }
 
 void PauseAll(bool paused) {
     if (!IsOpen()) return;
-    if (paused)
+    if (paused) {
         Mix_Pause(-1);
-    else
+        Mix_PauseMusic();
+    } else {
         Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 }  // namespace eng::mixer

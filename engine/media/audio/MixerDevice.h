@@ -1,5 +1,6 @@
 // The process's one SDL_mixer device: opening (shared by every engine), channel ownership and the
-// channel-finished flags. Internal to the audio sources.
+// channel-finished flags, and the one music stream (long clips, read as they play). Internal to
+// the audio sources.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -7,10 +8,13 @@
 #include <vector>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace eng::mixer {
 
 inline constexpr int kMaxChannels = 64;
+// The music stream stands beside the channels under this number, so sources keep one handle.
+inline constexpr int kMusicChannel = kMaxChannels;
 
 struct DeviceSettings {
     int frequency = 44100;
@@ -30,7 +34,9 @@ int BytesPerSecond();
 
 // Plays on `channel` (-1: any free unreserved one); returns the channel or -1.
 int Play(Mix_Chunk* chunk, int channel, bool loop, uint64_t voice, int volume128);
-// These act only while `voice` still owns the channel.
+// Streams `music` (stopping the one before: there is one stream); kMusicChannel or -1.
+int PlayMusic(Mix_Music* music, bool loop, uint64_t voice, int volume128);
+// These act only while `voice` still owns the channel (or the stream).
 void Halt(int channel, uint64_t voice);
 void SetVolume(int channel, uint64_t voice, int volume128);
 bool Owns(int channel, uint64_t voice);

@@ -82,6 +82,11 @@ std::shared_ptr<Sprite> ShapeCache::Get(const ShapeDef& def, float pixelsPerUnit
         return it->second.sprite;
     }
     auto sprite = RasterizeShape(def, pixelsPerUnit);
+    // A window's copy is enough to draw it; the pixels are rasterised again if they are read.
+    sprite->texture->SetPixelSource([def, pixelsPerUnit] {
+        ++TheCache().rasterizations;
+        return RasterizeShape(def, pixelsPerUnit)->texture->pixels();
+    });
     ++c.rasterizations;
     size_t bytes = sprite->texture->pixels().size();
     c.map[key] = {sprite, ++c.clock, bytes};

@@ -11,6 +11,26 @@
 
 namespace eng {
 
+namespace {
+// Shapes larger than about two phone screens (backdrops sized for a zoomed-out camera) are
+// rasterised at a lower density and drawn stretched: at screen density one would take tens of
+// megabytes, and what is that large is a gradient or a glow that looks the same either way.
+constexpr float kMaxShapeTexels = 4.0f * 1024 * 1024;
+
+// `def` with every texel length scaled by `f` (the box is set by the caller).
+ShapeDef ScaledTexels(ShapeDef def, float f) {
+    if (def.cornerRadius > 0) def.cornerRadius *= f;
+    def.ringWidth *= f;
+    def.outlineWidth *= f;
+    def.bevelWidth *= f;
+    def.lipHeight *= f;
+    def.shadowBlur *= f;
+    def.shadowOffset = def.shadowOffset * f;
+    for (Vec2& p : def.points) p = p * f;
+    return def;
+}
+}  // namespace
+
 void SpriteRenderer::SetShape(ShapeDef def, Vec2 worldSize) {
     Camera* cam = Camera::main(&engine());
     float density = cam && cam->orthographic ? cam->pixelsPerUnit() : 100;
@@ -18,8 +38,17 @@ void SpriteRenderer::SetShape(ShapeDef def, Vec2 worldSize) {
     def.height = std::max(1.0f, worldSize.y * density);
     shape_ = def;
     hasShape_ = true;
-    sprite = ShapeCache::Get(def, density);
     size = worldSize;
+    const float texels = def.width * def.height;
+    if (texels <= kMaxShapeTexels) {
+        sprite = ShapeCache::Get(def, density);
+        return;
+    }
+    const float f = std::sqrt(kMaxShapeTexels / texels);
+    ShapeDef small = ScaledTexels(def, f);
+    small.width = std::max(1.0f, def.width * f);
+    small.height = std::max(1.0f, def.height * f);
+    sprite = ShapeCache::Get(small, density * f);
 }
 
 Vec2 SpriteRenderer::drawnSize() const {

@@ -56,14 +56,31 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string* err
     return t;
 }
 
+bool Texture::ReleasePixels() {
+    if (!restore_) return false;
+    std::vector<uint8_t>().swap(rgba_);
+    released_ = true;
+    return true;
+}
+
+void Texture::EnsurePixels() const {
+    if (!released_) return;
+    released_ = false;
+    std::vector<uint8_t> again = restore_ ? restore_() : std::vector<uint8_t>();
+    rgba_ = again.size() == size_t(width_) * height_ * 4 ? std::move(again)
+                                                         : std::vector<uint8_t>(size_t(width_) * height_ * 4);
+}
+
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+    EnsurePixels();
     const uint8_t* p = &rgba_[(size_t(height_ - 1 - y) * width_ + x) * 4];
     return Color::RGB8(p[0], p[1], p[2], p[3]);
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Edit();
     uint8_t* p = &rgba_[(size_t(height_ - 1 - y) * width_ + x) * 4];
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
@@ -102,13 +119,19 @@ void Texture::SetPixels(const std::vector<Color>& colors) {
 }
 
 void Texture::Fill(Color c) {
+    Edit();
     uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     for (size_t i = 0; i < rgba_.size(); i += 4) std::memcpy(&rgba_[i], px, 4);
     dirty_ = true;
 }
 
 bool Texture::SavePNG(const std::string& path, std::string* error) const {
+    EnsurePixels();
     return SaveRGBAAsPNG(rgba_.data(), width_, height_, path, error);
+}
+
+namespace {
+constexpr size_t kKeptScratchBytes = size_t(1) << 20;
 }
 
 SDL_Texture* Texture::Upload(Renderer& renderer) {
@@ -139,15 +162,21 @@ SDL_Texture* Texture::Upload(Renderer& renderer) {
         uploadedFilter_ = filterMode;
     }
     if (dirty_) {
+        EnsurePixels();
         static thread_local std::vector<uint8_t> argb;
         argb.resize(rgba_.size());
         SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGBA32, rgba_.data(), width_ * 4,
                           SDL_PIXELFORMAT_ARGB8888, argb.data(), width_ * 4);
         SDL_UpdateTexture(gpu_, nullptr, argb.data(), width_ * 4);
+        // The scratch copy of a large texture is not kept for the rest of the run.
+        if (argb.capacity() > kKeptScratchBytes) std::vector<uint8_t>().swap(argb);
         dirty_ = false;
         static uint64_t uploads = 0;
         version_ = ++uploads;
         ScanAlpha();
+        // A GPU renderer keeps its own copy; ours can be made again when it is needed. (Drawing on
+        // the CPU reads ours: shapes are resampled from it to their drawn size.)
+        if (!renderer.software()) ReleasePixels();
     }
     return gpu_;
 }

@@ -1,9 +1,12 @@
 // An RGBA image kept on the CPU (for pixel reads and writes) and uploaded to the renderer on use.
+// A texture that can make its pixels again (a rasterised shape) lets them go once a GPU renderer
+// holds its copy, and makes them anew when they are read or must be uploaded again.
 //
 // Pixel access follows the usual game convention: GetPixel(x, y) counts y from the bottom row.
 // Raw storage (pixels()) is top row first, 4 bytes per pixel in R, G, B, A order, straight alpha.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,11 +50,22 @@ public:
     // Writes made through SetPixel reach the screen after Apply (or at the next draw anyway).
     void Apply() { dirty_ = true; }
 
-    const std::vector<uint8_t>& pixels() const { return rgba_; }
+    const std::vector<uint8_t>& pixels() const {
+        EnsurePixels();
+        return rgba_;
+    }
     std::vector<uint8_t>& mutablePixels() {
+        Edit();
         dirty_ = true;
         return rgba_;
     }
+
+    // `restore` makes these pixels again; with it, an upload to a GPU renderer frees the CPU copy. A write
+    // to the pixels forgets it (they are then the only copy).
+    void SetPixelSource(std::function<std::vector<uint8_t>()> restore) { restore_ = std::move(restore); }
+    bool pixelsResident() const { return !released_; }
+    // Frees the CPU copy now when a pixel source can make it again; false (and kept) otherwise.
+    bool ReleasePixels();
 
     bool SavePNG(const std::string& path, std::string* error = nullptr) const;
 
@@ -64,8 +78,15 @@ private:
         gpu_ = nullptr;
         gpuOwner_ = nullptr;
     }
+    void EnsurePixels() const;
+    void Edit() {
+        EnsurePixels();
+        restore_ = nullptr;
+    }
     int width_, height_;
-    std::vector<uint8_t> rgba_;
+    mutable std::vector<uint8_t> rgba_;
+    mutable bool released_ = false;
+    std::function<std::vector<uint8_t>()> restore_;
     bool dirty_ = true;
     SDL_Texture* gpu_ = nullptr;
     Renderer* gpuOwner_ = nullptr;

@@ -196,7 +196,8 @@ std::shared_ptr<AudioClip> LoadClip(std::string_view path) {
     if (!file) return nullptr;
     auto bytes = ReadWhole(*file, path);
     if (!bytes) return nullptr;
-    return AudioClip::FromMemory(std::move(*bytes), file->stem().string());
+    // A long clip (music) streams from the file instead of keeping its bytes.
+    return AudioClip::FromMemory(std::move(*bytes), file->stem().string(), nullptr, file->string());
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {
