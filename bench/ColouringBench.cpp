@@ -4,6 +4,8 @@
 // and a colouring tap on the largest picture with its redraw.
 #include <benchmark/benchmark.h>
 
+#include "bench/EmptyFrameFloor.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -188,15 +190,6 @@ void BM_FullRedraw_LargestShippedPicture_1080x1920(benchmark::State& state) {
     RedrawLargestPicture(state, 0);
 }
 void BM_FullRedraw_LargestShippedPicture_Panning(benchmark::State& state) { RedrawLargestPicture(state, 3); }
-
-void BM_Floor_EmptyFrame(benchmark::State& state) {
-    eng::Engine engine;
-    eng::RenderSystem* render = eng::RenderSystem::Install(engine, {});
-    for (auto _ : state) {
-        render->DrawFrame();
-        render->renderer().Present();
-    }
-}
 
 BENCHMARK(BM_Floor_EmptyFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FullRedraw_LargestShippedPicture_1080x1920)

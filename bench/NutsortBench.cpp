@@ -4,6 +4,8 @@
 // that board.
 #include <benchmark/benchmark.h>
 
+#include "bench/EmptyFrameFloor.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -131,15 +133,6 @@ void BM_NutLargestLevelFrameLogic(benchmark::State& state) { RunFrames(state, fa
 // surface (clear and flush), the least a frame can cost. The goal is 16 ms a frame.
 // BENCH_SAVE_FRAME=path saves the last frame drawn, to look at.
 void BM_NutLargestLevelFrameWithRender(benchmark::State& state) { RunFrames(state, true); }
-
-void BM_Floor_EmptyFrame(benchmark::State& state) {
-    Engine engine;
-    RenderSystem* render = RenderSystem::Install(engine, {});
-    for (auto _ : state) {
-        render->DrawFrame();
-        render->renderer().Present();
-    }
-}
 
 BENCHMARK(BM_NutBoardSetUpRules)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NutBoosterSearches)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,9 @@
 // Cost of one rendered frame of the pop-it game's largest toy (the most bubbles), offscreen at
-// 1080 x 1920, lit, half its bubbles pressed through, slightly tilted as a drag leaves it.
+// 1080 x 1920 against an empty frame's floor: lit, half its bubbles pressed through, slightly
+// tilted as a drag leaves it.
 #include <benchmark/benchmark.h>
+
+#include "bench/EmptyFrameFloor.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -47,6 +50,7 @@ void BM_Frame_LargestToy(benchmark::State& state) {
     state.counters["bubbles"] = double(design.bubbles.size());
     state.counters["geometryCalls"] = double(render->renderer().stats().geometryCalls);
 }
+BENCHMARK(BM_Floor_EmptyFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Frame_LargestToy)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

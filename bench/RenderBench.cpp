@@ -2,6 +2,8 @@
 // empty frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/EmptyFrameFloor.h"
+
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -68,14 +70,6 @@ struct Scene {
 };
 
 // The floor, measured in the same run: an empty frame of the same surface (clear and flush).
-void BM_Floor_EmptyFrame(benchmark::State& state) {
-    Engine engine;
-    RenderSystem* render = RenderSystem::Install(engine, {});
-    for (auto _ : state) {
-        render->DrawFrame();
-        render->renderer().Present();
-    }
-}
 BENCHMARK(BM_Floor_EmptyFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_Frame_2000Sprites_200Labels(benchmark::State& state) {

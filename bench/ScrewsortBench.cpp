@@ -3,6 +3,8 @@
 // offscreen render at 1080 x 1920.
 #include <benchmark/benchmark.h>
 
+#include "bench/EmptyFrameFloor.h"
+
 #include <cstdlib>
 #include <memory>
 
@@ -101,14 +103,6 @@ void BM_TorvixBusiestLevelDrawOnly(benchmark::State& state) {
     // they are drawn at (made while redrawing).
     state.counters["shapeCacheMBLoaded"] = double(loadedBytes) / (1 << 20);
     state.counters["resampledMB"] = double(ResampledSpriteBytes()) / (1 << 20);
-}
-void BM_Floor_EmptyFrame(benchmark::State& state) {
-    Engine engine;
-    RenderSystem* render = RenderSystem::Install(engine, {});
-    for (auto _ : state) {
-        render->DrawFrame();
-        render->renderer().Present();
-    }
 }
 void BM_TorvixBusiestLevelWithRender(benchmark::State& state) { RunFrames(state, true); }
 
