@@ -244,7 +244,6 @@ void BuildHomeScene(eng::Engine& e) {
     auto* lively = canvas->AddComponent<frame::AnimationController>();
     lively->PlayButton = &play->gameObject();
 
-    home->icon = art::AppIcon();
     home->exitPanel = exitPanel;
     home->musicCross = cross;
     home->iconContainer = icons;
