@@ -12,6 +12,7 @@
 #include "frame/PersistentObjects.h"
 #include "frame/ProfileManager.h"
 #include "frame/SoundManager.h"
+#include "home/HomeArt.h"
 #include "home/MiniGameSelection.h"
 #include "home/MostUsedMethod.h"
 #include "home/Universal.h"
@@ -119,6 +120,7 @@ void Home::rateUs() {
 
 void Home::shareUs() {
     PlayClick();
+    if (!icon) icon = art::AppIcon();  // drawn on first share: nothing shows it before
     SharePicture(icon);
 }
 

@@ -17,7 +17,7 @@ class Home : public eng::Component {
 public:
     static inline eng::Ref<Home> instance;
 
-    std::shared_ptr<eng::Sprite> icon;           // shared by shareUs
+    std::shared_ptr<eng::Sprite> icon;           // shared by shareUs, drawn on first use
     eng::Ref<eng::GameObject> exitPanel;         // its first child is the box that pops
     eng::Ref<eng::GameObject> musicCross;        // over the music button while music is off
     eng::Ref<eng::GameObject> iconContainer;     // the round icons that pop in

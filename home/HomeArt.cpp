@@ -211,9 +211,14 @@ void Blend(eng::Texture& dst, const eng::Sprite& src, int dx, int dy) {
             const int tx = x + dx;
             if (tx < 0 || tx >= dst.width()) continue;
             const uint8_t* sp = &s[static_cast<size_t>(((y0 + y) * sw + x0 + x) * 4)];
-            const float sa = sp[3] / 255.0f;
-            if (sa <= 0) continue;
+            if (sp[3] == 0) continue;
             uint8_t* dp = &d[static_cast<size_t>((ty * dst.width() + tx) * 4)];
+            // Over nothing, or opaque: the blend below gives the source texel exactly.
+            if (sp[3] == 255 || dp[3] == 0) {
+                std::copy(sp, sp + 4, dp);
+                continue;
+            }
+            const float sa = sp[3] / 255.0f;
             const float da = dp[3] / 255.0f;
             const float oa = sa + da * (1 - sa);
             for (int k = 0; k < 3; ++k)
@@ -259,8 +264,11 @@ std::shared_ptr<eng::Sprite> Compose(const std::string& name, int w, int h,
                                      const std::vector<Layer>& layers) {
     auto tex = eng::Texture::Create(w, h);
     tex->name = name;
+    // Pictures repeat their parts (six hexagons, equal petals): each is rasterised once.
+    std::map<std::string, std::shared_ptr<eng::Sprite>> drawn;
     for (const Layer& l : layers) {
-        std::shared_ptr<eng::Sprite> s = eng::RasterizeShape(l.def, 100);
+        std::shared_ptr<eng::Sprite>& s = drawn[eng::ShapeKey(l.def)];
+        if (!s) s = eng::RasterizeShape(l.def, 100);
         if (!s || !s->texture) continue;
         const Vec2 content = s->contentSize();
         const float cx = s->rect.x + s->padding.left + content.x / 2;

@@ -15,6 +15,7 @@
 #include "frame/WalletView.h"
 #include "frame/ui/Kit.h"
 #include "home/Drift.h"
+#include "home/GradientBackdrop.h"
 #include "home/Home.h"
 #include "home/HomeArt.h"
 #include "home/HomeWidgets.h"
@@ -30,7 +31,11 @@ using eng::Vec2;
 namespace {
 
 void BuildBackground(eng::Engine& e, eng::GameObject* canvas) {
-    ui::Shape(&ui::Stretched(e, "Background", canvas)->gameObject(), art::Background());
+    auto* back = ui::Stretched(e, "Background", canvas)->gameObject().AddComponent<GradientBackdrop>();
+    const eng::ShapeDef look = art::Background();
+    back->top = look.color;
+    back->bottom = look.color2;
+    back->raycastTarget = false;  // decoration: touches go to what is under it
     eng::GameObject* layer = &ui::Stretched(e, "Drift", canvas)->gameObject();
     struct Spot {
         Vec2 at;
@@ -239,7 +244,6 @@ void BuildHomeScene(eng::Engine& e) {
     auto* lively = canvas->AddComponent<frame::AnimationController>();
     lively->PlayButton = &play->gameObject();
 
-    home->icon = art::AppIcon();
     home->exitPanel = exitPanel;
     home->musicCross = cross;
     home->iconContainer = icons;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "frame/PersistentObjects.h"
 #include "tests/home/HomeHarness.h"
 
@@ -51,6 +52,43 @@ TEST_F(Home_Scene, FirstVisitShowsTheMiniGameButtonInPlaceLaterVisitsPlayItsEntr
     g.Ok("wait 1");
     EXPECT_NEAR(MinigameX(g), RestingX(g), 0.5);
     ExpectPersistentObjectsOnce(g);
+}
+
+// The background shapes keep wandering, but all on one shared step, so most frames of an idle
+// hub are unchanged (and a window need not redraw them).
+TEST_F(Home_Scene, TheBackgroundShapesDriftTogetherInStepsAndRestBetweenThem) {
+    GameHarness g("Home");
+    g.Ok("wait 0.5");
+    eng::GameObject* layer = g.engine().Find("Canvas/Drift");
+    ASSERT_NE(layer, nullptr);
+    ASSERT_GE(layer->children().size(), 5u);
+    auto poses = [&] {
+        std::vector<std::pair<eng::Vec2, eng::Quat>> p;
+        for (const auto& c : layer->children())
+            p.push_back(
+                {c->GetComponent<eng::RectTransform>()->anchoredPosition(), c->transform().localRotation()});
+        return p;
+    };
+    const double start = g.engine().time().unscaledTime;
+    auto last = poses();
+    const auto first = last;
+    int steps = 0, frames = 0;
+    for (; frames < 90; ++frames) {
+        g.Ok("frames 1");
+        const auto now = poses();
+        int moved = 0;
+        for (size_t i = 0; i < now.size(); ++i)
+            moved += now[i].first != last[i].first || now[i].second != last[i].second;
+        EXPECT_TRUE(moved == 0 || moved == int(now.size())) << "frame " << frames << ": " << moved;
+        steps += moved > 0;
+        last = now;
+    }
+    const double seconds = g.engine().time().unscaledTime - start;
+    ASSERT_GT(seconds, 1.0);
+    EXPECT_GE(steps, int(seconds * 12) - 2);  // lively: twelve steps a second
+    EXPECT_LE(steps, int(seconds * 12) + 2);
+    EXPECT_LT(steps, frames);  // frames between steps are at rest
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_NE(first[i].first, last[i].first) << i;
 }
 
 TEST_F(Home_Scene, ARunThatOpensOnThePuzzleGetsThePersistentObjectsOnceToo) {
