@@ -19,19 +19,6 @@ namespace {
 // megabytes, and what is that large is a gradient or a glow that looks the same either way.
 constexpr float kMaxShapeTexels = 4.0f * 1024 * 1024;
 
-// `def` with every texel length scaled by `f` (the box is set by the caller).
-ShapeDef ScaledTexels(ShapeDef def, float f) {
-    if (def.cornerRadius > 0) def.cornerRadius *= f;
-    def.ringWidth *= f;
-    def.outlineWidth *= f;
-    def.bevelWidth *= f;
-    def.lipHeight *= f;
-    def.shadowBlur *= f;
-    def.shadowOffset = def.shadowOffset * f;
-    for (Vec2& p : def.points) p = p * f;
-    return def;
-}
-
 // Texels per reference pixel the renderer draws with (fewer in a small window on a GPU).
 float RasterScale(Engine& engine) {
     auto* render = engine.GetSystem<RenderSystem>();
