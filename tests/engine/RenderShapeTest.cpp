@@ -109,4 +109,35 @@ TEST(Render_Shapes, CacheReturnsTheSameTextureForTheSameDefinition) {
     EXPECT_EQ(ShapeCache::rasterizations(), before + 2);
 }
 
+// A shape rasterised for a window at half the reference size: half the texels each way, and every
+// length (corners, outline, shadow) halved with the box, so it shows as the full-size one does.
+TEST(Render_Shapes, ScaledTexelsDrawsTheSameShapeAtAFractionOfTheTexels) {
+    ShapeDef full = ShapeDef::RoundedRect(240, 120, 40, Color(0.2f, 0.4f, 0.9f));
+    full.outlineWidth = 8;
+    full.outlineColor = Color(1, 1, 1);
+    full.shadowBlur = 16;
+    full.shadowOffset = {0, -12};
+    ShapeDef half = ScaledTexels(full, 0.5f);
+    half.width = 120;
+    half.height = 60;
+    auto a = RasterizeShape(full, 100), b = RasterizeShape(half, 50);
+    // (the anti-aliasing margin of a few texels is not scaled)
+    EXPECT_NEAR(b->texture->width() * 2, a->texture->width(), 4);
+    EXPECT_NEAR(b->texture->height() * 2, a->texture->height(), 4);
+    EXPECT_NEAR(b->worldSize().x, a->worldSize().x, 0.03f);
+    EXPECT_NEAR(b->padding.bottom * 2, a->padding.bottom, 4);
+    // Each texel against the 2 x 2 it stands for: the corner's curve, the outline and the shadow match.
+    for (int y = -6; y < 66; y += 3)
+        for (int x = -6; x < 30; x += 3) {
+            Color h = Texel(*b, x, y), f = Color::Clear();
+            for (int k = 0; k < 4; ++k) {
+                Color c = Texel(*a, 2 * x + k % 2, 2 * y + k / 2);
+                f.r += c.r * c.a / 4;  // premultiplied: edge texels weigh what they cover
+                f.a += c.a / 4;
+            }
+            EXPECT_NEAR(h.a, f.a, 0.2f) << x << "," << y;
+            EXPECT_NEAR(h.r * h.a, f.r, 0.2f) << x << "," << y;
+        }
+}
+
 }  // namespace

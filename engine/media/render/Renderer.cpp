@@ -81,6 +81,8 @@ float Renderer::pixelScale() const {
     return std::min(sx, sy);
 }
 
+float Renderer::rasterScale() const { return software_ ? 1.0f : std::clamp(pixelScale(), 0.05f, 1.0f); }
+
 void Renderer::BeginFrame(Color clear) {
     ++frameNumber_;
     verts_.clear();

@@ -77,6 +77,11 @@ public:
     // Drawing on the CPU (offscreen, or a window without a GPU): stretched copies cost several
     // times a texel-for-texel one there, so pictures are best drawn at the size they show.
     bool software() const { return software_; }
+    // Texels per reference pixel worth rasterising art at: a GPU stretches for free, so a window
+    // smaller than the reference size (a 540 x 960 desktop window shows a quarter of the texels)
+    // needs no more than it shows, and the copies it holds take that much less memory. 1 on the
+    // CPU (it resamples shapes to their drawn size) and at or above the reference size.
+    float rasterScale() const;
     // Counts BeginFrame calls.
     int frameNumber() const { return frameNumber_; }
 

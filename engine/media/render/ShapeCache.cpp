@@ -72,6 +72,18 @@ std::string ShapeKey(const ShapeDef& d) {
     return k;
 }
 
+ShapeDef ScaledTexels(ShapeDef def, float f) {
+    if (def.cornerRadius > 0) def.cornerRadius *= f;
+    def.ringWidth *= f;
+    def.outlineWidth *= f;
+    def.bevelWidth *= f;
+    def.lipHeight *= f;
+    def.shadowBlur *= f;
+    def.shadowOffset = def.shadowOffset * f;
+    for (Vec2& p : def.points) p = p * f;
+    return def;
+}
+
 std::shared_ptr<Sprite> ShapeCache::Get(const ShapeDef& def, float pixelsPerUnit) {
     Cache& c = TheCache();
     std::string key = ShapeKey(def);

@@ -71,6 +71,10 @@ struct ShapeDef {
     static ShapeDef Pill(float w, float h, Color c);
 };
 
+// `def` with every texel length (radii, widths, blur, offsets, points) scaled by `f`; the box is
+// left to the caller.
+ShapeDef ScaledTexels(ShapeDef def, float f);
+
 // The cache key: every field that changes the pixels.
 std::string ShapeKey(const ShapeDef& def);
 

@@ -1,11 +1,13 @@
 // Sprite drawing: one quad (or nine for sliced sprites) through the object's world transform.
 #include "engine/media/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/media/render/Affine.h"
 #include "engine/media/render/QuadGeometry.h"
+#include "engine/media/render/RenderSystem.h"
 #include "engine/media/render/Renderer.h"
 #include "engine/media/render/SpriteResample.h"
 
@@ -17,17 +19,10 @@ namespace {
 // megabytes, and what is that large is a gradient or a glow that looks the same either way.
 constexpr float kMaxShapeTexels = 4.0f * 1024 * 1024;
 
-// `def` with every texel length scaled by `f` (the box is set by the caller).
-ShapeDef ScaledTexels(ShapeDef def, float f) {
-    if (def.cornerRadius > 0) def.cornerRadius *= f;
-    def.ringWidth *= f;
-    def.outlineWidth *= f;
-    def.bevelWidth *= f;
-    def.lipHeight *= f;
-    def.shadowBlur *= f;
-    def.shadowOffset = def.shadowOffset * f;
-    for (Vec2& p : def.points) p = p * f;
-    return def;
+// Texels per reference pixel the renderer draws with (fewer in a small window on a GPU).
+float RasterScale(Engine& engine) {
+    auto* render = engine.GetSystem<RenderSystem>();
+    return render ? render->renderer().rasterScale() : 1.0f;
 }
 }  // namespace
 
@@ -40,11 +35,11 @@ void SpriteRenderer::SetShape(ShapeDef def, Vec2 worldSize) {
     hasShape_ = true;
     size = worldSize;
     const float texels = def.width * def.height;
-    if (texels <= kMaxShapeTexels) {
+    const float f = std::min(RasterScale(engine()), std::sqrt(kMaxShapeTexels / texels));
+    if (f >= 1) {
         sprite = ShapeCache::Get(def, density);
         return;
     }
-    const float f = std::sqrt(kMaxShapeTexels / texels);
     ShapeDef small = ScaledTexels(def, f);
     small.width = std::max(1.0f, def.width * f);
     small.height = std::max(1.0f, def.height * f);

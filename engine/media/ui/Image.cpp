@@ -18,14 +18,16 @@ std::string Image::spriteName() const {
     return sprite ? sprite->name : std::string();
 }
 
-std::shared_ptr<Sprite> Image::SpriteFor(const Rect& rect, float pixelScale) {
+std::shared_ptr<Sprite> Image::SpriteFor(const Rect& rect, float pixelScale, float rasterScale) {
     if (!hasShape_) return sprite;
-    ShapeDef d = shape_;
-    d.width = std::max(1.0f, std::round(rect.w * pixelScale));
-    d.height = std::max(1.0f, std::round(rect.h * pixelScale));
+    // Below 1, fewer texels than canvas units: the shape's lengths shrink with its box.
+    ShapeDef d = rasterScale < 1 ? ScaledTexels(shape_, rasterScale) : shape_;
+    const float texelsPerUnit = rasterScale < 1 ? rasterScale : 1.0f;
+    d.width = std::max(1.0f, std::round(rect.w * pixelScale * texelsPerUnit));
+    d.height = std::max(1.0f, std::round(rect.h * pixelScale * texelsPerUnit));
     if (!rasterSprite_ || !(d == rasterDef_)) {
         rasterDef_ = d;
-        rasterSprite_ = ShapeCache::Get(d, 1);
+        rasterSprite_ = ShapeCache::Get(d, texelsPerUnit);
     }
     return rasterSprite_;
 }
@@ -86,7 +88,7 @@ void Image::DrawUi(UiDrawContext& ctx, const UiItem& item) {
     if (rect.w <= 0 || rect.h <= 0) return;
     if (type == ImageType::Filled && fillAmount <= 0) return;
 
-    std::shared_ptr<Sprite> sp = SpriteFor(rect, ctx.space.PixelScale());
+    std::shared_ptr<Sprite> sp = SpriteFor(rect, ctx.space.PixelScale(), ctx.renderer.rasterScale());
     Rect content = rect;
     if (sp && preserveAspect && !hasShape_) {
         Vec2 cs = sp->contentSize();

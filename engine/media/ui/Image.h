@@ -44,7 +44,7 @@ public:
     void Inspect(Inspector& in) const override;
 
 private:
-    std::shared_ptr<Sprite> SpriteFor(const Rect& rect, float pixelScale);
+    std::shared_ptr<Sprite> SpriteFor(const Rect& rect, float pixelScale, float rasterScale = 1);
     void BuildRadial(LocalMesh& mesh, const Rect& full, const Rect& content, const UvRect& uv) const;
     ShapeDef shape_;
     bool hasShape_ = false;
