@@ -8,24 +8,22 @@
 
 #include "frame/GlobalValues.h"
 #include "platform/Device.h"
+#include "tests/support/DumpReading.h"
 #include "tests/support/GameHarness.h"
 
 namespace hometest {
 
 using nlohmann::json;
+using testsupport::FieldsAt;
+using testsupport::FieldsOf;
 using testsupport::GameHarness;
+using testsupport::Node;
 
 // Process-wide values a previous test may have changed.
 inline void ResetProcessValues() {
     frame::GlobalValues::ActiveMiniGame.clear();
     frame::GlobalValues::isAmazon = false;
     frame::GlobalValues::isFirstTime = true;
-}
-
-inline json Node(GameHarness& g, const std::string& path) {
-    json a = g.Run("dump \"" + path + "\"");
-    if (!a.value("ok", false) || a["roots"].empty()) return nullptr;
-    return std::move(a["roots"][0]);
 }
 
 inline json Field(GameHarness& g, const std::string& path, const std::string& type,

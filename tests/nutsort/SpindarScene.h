@@ -17,25 +17,16 @@
 #include "engine/media/resources/Resources.h"
 #include "nutsort/rules/NutBoard.h"
 #include "nutsort/rules/Solver.h"
+#include "tests/support/DumpReading.h"
 #include "tests/support/GameHarness.h"
 
 namespace spindartest {
 
 using json = nlohmann::json;
+using testsupport::FieldsAt;
+using testsupport::FieldsOf;
 using testsupport::GameHarness;
-
-inline json Node(GameHarness& g, const std::string& path) {
-    json a = g.Run("dump \"" + path + "\"");
-    if (!a.value("ok", false) || a["roots"].empty()) return nullptr;
-    return std::move(a["roots"][0]);
-}
-
-inline json FieldsOf(const json& node, const std::string& type) {
-    if (!node.is_object()) return nullptr;
-    for (const json& c : node["components"])
-        if (c["type"] == type) return c["fields"];
-    return nullptr;
-}
+using testsupport::Node;
 
 inline json Controller(GameHarness& g) { return FieldsOf(Node(g, "Spindar"), "Spindar"); }
 inline json TimerFields(GameHarness& g) { return FieldsOf(Node(g, "Timer"), "Timer"); }

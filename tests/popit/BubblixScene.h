@@ -8,25 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/DumpReading.h"
 #include "tests/support/GameHarness.h"
 
 namespace bubblixtest {
 
 using json = nlohmann::json;
+using testsupport::FieldsAt;
+using testsupport::FieldsOf;
 using testsupport::GameHarness;
-
-inline json Node(GameHarness& g, const std::string& path) {
-    json a = g.Run("dump \"" + path + "\"");
-    if (!a.value("ok", false) || a["roots"].empty()) return nullptr;
-    return std::move(a["roots"][0]);
-}
-
-inline json FieldsOf(const json& node, const std::string& type) {
-    if (!node.is_object()) return nullptr;
-    for (const json& c : node["components"])
-        if (c["type"] == type) return c["fields"];
-    return nullptr;
-}
+using testsupport::Node;
 
 inline json Game(GameHarness& g) { return FieldsOf(Node(g, "PopitGame"), "PopitGame"); }
 

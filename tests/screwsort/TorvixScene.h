@@ -15,32 +15,16 @@
 #include "TestLevels.h"
 #include "engine/media/resources/Resources.h"
 #include "screwsort/rules/LevelBundleWriter.h"
+#include "tests/support/DumpReading.h"
 #include "tests/support/GameHarness.h"
 
 namespace torvixtest {
 
 using json = nlohmann::json;
+using testsupport::FieldsAt;
+using testsupport::FieldsOf;
 using testsupport::GameHarness;
-
-// The first dumped object at `path` (or null).
-inline json Node(GameHarness& g, const std::string& path) {
-    json a = g.Run("dump \"" + path + "\"");
-    if (!a.value("ok", false) || a["roots"].empty()) return nullptr;
-    return std::move(a["roots"][0]);
-}
-
-// The fields of the first component of `type` on a dumped node, without copying them.
-inline const json* FieldsAt(const json& node, const std::string& type) {
-    if (!node.is_object()) return nullptr;
-    for (const json& c : node["components"])
-        if (c["type"] == type) return &c["fields"];
-    return nullptr;
-}
-
-inline json FieldsOf(const json& node, const std::string& type) {
-    const json* f = FieldsAt(node, type);
-    return f ? *f : json(nullptr);
-}
+using testsupport::Node;
 
 inline json Fields(GameHarness& g, const std::string& path, const std::string& type) {
     return FieldsOf(Node(g, path), type);
