@@ -8,10 +8,29 @@
 namespace testing_render {
 namespace {
 
-TEST(Render_Window, LandscapeWindowLetterboxesThePortraitScreen) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 900, 800, SDL_WINDOW_ALLOW_HIGHDPI);
+// A window on SDL's dummy video driver, closed after the test (its engine, scoped in the test, goes
+// first).
+class Render_Window : public ::testing::Test {
+protected:
+    SDL_Window* Open(int w, int h, Uint32 flags = 0) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+        videoUp_ = true;
+        window_ = SDL_CreateWindow("test", 0, 0, w, h, flags);
+        return window_;
+    }
+    void TearDown() override {
+        if (window_) SDL_DestroyWindow(window_);
+        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+private:
+    SDL_Window* window_ = nullptr;
+    bool videoUp_ = false;
+};
+
+TEST_F(Render_Window, LandscapeWindowLetterboxesThePortraitScreen) {
+    SDL_Window* window = Open(900, 800, SDL_WINDOW_ALLOW_HIGHDPI);
     ASSERT_NE(window, nullptr) << SDL_GetError();
     {
         Engine engine;
@@ -32,14 +51,10 @@ TEST(Render_Window, LandscapeWindowLetterboxesThePortraitScreen) {
         engine.Step(1 / 60.0f);  // renders and presents
         EXPECT_EQ(rs->framesDrawn(), 2);
     }
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-TEST(Render_Window, UnchangedFramesAreNotPresentedAgain) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 270, 480, 0);
+TEST_F(Render_Window, UnchangedFramesAreNotPresentedAgain) {
+    SDL_Window* window = Open(270, 480);
     ASSERT_NE(window, nullptr) << SDL_GetError();
     {
         Engine engine;
@@ -79,14 +94,10 @@ TEST(Render_Window, UnchangedFramesAreNotPresentedAgain) {
         EXPECT_TRUE(Near(At(*frame, {540 + 96, 960}), {255, 0, 0, 255}));
         EXPECT_TRUE(Near(At(*frame, {540 - 96, 960}), {0, 0, 0, 255}));
     }
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-TEST(Render_Window, ShapesLetTheirPixelsGoOnceAGpuHasThemAndMakeThemAgainWhenRead) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 270, 480, 0);
+TEST_F(Render_Window, ShapesLetTheirPixelsGoOnceAGpuHasThemAndMakeThemAgainWhenRead) {
+    SDL_Window* window = Open(270, 480);
     ASSERT_NE(window, nullptr) << SDL_GetError();
     {
         Engine engine;
@@ -136,8 +147,6 @@ TEST(Render_Window, ShapesLetTheirPixelsGoOnceAGpuHasThemAndMakeThemAgainWhenRea
         EXPECT_FALSE(shapeTexture.ReleasePixels());
         EXPECT_TRUE(shapeTexture.pixelsResident());
     }
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
