@@ -16,19 +16,6 @@ bool Interactable(GameHarness& g, const std::string& button) {
     return FieldsOf(Node(g, kBar + button), "Button")["interactable"];
 }
 int Unsolved(GameHarness& g) { return Controller(g)["unSolvedNuts"]; }
-int Pref(GameHarness& g, const std::string& key) {
-    const json a = g.Ok("pref get " + key);
-    return a["set"].get<bool>() ? a["value"] : a["default"];
-}
-
-// Toasts shown since the last call.
-std::vector<std::string> Toasts(GameHarness& g) {
-    std::vector<std::string> out;
-    const json events = g.Ok("events")["events"];
-    for (const json& e : events)
-        if (e["type"] == "toast" && e["event"] == "shown") out.push_back(e["text"]);
-    return out;
-}
 
 // Rows of a picture, top row first: r red, b blue, g green.
 nutsort::Picture Rows(const std::vector<std::string>& rows) {

@@ -9,18 +9,6 @@ using namespace spindartest;
 
 namespace {
 
-std::string Panel(GameHarness& g) { return FieldsOf(Node(g, "GamePlayUI"), "GamePlayUI")["currentPanel"]; }
-int Pref(GameHarness& g, const std::string& key) {
-    const json a = g.Ok("pref get " + key);
-    return a["set"].get<bool>() ? a["value"] : a["default"];
-}
-std::vector<std::string> Toasts(GameHarness& g) {
-    std::vector<std::string> out;
-    const json events = g.Ok("events")["events"];
-    for (const json& e : events)
-        if (e["type"] == "toast" && e["event"] == "shown") out.push_back(e["text"]);
-    return out;
-}
 json Pan(GameHarness& g) { return FieldsOf(Node(g, "Board"), "ModelPanning"); }
 json Guide(GameHarness& g) { return FieldsOf(Node(g, "Canvas/GamePlayThings/Toturial"), "Toturial"); }
 json Intro(GameHarness& g) { return FieldsOf(Node(g, "Canvas/GamePlayThings/PerkUnlock"), "PerkUnlock"); }

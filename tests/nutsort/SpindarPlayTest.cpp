@@ -8,7 +8,6 @@ using namespace spindartest;
 namespace {
 
 json Sfx(GameHarness& g) { return FieldsOf(Node(g, "SFXManager"), "SFXManager"); }
-std::string Panel(GameHarness& g) { return FieldsOf(Node(g, "GamePlayUI"), "GamePlayUI")["currentPanel"]; }
 bool DeadLockShown(GameHarness& g) { return Node(g, "Canvas/DeadLockPanel")["active"] == true; }
 std::string DeadLockDigits(GameHarness& g) {
     return FieldsOf(Node(g, "Canvas/DeadLockPanel/Countdown/Digits"), "Text")["text"];

@@ -31,6 +31,26 @@ using testsupport::Node;
 inline json Controller(GameHarness& g) { return FieldsOf(Node(g, "Spindar"), "Spindar"); }
 inline json TimerFields(GameHarness& g) { return FieldsOf(Node(g, "Timer"), "Timer"); }
 
+// The panel the HUD shows ("" when none).
+inline std::string Panel(GameHarness& g) {
+    return FieldsOf(Node(g, "GamePlayUI"), "GamePlayUI")["currentPanel"];
+}
+
+// A stored whole number, or its default when unset.
+inline int Pref(GameHarness& g, const std::string& key) {
+    const json a = g.Ok("pref get " + key);
+    return a["set"].get<bool>() ? a["value"] : a["default"];
+}
+
+// Toasts shown since the last call.
+inline std::vector<std::string> Toasts(GameHarness& g) {
+    std::vector<std::string> out;
+    const json events = g.Ok("events")["events"];
+    for (const json& e : events)
+        if (e["type"] == "toast" && e["event"] == "shown") out.push_back(e["text"]);
+    return out;
+}
+
 struct NutView {
     int x = 0, y = 0;
     std::string tag, name, screw;

@@ -8,11 +8,6 @@ namespace {
 
 const std::string kBar = "Canvas/GamePlayThings/BoosterBar/";
 
-std::string Panel(GameHarness& g) { return FieldsOf(Node(g, "GamePlayUI"), "GamePlayUI")["currentPanel"]; }
-int Pref(GameHarness& g, const std::string& key) {
-    const json a = g.Ok("pref get " + key);
-    return a["set"].get<bool>() ? a["value"] : a["default"];
-}
 std::string SceneName(GameHarness& g) { return g.Ok("time")["scene"]; }
 
 // The clips started since the last call, in order.
