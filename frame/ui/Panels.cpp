@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/media/ui/CanvasGroup.h"
 #include "frame/ui/Looks.h"
+#include "frame/ui/SpotlightSheet.h"
 
 namespace frame::ui {
 
@@ -64,19 +65,12 @@ Dialog MakeDialogPanel(Engine& e, GameObject* parent, const DialogDef& def) {
 }
 
 RectTransform* MakeSpotlight(Engine& e, GameObject* parent, const SpotlightDef& def) {
-    constexpr float kTexels = 512;  // a soft hole needs few texels; the sheet is stretched
-    const float perUnit = kTexels / def.coverSize;
     RectTransform* rt = Rect(e, def.name, parent, {kCentre, def.pos, {def.coverSize, def.coverSize}});
-    ShapeDef d = ShapeDef::RoundedRect(kTexels, kTexels, 0, Color::Clear());
-    d.name = def.name;
-    d.outlineWidth = (kTexels - def.holeSize * perUnit) / 2;
-    d.outlineColor = def.dim;
-    d.edgeSoftness = std::max(1.0f, def.softness * perUnit);
-    // A fixed small texture stretched over the rectangle (a shape would be drawn at the
-    // rectangle's full size on screen).
-    auto* img = rt->gameObject().AddComponent<Image>();
-    img->sprite = ShapeCache::Get(d);
-    img->raycastTarget = false;
+    auto* sheet = rt->gameObject().AddComponent<SpotlightSheet>();
+    sheet->holeSize = def.holeSize;
+    sheet->softness = def.softness;
+    sheet->color = def.dim;
+    sheet->raycastTarget = false;
     return rt;
 }
 

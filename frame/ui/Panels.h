@@ -63,8 +63,8 @@ Dialog MakeDialogPanel(eng::Engine& e, eng::GameObject* parent, const DialogDef&
 // The centre y of each button of the column, panel-relative, as MakeDialog places them.
 std::vector<float> ButtonColumn(const DialogDef& def);
 
-// A tutorial's spotlight: one dim sheet with a square hole, drawn from a small texture stretched
-// over `coverSize` so it has no seams; scale it to light more or less. Decorative: put a backdrop
+// A tutorial's spotlight: one dim sheet with a square hole and a soft edge (a SpotlightSheet) over
+// `coverSize`; scale it to light more or less. Decorative: put a backdrop
 // (alpha 0) under it to take the touches around the hole, and the lit target's button above it.
 struct SpotlightDef {
     std::string name = "Spotlight";
