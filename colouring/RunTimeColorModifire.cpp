@@ -174,8 +174,10 @@ bool RunTimeColorModifire::InstantiatingObject() {
 void RunTimeColorModifire::buttonListCreation() {
     if (!buttonList) return;
     const float step = kColourButtonSize + 22;
+    // Room at both ends for the selected button's ring, which grows with the button's 1.2 pop.
+    const float edge = 24;
     for (size_t i = 0; i < colorList.size(); ++i) {
-        eng::Button* btn = CreateColourButton(engine(), buttonList, {step * float(i) + step / 2, 0});
+        eng::Button* btn = CreateColourButton(engine(), buttonList, {edge + step * float(i) + step / 2, 0});
         RgbaF colour = ToFloat(colorList[i]);
         const std::string key = CustomColorKey(pictureNumber_, int(i));
         if (platform::Prefs().HasKey(key)) {
@@ -192,7 +194,7 @@ void RunTimeColorModifire::buttonListCreation() {
         SetButtonRemaining(*btn, 1);
     }
     if (auto* rt = buttonList->GetComponent<eng::RectTransform>())
-        rt->SetSizeDelta({step * float(colorList.size()), kColourButtonSize + 40});
+        rt->SetSizeDelta({step * float(colorList.size()) + 2 * edge, kColourButtonSize + 40});
 }
 
 eng::Routine RunTimeColorModifire::WhiteningAndRestoring() {

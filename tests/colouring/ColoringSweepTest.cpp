@@ -51,3 +51,16 @@ TEST(ColoringSweep, ATapOnTheColourBarNeverColoursTheZoomedPictureUnderIt) {
     ASSERT_FALSE(regions.empty());
     for (const json& r : regions) EXPECT_FALSE(r["coloured"].get<bool>()) << r.dump();
 }
+
+TEST(ColoringSweep, TheFirstColoursSelectionRingShowsWhole) {
+    GameHarness g("Demo");
+    g.Ok("pref set ShowTutorial int 0");
+    Open(g, 3, false);
+    g.Run("wait 1");  // colour 0 is selected and has popped to 1.2
+    const json ring = g.Run("dump Canvas/BottomBar/Viewport/ButtonList/0/SelectionOutline 0")["roots"][0];
+    ASSERT_TRUE(ring["activeInHierarchy"].get<bool>()) << ring.dump();
+    const json view = g.Run("dump Canvas/BottomBar/Viewport 0")["roots"][0];
+    const float viewLeft = view["screen"][0].get<float>() - 860.0f / 2;
+    const float ringLeft = ring["screen"][0].get<float>() - 156.0f * 1.2f / 2;
+    EXPECT_GE(ringLeft, viewLeft) << "the strip's mask cuts the ring";
+}
