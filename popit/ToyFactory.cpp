@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -34,19 +36,98 @@ int GroupAt(const rules::ToyDesign& design, float y) {
     return best;
 }
 
-void AddQuadStrip(eng::Mesh3D& m, const rules::ToyDesign& design, int ringA, int ringB, int steps,
-                  bool flip) {
+// The heights where GroupAt changes: half-way between neighbouring rows of different groups.
+std::vector<float> BandBorders(const rules::ToyDesign& design) {
+    std::vector<float> rows;
+    for (const auto& b : design.bubbles) rows.push_back(b.y);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end(), [](float a, float b) { return b - a < 1e-4f; }),
+               rows.end());
+    std::vector<float> borders;
+    for (size_t i = 0; i + 1 < rows.size(); ++i) {
+        const float mid = (rows[i] + rows[i + 1]) / 2;
+        if (GroupAt(design, mid - 1e-4f) != GroupAt(design, mid + 1e-4f)) borders.push_back(mid);
+    }
+    return borders;
+}
+
+// Triangles cut along the band borders, each piece in its band's submesh, so bands meet in
+// straight lines instead of the mesh's zigzag. A cut point is shared by the triangles on both
+// sides of its edge, which keeps the normals smooth across the cut.
+class BandCutter {
+public:
+    BandCutter(eng::Mesh3D& m, const rules::ToyDesign& design)
+        : m_(m), design_(design), borders_(BandBorders(design)) {}
+
+    void Add(int a, int b, int c) {
+        std::vector<int> poly{a, b, c};
+        for (size_t k = 0; k < borders_.size(); ++k) {
+            std::vector<int> below, above;
+            Split(poly, k, below, above);
+            Emit(below);
+            poly = std::move(above);
+            if (poly.size() < 3) return;
+        }
+        Emit(poly);
+    }
+
+private:
+    float Y(int v) const { return m_.vertices[size_t(v)].y; }
+
+    // `poly` (convex, in order) into its parts below and above border `k`.
+    void Split(const std::vector<int>& poly, size_t k, std::vector<int>& below, std::vector<int>& above) {
+        const float h = borders_[k];
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const int p = poly[i], q = poly[(i + 1) % poly.size()];
+            (Y(p) < h ? below : above).push_back(p);
+            if ((Y(p) < h) != (Y(q) < h)) {
+                const int cut = CutPoint(p, q, k);
+                below.push_back(cut);
+                above.push_back(cut);
+            }
+        }
+    }
+
+    int CutPoint(int p, int q, size_t k) {
+        const auto key = std::make_tuple(std::min(p, q), std::max(p, q), k);
+        if (auto it = cuts_.find(key); it != cuts_.end()) return it->second;
+        const float t = (borders_[k] - Y(p)) / (Y(q) - Y(p));
+        const eng::Vec3 a = m_.vertices[size_t(p)], b = m_.vertices[size_t(q)];
+        const eng::Vec2 ua = m_.uvs[size_t(p)], ub = m_.uvs[size_t(q)];
+        m_.vertices.push_back(a + (b - a) * t);
+        m_.vertices.back().y = borders_[k];
+        m_.uvs.push_back(ua + (ub - ua) * t);
+        const int index = int(m_.vertices.size()) - 1;
+        cuts_.emplace(key, index);
+        return index;
+    }
+
+    void Emit(const std::vector<int>& poly) {
+        if (poly.size() < 3) return;
+        float cy = 0;
+        for (int v : poly) cy += Y(v);
+        auto& sub = m_.submeshes[size_t(GroupAt(design_, cy / float(poly.size())))];
+        for (size_t i = 1; i + 1 < poly.size(); ++i) sub.insert(sub.end(), {poly[0], poly[i], poly[i + 1]});
+    }
+
+    eng::Mesh3D& m_;
+    const rules::ToyDesign& design_;
+    std::vector<float> borders_;
+    std::map<std::tuple<int, int, size_t>, int> cuts_;
+};
+
+void AddQuadStrip(BandCutter& cut, int ringA, int ringB, int steps, bool flip) {
     for (int s = 0; s < steps; ++s) {
         int a = ringA * steps + s, b = ringA * steps + (s + 1) % steps;
         int c = ringB * steps + s, d = ringB * steps + (s + 1) % steps;
-        float cy = (m.vertices[size_t(a)].y + m.vertices[size_t(d)].y) / 2;
-        auto& sub = m.submeshes[size_t(GroupAt(design, cy))];
         // Faces out: counter-clockwise rings seen from the front give clockwise a, c, d from
         // the camera.
         if (!flip) {
-            sub.insert(sub.end(), {a, c, d, a, d, b});
+            cut.Add(a, c, d);
+            cut.Add(a, d, b);
         } else {
-            sub.insert(sub.end(), {a, d, c, a, b, d});
+            cut.Add(a, d, c);
+            cut.Add(a, b, d);
         }
     }
 }
@@ -89,7 +170,8 @@ std::shared_ptr<eng::Mesh3D> BodyMesh(const rules::ToyDesign& design) {
             m->uvs.push_back(Uv(x, y));
         }
     int n = int(rings.size());
-    for (int i = 0; i + 1 < n; ++i) AddQuadStrip(*m, design, i, i + 1, steps, false);
+    BandCutter cut(*m, design);
+    for (int i = 0; i + 1 < n; ++i) AddQuadStrip(cut, i, i + 1, steps, false);
     // Close the centres with fans.
     int front = int(m->vertices.size());
     m->vertices.push_back({0, 0, -half});
@@ -99,10 +181,9 @@ std::shared_ptr<eng::Mesh3D> BodyMesh(const rules::ToyDesign& design) {
     m->uvs.push_back(Uv(0, 0));
     for (int s = 0; s < steps; ++s) {
         int a = s, b = (s + 1) % steps;
-        auto& fs = m->submeshes[size_t(GroupAt(design, 0))];
-        fs.insert(fs.end(), {front, b, a});
+        cut.Add(front, b, a);
         int c = (n - 1) * steps + s, d = (n - 1) * steps + (s + 1) % steps;
-        fs.insert(fs.end(), {back, c, d});
+        cut.Add(back, c, d);
     }
     // Make every triangle face outwards from the slab's middle plane.
     for (auto& sub : m->submeshes)

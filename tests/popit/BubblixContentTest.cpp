@@ -2,6 +2,7 @@
 // one material per group and pressable bubbles) and its menu picture, the stickers and surfaces
 // load; a missing or damaged template is skipped for another toy while the game plays on.
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <random>
 
@@ -54,6 +55,43 @@ TEST(BubblixContent, EveryToyNumberHasATemplateAndAPicture) {
     }
     EXPECT_GT(popit::SurfaceMaterial(1).specular, popit::SurfaceMaterial(7).specular)
         << "gold shines, velvet not";
+}
+
+TEST(BubblixContent, TheBodysColourBandsMeetInStraightLines) {
+    // A band's colour reaches half-way to the next row of another group; no triangle of the body
+    // may straddle that height, or the border shows as a zigzag.
+    GameHarness g("Bubblix");
+    for (int n = 0; n < popit::rules::kTotalToys; ++n) {
+        auto design = popit::LoadToyDesign("Bubblix Set/Prefabs/" + std::to_string(n));
+        ASSERT_TRUE(design) << n;
+        std::map<float, int> rowGroup;
+        for (const auto& b : design->bubbles) rowGroup.emplace(b.y, b.group);
+        std::vector<float> borders;
+        for (auto it = rowGroup.begin(); std::next(it) != rowGroup.end(); ++it)
+            if (it->second != std::next(it)->second)
+                borders.push_back((it->first + std::next(it)->first) / 2);
+        ASSERT_FALSE(borders.empty()) << n;
+        auto mesh = popit::BodyMesh(*design);
+        int straddling = 0, misplaced = 0;
+        for (size_t group = 0; group < mesh->submeshes.size(); ++group) {
+            const auto& tris = mesh->submeshes[group];
+            for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+                float lo = 1e9f, hi = -1e9f, mid = 0;
+                for (int k = 0; k < 3; ++k) {
+                    const float y = mesh->vertices[size_t(tris[t + k])].y;
+                    lo = std::min(lo, y), hi = std::max(hi, y), mid += y / 3;
+                }
+                for (float b : borders) straddling += lo < b - 1e-4f && hi > b + 1e-4f;
+                // The group of the row nearest the triangle's middle.
+                auto nearest = std::min_element(rowGroup.begin(), rowGroup.end(), [&](auto& a, auto& b) {
+                    return std::abs(a.first - mid) < std::abs(b.first - mid);
+                });
+                misplaced += nearest->second != int(group);
+            }
+        }
+        EXPECT_EQ(straddling, 0) << "toy " << n;
+        EXPECT_EQ(misplaced, 0) << "toy " << n;
+    }
 }
 
 namespace {
