@@ -10,10 +10,15 @@ using namespace eng;
 
 namespace {
 constexpr int kWalletCanvasOrder = 800;  // above screens, below toasts and the loading overlay
+constexpr const char* kWalletName = "Coins Wallet";
+}  // namespace
+
+void ShowCoinsWallet(Engine& e, bool shown) {
+    if (GameObject* wallet = e.Find(kWalletName)) wallet->SetActive(shown);
 }
 
 CoinsWrapper::CoinsManager* CreateCoinsWallet(Engine& e) {
-    GameObject* canvas = ui::ScreenCanvas(e, "Coins Wallet", kWalletCanvasOrder);
+    GameObject* canvas = ui::ScreenCanvas(e, kWalletName, kWalletCanvasOrder);
     ui::Counter counter = ui::MakeCounter(e, canvas, {});
     Text* label = counter.amount;
 

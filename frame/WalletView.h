@@ -9,4 +9,7 @@ namespace frame {
 // while a wallet lives builds a copy that removes itself, leaving the first.
 CoinsWrapper::CoinsManager* CreateCoinsWallet(eng::Engine& e);
 
+// Shows or hides the wallet (if one lives); it stays so across scene loads until changed.
+void ShowCoinsWallet(eng::Engine& e, bool shown);
+
 }  // namespace frame

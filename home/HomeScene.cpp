@@ -236,7 +236,7 @@ void BuildHomeScene(eng::Engine& e) {
 
     frame::CreateSceneToast(e, canvas);
     // The wallet outlives scene loads; a screen that hid it (the puzzle) leaves it hidden.
-    if (eng::GameObject* wallet = e.Find("Coins Wallet")) wallet->SetActive(true);
+    frame::ShowCoinsWallet(e, true);
     frame::CreateCoinsWallet(e);
     // Last, so the gift panel opens over everything of the hub when a new day has begun.
     frame::DailyReward* daily = frame::CreateDailyReward(e, canvas);

@@ -6,6 +6,7 @@
 #include "frame/Animations.h"
 #include "frame/LoadingScript.h"
 #include "frame/ui/Kit.h"
+#include "frame/WalletView.h"
 #include "home/Home.h"
 #include "home/HomeArt.h"
 #include "home/HomeWidgets.h"
@@ -19,12 +20,11 @@ namespace ui = frame::ui;
 namespace {
 constexpr int kButtonsOrder = -1;    // under the puzzle's canvas (0)
 constexpr int kSettingsOrder = 500;  // over it, under the wallet (800) and the overlay
-constexpr const char* kWalletName = "Coins Wallet";
 }  // namespace
 
 void AddTorvixShellButtons(eng::Engine& e) {
     // The puzzle shows its own coin balance; the app's wallet waits for the home screen.
-    if (eng::GameObject* wallet = e.Find(kWalletName)) wallet->SetActive(false);
+    frame::ShowCoinsWallet(e, false);
     eng::GameObject* buttons = ui::ScreenCanvas(e, "ShellButtons", kButtonsOrder);
     eng::GameObject* settingsCanvas = ui::ScreenCanvas(e, "ShellSettings", kSettingsOrder);
     if (!frame::Animations::instance) settingsCanvas->AddComponent<frame::Animations>();

@@ -16,6 +16,7 @@
 #include "frame/LoadingScript.h"
 #include "frame/SoundManager.h"
 #include "frame/Toast.h"
+#include "frame/WalletView.h"
 #include "engine/core/Log.h"
 #include "nutsort/PerkUnlock.h"
 #include "nutsort/SFXManager.h"
@@ -70,9 +71,7 @@ void GamePlayUI::PopIn(eng::GameObject* go) {
 
 namespace {
 // The app's coin wallet shows only while the play-on offer is open: it covers the overview.
-void ShowWallet(eng::Engine& e, bool on) {
-    if (eng::GameObject* wallet = e.Find("Coins Wallet")) wallet->SetActive(on);
-}
+void ShowWallet(eng::Engine& e, bool on) { frame::ShowCoinsWallet(e, on); }
 }  // namespace
 
 void GamePlayUI::Start() {

@@ -11,6 +11,7 @@
 #include "engine/media/render/SpriteRenderer.h"
 #include "engine/media/ui/Canvas.h"
 #include "frame/ui/Kit.h"
+#include "frame/WalletView.h"
 #include "pinstool/scene/JSONCreater.h"
 #include "pinstool/scene/PictureChoice.h"
 #include "pinstool/scene/PinBoard.h"
@@ -146,6 +147,8 @@ void MakeBackdrop(Engine& e, const BoardFrame& frame) {
 }  // namespace
 
 void BuildCreatorScene(Engine& e) {
+    // An authoring tool has no coins; the app's wallet would cover its Record and Load buttons.
+    frame::ShowCoinsWallet(e, false);
     RegisterPinTemplates(e);
     const int imageNumber = TakeCreatorPicture(e);
     // The picture is read once here for its size only; the creator makes the pins from it on start.

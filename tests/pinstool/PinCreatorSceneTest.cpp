@@ -34,6 +34,19 @@ TEST(PinScene_Creator, PinsOfAThreeByTwoPictureNumberColumnByColumnBottomUp) {
     EXPECT_EQ(tool.Creator()["PinName"], 6);
 }
 
+TEST(PinScene_Creator, TheAppsCoinWalletStaysOffTheToolsButtons) {
+    // Opened from the home screen, whose wallet sits where the tool's Redraw and Read buttons are.
+    GameHarness game("Home");
+    const auto walletShown = [&] {
+        return game.Ok("dump \"Coins Wallet\" 0")["roots"][0]["activeInHierarchy"].get<bool>();
+    };
+    ASSERT_TRUE(walletShown());
+    game.Ok("scene JSONCreator");
+    EXPECT_FALSE(walletShown());
+    game.Ok("scene Home");
+    EXPECT_TRUE(walletShown());
+}
+
 TEST(PinScene_Creator, PicturesPastTheToolsLimitsAreRefusedOnTheStatusLine) {
     GameHarness game("JSONCreator");
     PictureFolder pictures;
