@@ -13,6 +13,20 @@ void Image::SetShape(const ShapeDef& def) {
     hasShape_ = true;
 }
 
+namespace {
+
+// A sharp box of one colour with nothing drawn around it: a quad of that colour shows the same
+// pixels as its texture would, without rasterising and keeping a texture the size of the box
+// (full-screen dims would cost megabytes each, and their fill rate).
+bool IsPlainBox(const ShapeDef& d) {
+    const bool oneColour = d.fill == ShapeFill::Solid || d.color == d.color2;
+    return d.kind == ShapeKind::RoundedRect && d.cornerRadius == 0 && oneColour &&
+           (d.outlineWidth <= 0 || d.outlineColor.a <= 0) && d.bevelWidth <= 0 && d.gloss <= 0 &&
+           d.lipHeight <= 0 && (d.shadowBlur <= 0 || d.shadowColor.a <= 0);
+}
+
+}  // namespace
+
 std::string Image::spriteName() const {
     if (hasShape_) return shape_.name;
     return sprite ? sprite->name : std::string();
@@ -88,7 +102,13 @@ void Image::DrawUi(UiDrawContext& ctx, const UiItem& item) {
     if (rect.w <= 0 || rect.h <= 0) return;
     if (type == ImageType::Filled && fillAmount <= 0) return;
 
-    std::shared_ptr<Sprite> sp = SpriteFor(rect, ctx.space.PixelScale(), ctx.renderer.rasterScale());
+    const bool plainBox = hasShape_ && IsPlainBox(shape_);
+    if (plainBox) {
+        tint = tint * shape_.color;
+        if (tint.a <= 0) return;
+    }
+    std::shared_ptr<Sprite> sp =
+        plainBox ? nullptr : SpriteFor(rect, ctx.space.PixelScale(), ctx.renderer.rasterScale());
     Rect content = rect;
     if (sp && preserveAspect && !hasShape_) {
         Vec2 cs = sp->contentSize();
