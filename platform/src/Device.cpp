@@ -106,6 +106,33 @@ void Recorder::Add(nlohmann::json entry) {
     entries_.push_back(std::move(entry));
 }
 
+void Recorder::Link(const std::string& address, bool opened) {
+    Add({{"type", "link"}, {"address", address}, {"opened", opened}});
+}
+
+void Recorder::LinkRefused(const std::string& address, const std::string& why) {
+    Add({{"type", "link"}, {"address", ToValidUtf8(address)}, {"opened", false}, {"refused", why}});
+}
+
+void Recorder::Share(const ShareResult& r, const std::string& subject, const std::string& text,
+                     std::size_t bytes) {
+    Add({{"type", "share"},
+         {"path", ToValidUtf8(r.path)},
+         {"subject", ToValidUtf8(subject)},
+         {"text", ToValidUtf8(text)},
+         {"bytes", bytes},
+         {"ok", r.ok}});
+}
+
+void Recorder::Gallery(const std::string& album, const GalleryResult& r, std::size_t bytes) {
+    Add({{"type", "gallery"},
+         {"album", ToValidUtf8(album)},
+         {"path", ToValidUtf8(r.path)},
+         {"granted", r.granted},
+         {"saved", r.saved},
+         {"bytes", bytes}});
+}
+
 nlohmann::json Recorder::Json() const {
     std::lock_guard<std::mutex> lock(mu_);
     return entries_;
@@ -195,8 +222,7 @@ bool DesktopDevice::OpenLink(const std::string& address) {
     const std::string refused = CheckLinkAddress(address);
     if (!refused.empty()) {
         LogWarning("device: link refused (" + refused + "): \"" + Printable(address) + "\"");
-        recorder_.Add(
-            {{"type", "link"}, {"address", ToValidUtf8(address)}, {"opened", false}, {"refused", refused}});
+        recorder_.LinkRefused(address, refused);
         return false;
     }
     bool opened = true;
@@ -204,7 +230,7 @@ bool DesktopDevice::OpenLink(const std::string& address) {
         LogInfo("device: opening " + address);
         opened = Spawn(address);
     }
-    recorder_.Add({{"type", "link"}, {"address", address}, {"opened", opened}});
+    recorder_.Link(address, opened);
     return opened;
 }
 
@@ -224,12 +250,7 @@ ShareResult DesktopDevice::ShareImage(const std::vector<std::uint8_t>& png, cons
         LogInfo("device: share \"" + subject + "\": " + text + " (image " + result.path + ")");
         Spawn(fs::path(result.path).parent_path().string());
     }
-    recorder_.Add({{"type", "share"},
-                   {"path", ToValidUtf8(result.path)},
-                   {"subject", ToValidUtf8(subject)},
-                   {"text", ToValidUtf8(text)},
-                   {"bytes", png.size()},
-                   {"ok", result.ok}});
+    recorder_.Share(result, subject, text, png.size());
     return result;
 }
 
@@ -261,12 +282,7 @@ GalleryResult DesktopDevice::SaveToGallery(const std::vector<std::uint8_t>& png,
     } else {
         LogWarning("device: gallery save failed: " + error);
     }
-    recorder_.Add({{"type", "gallery"},
-                   {"album", ToValidUtf8(album)},
-                   {"path", ToValidUtf8(result.path)},
-                   {"granted", result.granted},
-                   {"saved", result.saved},
-                   {"bytes", png.size()}});
+    recorder_.Gallery(album, result, png.size());
     return result;
 }
 
@@ -276,11 +292,10 @@ bool ScriptedDevice::OpenLink(const std::string& address) {
     const std::string refused = CheckLinkAddress(address);
     if (!refused.empty()) {
         LogWarning("device: link refused (" + refused + "): \"" + Printable(address) + "\"");
-        recorder_.Add(
-            {{"type", "link"}, {"address", ToValidUtf8(address)}, {"opened", false}, {"refused", refused}});
+        recorder_.LinkRefused(address, refused);
         return false;
     }
-    recorder_.Add({{"type", "link"}, {"address", address}, {"opened", true}});
+    recorder_.Link(address, true);
     return true;
 }
 
@@ -288,12 +303,7 @@ ShareResult ScriptedDevice::ShareImage(const std::vector<std::uint8_t>& png, con
                                        const std::string& subject, const std::string& text) {
     ShareResult result{!png.empty(), "share/" + SanitiseFileName(fileName, "screenshot.png")};
     if (result.ok) lastImage_ = png;
-    recorder_.Add({{"type", "share"},
-                   {"path", ToValidUtf8(result.path)},
-                   {"subject", ToValidUtf8(subject)},
-                   {"text", ToValidUtf8(text)},
-                   {"bytes", png.size()},
-                   {"ok", result.ok}});
+    recorder_.Share(result, subject, text, png.size());
     return result;
 }
 
@@ -305,12 +315,7 @@ GalleryResult ScriptedDevice::SaveToGallery(const std::vector<std::uint8_t>& png
     result.path = "gallery/" + SanitiseFileName(album, "Torvix Puzzles") + "/" +
                   SanitiseFileName(fileName, "picture.png");
     if (result.saved) lastImage_ = png;
-    recorder_.Add({{"type", "gallery"},
-                   {"album", ToValidUtf8(album)},
-                   {"path", ToValidUtf8(result.path)},
-                   {"granted", result.granted},
-                   {"saved", result.saved},
-                   {"bytes", png.size()}});
+    recorder_.Gallery(album, result, png.size());
     return result;
 }
 

@@ -67,6 +67,11 @@ public:
 class Recorder {
 public:
     void Add(nlohmann::json entry);
+    // The entries every device writes, in the shapes Device::Recorded lists.
+    void Link(const std::string& address, bool opened);
+    void LinkRefused(const std::string& address, const std::string& why);
+    void Share(const ShareResult& r, const std::string& subject, const std::string& text, std::size_t bytes);
+    void Gallery(const std::string& album, const GalleryResult& r, std::size_t bytes);
     nlohmann::json Json() const;
     void Clear();
 

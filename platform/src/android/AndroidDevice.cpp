@@ -15,13 +15,12 @@ bool AndroidDevice::OpenLink(const std::string& address) {
     const std::string refused = CheckLinkAddress(address);
     if (!refused.empty()) {
         LogWarning("device: link refused: " + refused);
-        recorder_.Add(
-            {{"type", "link"}, {"address", ToValidUtf8(address)}, {"opened", false}, {"refused", refused}});
+        recorder_.LinkRefused(address, refused);
         return false;
     }
     const bool opened = bridge_.StartView(address);
     if (!opened) LogWarning("device: no app opened the link");
-    recorder_.Add({{"type", "link"}, {"address", address}, {"opened", opened}});
+    recorder_.Link(address, opened);
     return opened;
 }
 
@@ -36,12 +35,7 @@ ShareResult AndroidDevice::ShareImage(const std::vector<std::uint8_t>& png, cons
         result.ok = bridge_.StartShare(result.path, subject, text);
     if (error.empty() && !result.ok) error = "the share sheet did not open";
     if (!result.ok) LogWarning("device: share failed: " + error);
-    recorder_.Add({{"type", "share"},
-                   {"path", ToValidUtf8(result.path)},
-                   {"subject", ToValidUtf8(subject)},
-                   {"text", ToValidUtf8(text)},
-                   {"bytes", png.size()},
-                   {"ok", result.ok}});
+    recorder_.Share(result, subject, text, png.size());
     return result;
 }
 
