@@ -33,6 +33,9 @@ struct MediaHost::Impl {
 namespace {
 // Bytes of rasterised shapes (held or not) beyond which unused ones are dropped, oldest first.
 constexpr size_t kUnusedShapeBudget = size_t(24) << 20;
+// Under a GPU each of them holds the GPU's copy as well, which weighs more than rasterising the
+// few a scene brings back when it opens again.
+constexpr size_t kUnusedGpuShapeBudget = size_t(8) << 20;
 
 // Hands the heap's free pages back to the system (after a scene change freed the last scene).
 void ReturnFreedMemory() {
@@ -110,9 +113,11 @@ bool MediaHost::Open(Driver& driver, std::string& error) {
     if (impl_->options.headless) impl_->render->drawEveryFrame = false;
     // Shapes no object holds any more are kept only within a small budget, and the scene just
     // closed lets go of its own: otherwise every scene visited keeps its art for the whole run.
-    eng::ShapeCache::SetBudget(kUnusedShapeBudget);
-    e.AddSceneLoadedListener([](const std::string&) {
-        eng::ShapeCache::SetBudget(kUnusedShapeBudget);
+    const size_t shapeBudget =
+        impl_->render->renderer().software() ? kUnusedShapeBudget : kUnusedGpuShapeBudget;
+    eng::ShapeCache::SetBudget(shapeBudget);
+    e.AddSceneLoadedListener([shapeBudget](const std::string&) {
+        eng::ShapeCache::SetBudget(shapeBudget);
         ReturnFreedMemory();
     });
     if (auto* events = eng::EventSystem::current())

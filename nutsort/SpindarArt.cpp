@@ -190,21 +190,10 @@ ShapeDef Glow(Color c) {
     return d;
 }
 
-std::shared_ptr<eng::Sprite> BakedBackdrop(eng::Vec2 worldSize, const std::vector<BackdropGlow>& glows,
-                                           float ppu) {
-    ShapeDef bg = Background();
-    bg.width = std::max(1.0f, worldSize.x * ppu);
-    bg.height = std::max(1.0f, worldSize.y * ppu);
-    // The last one made is kept: levels of one framing (and every restart) reuse it, as the shape
-    // cache did for the parts.
-    std::string key = eng::ShapeKey(bg);
-    for (const BackdropGlow& g : glows)
-        key += eng::ShapeKey(Glow(g.color)) + std::to_string(g.centre.x) + "," + std::to_string(g.centre.y) +
-               "," + std::to_string(g.size);
-    key += std::to_string(ppu);
-    static std::string lastKey;
-    static std::shared_ptr<eng::Sprite> last;
-    if (last && key == lastKey) return last;
+namespace {
+// The background with its glows blended in, at ppu texels a unit.
+std::shared_ptr<eng::Sprite> ComposeBackdrop(const ShapeDef& bg, const std::vector<BackdropGlow>& glows,
+                                             float ppu) {
     std::shared_ptr<eng::Sprite> out = eng::RasterizeShape(bg, ppu);
     out->name = "Backdrop";
     eng::Texture& dst = *out->texture;
@@ -240,6 +229,29 @@ std::shared_ptr<eng::Sprite> BakedBackdrop(eng::Vec2 worldSize, const std::vecto
             }
     }
     dst.Apply();
+    return out;
+}
+}  // namespace
+
+std::shared_ptr<eng::Sprite> BakedBackdrop(eng::Vec2 worldSize, const std::vector<BackdropGlow>& glows,
+                                           float ppu) {
+    ShapeDef bg = Background();
+    bg.width = std::max(1.0f, worldSize.x * ppu);
+    bg.height = std::max(1.0f, worldSize.y * ppu);
+    // The last one made is kept: levels of one framing (and every restart) reuse it, as the shape
+    // cache did for the parts.
+    std::string key = eng::ShapeKey(bg);
+    for (const BackdropGlow& g : glows)
+        key += eng::ShapeKey(Glow(g.color)) + std::to_string(g.centre.x) + "," + std::to_string(g.centre.y) +
+               "," + std::to_string(g.size);
+    key += std::to_string(ppu);
+    static std::string lastKey;
+    static std::shared_ptr<eng::Sprite> last;
+    if (last && key == lastKey) return last;
+    std::shared_ptr<eng::Sprite> out = ComposeBackdrop(bg, glows, ppu);
+    // A screen of texels: once a GPU holds it, ours is composed again only if it is read.
+    out->texture->SetPixelSource(
+        [bg, glows, ppu] { return ComposeBackdrop(bg, glows, ppu)->texture->pixels(); });
     lastKey = std::move(key);
     last = out;
     return out;

@@ -161,9 +161,16 @@ void ListManager::LoadThumbnail(size_t i) {
     std::error_code ec;
     if (!thumb.empty() && std::filesystem::exists(thumb, ec)) tex = eng::Texture::Load(thumb);
     if (!tex) {
-        if (auto t = LoadPictureTemplate(s.number))
+        if (auto t = LoadPictureTemplate(s.number)) {
             tex =
                 eng::Texture::FromRGBA(kPreviewPixels, kPreviewPixels, RasterisePreview(*t, kPreviewPixels));
+            // Drawn again from the picture when read, so a GPU's copy is the only one kept.
+            if (tex)
+                tex->SetPixelSource([n = s.number] {
+                    auto again = LoadPictureTemplate(n);
+                    return again ? RasterisePreview(*again, kPreviewPixels) : std::vector<uint8_t>();
+                });
+        }
     }
     if (!tex) return;
     image->ClearShape();

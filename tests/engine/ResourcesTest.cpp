@@ -177,6 +177,55 @@ TEST_F(Resources_Load, FilesLoadWithOrWithoutTheirExtension) {
     EXPECT_EQ(Resources::List("notes", "txt"), (std::vector<std::string>{"a.txt", "hello.txt"}));
 }
 
+// A GPU renderer lets a picture's decoded pixels go after the upload; a later read (a capture, a
+// hit test) must decode the same picture again, even once the file has changed on disk.
+TEST_F(Resources_Load, PicturesLetTheirPixelsGoAndDecodeTheSameAgain) {
+    auto picture = Texture::Create(5, 3, Color::RGB8(0, 0, 255, 128));
+    picture->SetPixel(4, 2, Color::RGB8(255, 0, 0));
+    const fs::path file = root / "assets" / "pic.png";
+    fs::create_directories(file.parent_path());
+    ASSERT_TRUE(picture->SavePNG(file.string()));
+    struct Case {
+        const char* loader;
+        std::shared_ptr<Texture> texture;
+    };
+    const Case cases[] = {{"Resources::LoadTexture", Resources::LoadTexture("pic")},
+                          {"Texture::Load", Texture::Load(file.string())},
+                          {"LoadPngFile", LoadPngFile(file.string(), kMaxPictureSide, nullptr)}};
+    Write("assets/pic.png", "changed since");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loader);
+        ASSERT_NE(c.texture, nullptr);
+        const std::vector<uint8_t> before = c.texture->pixels();
+        EXPECT_EQ(before, picture->pixels());
+        ASSERT_TRUE(c.texture->ReleasePixels());
+        EXPECT_FALSE(c.texture->pixelsResident());
+        EXPECT_EQ(c.texture->GetPixel(4, 2), Color::RGB8(255, 0, 0));
+        EXPECT_EQ(c.texture->pixels(), before);
+        // Written to, the pixels are the only copy and stay.
+        c.texture->SetPixel(0, 0, Color::White());
+        EXPECT_FALSE(c.texture->ReleasePixels());
+        EXPECT_EQ(c.texture->GetPixel(0, 0), Color::White());
+    }
+    std::string error;
+    EXPECT_EQ(Texture::Load((root / "none.png").string(), &error), nullptr);
+    EXPECT_NE(error.find("cannot read image"), std::string::npos) << error;
+}
+
+// Replacing every pixel keeps the size, takes the new source, and refuses a buffer of another size.
+TEST(Texture_Pixels, ReplacedPixelsCarryTheirSource) {
+    auto t = Texture::Create(2, 1, Color::Black());
+    const std::vector<uint8_t> red = {255, 0, 0, 255, 255, 0, 0, 255};
+    EXPECT_FALSE(t->ReplacePixels({1, 2, 3}));
+    EXPECT_EQ(t->GetPixel(0, 0), Color::Black());
+    ASSERT_TRUE(t->ReplacePixels(red, [red] { return red; }));
+    ASSERT_TRUE(t->ReleasePixels());
+    EXPECT_EQ(t->pixels(), red);
+    ASSERT_TRUE(t->ReplacePixels(std::vector<uint8_t>(8, 0)));  // no source: nothing could make them
+    EXPECT_FALSE(t->ReleasePixels());
+    EXPECT_EQ(t->GetPixel(1, 0).a, 0.0f);
+}
+
 TEST_F(Resources_Path, PathsMayNotLeaveTheirFolder) {
     Write("secret.txt", "outside the assets");
     Write("assets/inside.txt", "fine");

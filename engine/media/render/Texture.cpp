@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/media/render/Renderer.h"
@@ -40,19 +42,36 @@ std::shared_ptr<Texture> Texture::FromRGBA(int width, int height, std::vector<ui
     return t;
 }
 
-std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string* error) {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) {
-        if (error) *error = Str("cannot read image ", path, ": ", IMG_GetError());
-        return nullptr;
-    }
+namespace {
+// Any format SDL_image reads, from bytes in memory.
+std::shared_ptr<Texture> DecodeImage(const std::vector<uint8_t>& bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!s) return nullptr;
     auto t = TextureFromSurface(s);
     SDL_FreeSurface(s);
+    return t;
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) bytes.clear();
+    auto t = bytes.empty() ? nullptr : DecodeImage(bytes);
     if (!t) {
-        if (error) *error = Str("cannot convert image ", path, ": ", SDL_GetError());
+        if (error)
+            *error = Str("cannot read image ", path, ": ",
+                         bytes.empty() ? "no bytes could be read" : IMG_GetError());
         return nullptr;
     }
     t->name = path;
+    // The file's bytes decode again if the pixels are read after a GPU took the only decoded copy
+    // (they are kept rather than read again: the file may change meanwhile).
+    t->SetPixelSource([kept = std::make_shared<const std::vector<uint8_t>>(std::move(bytes))] {
+        auto again = DecodeImage(*kept);
+        return again ? again->pixels() : std::vector<uint8_t>();
+    });
     return t;
 }
 
@@ -60,6 +79,15 @@ bool Texture::ReleasePixels() {
     if (!restore_) return false;
     std::vector<uint8_t>().swap(rgba_);
     released_ = true;
+    return true;
+}
+
+bool Texture::ReplacePixels(std::vector<uint8_t> rgba, std::function<std::vector<uint8_t>()> restore) {
+    if (rgba.size() != size_t(width_) * height_ * 4) return false;
+    rgba_ = std::move(rgba);
+    released_ = false;
+    restore_ = std::move(restore);
+    dirty_ = true;
     return true;
 }
 
@@ -141,9 +169,11 @@ SDL_Texture* Texture::Upload(Renderer& renderer) {
             gpuOwner_->Untrack(this);
             SDL_DestroyTexture(gpu_);
         }
-        // ARGB8888 matches the offscreen surface, which lets SDL use its fast blending blitters.
-        gpu_ = SDL_CreateTexture(renderer.sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_,
-                                 height_);
+        // ARGB8888 matches the offscreen surface, which lets SDL use its fast blending blitters; a GPU
+        // takes our RGBA bytes as they are, without a converted copy beside them.
+        gpu_ = SDL_CreateTexture(renderer.sdl(),
+                                 renderer.software() ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
+                                 SDL_TEXTUREACCESS_STATIC, width_, height_);
         if (!gpu_) {
             gpuOwner_ = nullptr;
             Log::Error(Str("cannot create a ", width_, "x", height_, " texture: ", SDL_GetError()));
@@ -163,13 +193,17 @@ SDL_Texture* Texture::Upload(Renderer& renderer) {
     }
     if (dirty_) {
         EnsurePixels();
-        static thread_local std::vector<uint8_t> argb;
-        argb.resize(rgba_.size());
-        SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGBA32, rgba_.data(), width_ * 4,
-                          SDL_PIXELFORMAT_ARGB8888, argb.data(), width_ * 4);
-        SDL_UpdateTexture(gpu_, nullptr, argb.data(), width_ * 4);
-        // The scratch copy of a large texture is not kept for the rest of the run.
-        if (argb.capacity() > kKeptScratchBytes) std::vector<uint8_t>().swap(argb);
+        if (renderer.software()) {
+            static thread_local std::vector<uint8_t> argb;
+            argb.resize(rgba_.size());
+            SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGBA32, rgba_.data(), width_ * 4,
+                              SDL_PIXELFORMAT_ARGB8888, argb.data(), width_ * 4);
+            SDL_UpdateTexture(gpu_, nullptr, argb.data(), width_ * 4);
+            // The scratch copy of a large texture is not kept for the rest of the run.
+            if (argb.capacity() > kKeptScratchBytes) std::vector<uint8_t>().swap(argb);
+        } else {
+            SDL_UpdateTexture(gpu_, nullptr, rgba_.data(), width_ * 4);
+        }
         dirty_ = false;
         static uint64_t uploads = 0;
         version_ = ++uploads;

@@ -59,6 +59,9 @@ public:
         dirty_ = true;
         return rgba_;
     }
+    // All pixels at once (top row first, size must match; false and unchanged otherwise), with the
+    // source that makes them again (may be empty): the old ones are never made just to be overwritten.
+    bool ReplacePixels(std::vector<uint8_t> rgba, std::function<std::vector<uint8_t>()> restore = {});
 
     // `restore` makes these pixels again; with it, an upload to a GPU renderer frees the CPU copy. A write
     // to the pixels forgets it (they are then the only copy).

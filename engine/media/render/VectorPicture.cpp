@@ -59,38 +59,52 @@ void VectorPictureRenderer::SetCheckerTexture(std::shared_ptr<Texture> tile, int
     if (asset_) Rebuild();
 }
 
-void VectorPictureRenderer::BuildAtlas() {
-    const AtlasLayout l = Layout(checker_.get(), checkerRepeats_, overlay_.get(), texTiles_);
-    if (!atlas_ || atlas_->width() != l.width || atlas_->height() != l.height) {
-        atlas_ = Texture::Create(l.width, l.height, Color::Clear());
-        atlas_->name = "VectorPictureAtlas";
-    }
-    auto& px = atlas_->mutablePixels();
-    std::fill(px.begin(), px.end(), uint8_t(0));
+namespace {
+std::vector<uint8_t> AtlasPixels(const AtlasLayout& l, const Texture* checker, int checkerRepeats,
+                                 const Texture* overlay) {
+    std::vector<uint8_t> px(size_t(l.width) * size_t(l.height) * 4, 0);
     auto put = [&](int x, int y, const uint8_t* rgba) {
         std::copy(rgba, rgba + 4, &px[(size_t(y) * size_t(l.width) + size_t(x)) * 4]);
     };
     const uint8_t white[4] = {255, 255, 255, 255};
     for (int y = 0; y < kWhite; ++y)
         for (int x = 0; x < kWhite; ++x) put(x, y, white);
-    if (checker_ && l.checkerSize > 0) {
-        const auto& src = checker_->pixels();
-        const int cw = checker_->width(), ch = checker_->height();
-        const float step = float(cw * kCheckerCell * checkerRepeats_) / float(l.checkerSize);
+    if (checker && l.checkerSize > 0) {
+        const auto& src = checker->pixels();
+        const int cw = checker->width(), ch = checker->height();
+        const float step = float(cw * kCheckerCell * checkerRepeats) / float(l.checkerSize);
         for (int y = 0; y < l.checkerSize; ++y)
             for (int x = 0; x < l.checkerSize; ++x) {
                 const int sx = int(x * step / kCheckerCell) % cw, sy = int(y * step / kCheckerCell) % ch;
                 put(l.checkerX + x, y, &src[(size_t(sy) * size_t(cw) + size_t(sx)) * 4]);
             }
     }
-    if (overlay_ && l.tile > 0) {
-        const auto& src = overlay_->pixels();
-        const int ow = overlay_->width(), oh = overlay_->height();
+    if (overlay && l.tile > 0) {
+        const auto& src = overlay->pixels();
+        const int ow = overlay->width(), oh = overlay->height();
         for (int y = 0; y < l.effectH; ++y)
             for (int x = 0; x < l.effectW; ++x) {
                 const int sx = (x % l.tile) * ow / l.tile, sy = (y % l.tile) * oh / l.tile;
                 put(l.effectX + x, y, &src[(size_t(sy) * size_t(ow) + size_t(sx)) * 4]);
             }
+    }
+    return px;
+}
+}  // namespace
+
+void VectorPictureRenderer::BuildAtlas() {
+    const AtlasLayout l = Layout(checker_.get(), checkerRepeats_, overlay_.get(), texTiles_);
+    // Made again from its tiles when read: a GPU renderer then holds the only copy of the tiling,
+    // which is most of the picture's memory.
+    auto restore = [l, checker = checker_, repeats = checkerRepeats_, overlay = overlay_] {
+        return AtlasPixels(l, checker.get(), repeats, overlay.get());
+    };
+    if (atlas_ && atlas_->width() == l.width && atlas_->height() == l.height) {
+        atlas_->ReplacePixels(restore(), restore);
+    } else {
+        atlas_ = Texture::FromRGBA(l.width, l.height, restore());
+        atlas_->SetPixelSource(restore);
+        atlas_->name = "VectorPictureAtlas";
     }
     atlas_->filterMode = FilterMode::Bilinear;
     atlasDirty_ = false;
@@ -178,7 +192,6 @@ void VectorPictureRenderer::Rebuild() {
             span.indexCount = int(indices_.size()) - span.firstIndex;
             spans_.push_back(span);
         }
-    atlas_->Apply();
     // The same shapes with new fills: only those redraw in the still copy; anything else, all of it.
     const bool sameShapes = !atlasWasDirty && oldPositions == positions_ && oldIndices == indices_ &&
                             oldSpans.size() == spans_.size();

@@ -30,6 +30,21 @@ bool No(std::string* error, std::string why) {
     if (error) *error = std::move(why);
     return false;
 }
+
+// SDL_image's decode of bytes already checked; null when they do not decode to `size`, with
+// *damaged when they do not decode at all.
+std::shared_ptr<Texture> Decode(const std::vector<std::uint8_t>& bytes, PngSize size,
+                                bool* damaged = nullptr) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (damaged) *damaged = !surface;
+    if (!surface) return nullptr;
+    std::shared_ptr<Texture> texture;
+    if (surface->w == size.width && surface->h == size.height) texture = TextureFromSurface(surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
 }  // namespace
 
 std::optional<PngSize> ReadPngSize(const std::uint8_t* data, std::size_t size, std::string* error) {
@@ -58,17 +73,19 @@ std::shared_ptr<Texture> DecodePng(const std::vector<std::uint8_t>& bytes, int m
                       " pixels, over the limit of " + std::to_string(maxSide) + " pixels a side");
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = rw ? IMG_LoadPNG_RW(rw) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!surface) {
-        No(error, std::string("a damaged PNG (") + IMG_GetError() + ")");
+    bool damaged = false;
+    std::shared_ptr<Texture> texture = Decode(bytes, *size, &damaged);
+    if (!texture) {
+        No(error, damaged ? std::string("a damaged PNG (") + IMG_GetError() + ")"
+                          : std::string("a PNG that did not decode to its stated size"));
         return nullptr;
     }
-    std::shared_ptr<Texture> texture;
-    if (surface->w == size->width && surface->h == size->height) texture = TextureFromSurface(surface);
-    SDL_FreeSurface(surface);
-    if (!texture) No(error, "a PNG that did not decode to its stated size");
+    // The file's bytes are a fraction of its pixels: kept, they decode again when the pixels are
+    // read after a GPU renderer took the only decoded copy.
+    texture->SetPixelSource([kept = std::make_shared<const std::vector<std::uint8_t>>(bytes), sz = *size] {
+        auto again = Decode(*kept, sz);
+        return again ? again->pixels() : std::vector<std::uint8_t>();
+    });
     return texture;
 }
 

@@ -9,6 +9,39 @@ namespace eng {
 namespace {
 int Column(TextAnchor a) { return int(a) % 3; }  // 0 left, 1 centre, 2 right
 int Row(TextAnchor a) { return int(a) / 3; }     // 0 upper, 1 middle, 2 lower
+
+// The alpha of each layer, one byte a pixel: fill first, then the outline when there is one.
+std::vector<uint8_t> Coverage(const TextRaster& r) {
+    const size_t n = size_t(r.width) * r.height;
+    std::vector<uint8_t> out(r.outline ? 2 * n : n);
+    const std::vector<uint8_t>& f = r.fill->pixels();
+    for (size_t i = 0; i < n; ++i) out[i] = f[i * 4 + 3];
+    if (r.outline) {
+        const std::vector<uint8_t>& o = r.outline->pixels();
+        for (size_t i = 0; i < n; ++i) out[n + i] = o[i * 4 + 3];
+    }
+    return out;
+}
+
+// Straight-alpha RGBA of the outline under the fill, each layer tinted by its colour.
+std::vector<uint8_t> BakePixels(const std::vector<uint8_t>& coverage, size_t pixels, bool outlined,
+                                const Color& fill, const Color& outline) {
+    std::vector<uint8_t> out(pixels * 4);
+    auto byte = [](float v) { return uint8_t(std::lround(Clamp01(v) * 255)); };
+    for (size_t i = 0; i < pixels; ++i) {
+        float fa = coverage[i] / 255.0f * fill.a;
+        float oa = outlined ? coverage[pixels + i] / 255.0f * outline.a : 0;
+        float a = fa + oa * (1 - fa);
+        if (a <= 0) continue;  // stays clear
+        uint8_t* o = &out[i * 4];
+        float k = oa * (1 - fa);
+        o[0] = byte((fill.r * fa + outline.r * k) / a);
+        o[1] = byte((fill.g * fa + outline.g * k) / a);
+        o[2] = byte((fill.b * fa + outline.b * k) / a);
+        o[3] = byte(a);
+    }
+    return out;
+}
 }  // namespace
 
 void Text::Apply(const TextDef& d) {
@@ -85,15 +118,19 @@ void Text::DrawUi(UiDrawContext& ctx, const UiItem& item) {
                 def.pixelSize = lo;
             }
         }
-        raster_ = RasterizeText(text, def);
+        TextRaster raster = RasterizeText(text, def);
+        coverage_ = raster.fill ? std::make_shared<const std::vector<uint8_t>>(Coverage(raster)) : nullptr;
+        rasterWidth_ = raster.width;
+        rasterHeight_ = raster.height;
+        outlined_ = raster.outline != nullptr;
         baked_.reset();
         rasterScale_ = scale;
         shownSize_ = def.pixelSize / scale;
         ++rasterizations_;
     }
-    if (!raster_.fill) return;
+    if (!coverage_) return;
 
-    float w = raster_.width / rasterScale_, h = raster_.height / rasterScale_;
+    float w = rasterWidth_ / rasterScale_, h = rasterHeight_ / rasterScale_;
     float o = std::lround(std::max(0.0f, outlineWidth) * rasterScale_) / rasterScale_;
     float x = Column(alignment) == 0   ? rect.x - o
               : Column(alignment) == 2 ? rect.x + rect.w - w + o
@@ -119,26 +156,15 @@ void Text::DrawUi(UiDrawContext& ctx, const UiItem& item) {
 }
 
 void Text::Bake(const Color& fill, const Color& outline) {
-    const std::vector<uint8_t>& mf = raster_.fill->pixels();
-    const std::vector<uint8_t>* mo = raster_.outline ? &raster_.outline->pixels() : nullptr;
-    if (!baked_ || baked_->width() != raster_.width || baked_->height() != raster_.height)
-        baked_ = Texture::Create(raster_.width, raster_.height);
-    std::vector<uint8_t>& out = baked_->mutablePixels();
-    auto byte = [](float v) { return uint8_t(std::lround(Clamp01(v) * 255)); };
-    for (size_t i = 3; i < mf.size(); i += 4) {
-        float fa = mf[i] / 255.0f * fill.a;
-        float oa = mo ? (*mo)[i] / 255.0f * outline.a : 0;
-        float a = fa + oa * (1 - fa);
-        uint8_t* o = &out[i - 3];
-        if (a <= 0) {
-            o[0] = o[1] = o[2] = o[3] = 0;
-            continue;
-        }
-        float k = oa * (1 - fa);
-        o[0] = byte((fill.r * fa + outline.r * k) / a);
-        o[1] = byte((fill.g * fa + outline.g * k) / a);
-        o[2] = byte((fill.b * fa + outline.b * k) / a);
-        o[3] = byte(a);
+    const size_t n = size_t(rasterWidth_) * rasterHeight_;
+    auto restore = [coverage = coverage_, n, outlined = outlined_, fill, outline] {
+        return BakePixels(*coverage, n, outlined, fill, outline);
+    };
+    if (baked_ && baked_->width() == rasterWidth_ && baked_->height() == rasterHeight_) {
+        baked_->ReplacePixels(restore(), restore);
+    } else {
+        baked_ = Texture::FromRGBA(rasterWidth_, rasterHeight_, restore());
+        baked_->SetPixelSource(restore);
     }
     bakedFill_ = fill;
     bakedOutline_ = outline;

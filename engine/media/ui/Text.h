@@ -68,7 +68,12 @@ private:
     // the software renderer blends several times faster than tinted ones.
     void Bake(const Color& fill, const Color& outline);
     std::string key_;
-    TextRaster raster_;
+    // The glyphs' coverage, one byte a pixel (the fill's, then the outline's when there is one): all
+    // a bake needs, an eighth of the two RGBA layers it is read from. The bake itself can be made
+    // again from it, so a GPU renderer holds the only copy of the coloured pixels.
+    std::shared_ptr<const std::vector<uint8_t>> coverage_;
+    int rasterWidth_ = 0, rasterHeight_ = 0;
+    bool outlined_ = false;
     std::shared_ptr<Texture> baked_;
     Color bakedFill_, bakedOutline_;
     float rasterScale_ = 1;
