@@ -238,16 +238,17 @@ std::shared_ptr<eng::Sprite> BakedBackdrop(eng::Vec2 worldSize, const std::vecto
     ShapeDef bg = Background();
     bg.width = std::max(1.0f, worldSize.x * ppu);
     bg.height = std::max(1.0f, worldSize.y * ppu);
-    // The last one made is kept: levels of one framing (and every restart) reuse it, as the shape
-    // cache did for the parts.
+    // The last one made is shared while a scene shows it (a view change or a second backdrop of the
+    // same framing reuses it); it is a screen of texels, so it goes with the scene that showed it.
     std::string key = eng::ShapeKey(bg);
     for (const BackdropGlow& g : glows)
         key += eng::ShapeKey(Glow(g.color)) + std::to_string(g.centre.x) + "," + std::to_string(g.centre.y) +
                "," + std::to_string(g.size);
     key += std::to_string(ppu);
     static std::string lastKey;
-    static std::shared_ptr<eng::Sprite> last;
-    if (last && key == lastKey) return last;
+    static std::weak_ptr<eng::Sprite> last;
+    if (key == lastKey)
+        if (std::shared_ptr<eng::Sprite> held = last.lock()) return held;
     std::shared_ptr<eng::Sprite> out = ComposeBackdrop(bg, glows, ppu);
     // A screen of texels: once a GPU holds it, ours is composed again only if it is read.
     out->texture->SetPixelSource(

@@ -54,3 +54,16 @@ TEST(SpindarBackdrop, CoversTheViewWithTheBannerAndThroughTheAutoSolveZoom) {
     g.Ok("wait 0.9");
     ExpectCovered(g, "zoomed out");
 }
+
+TEST(SpindarBackdrop, GoesWithTheSceneThatShowedIt) {
+    // A screen of texels: kept past the nut scene, it would sit in every other scene's memory.
+    GameHarness g("Demo", 1, testsupport::AnsweredServices());
+    Load(g, 1);
+    eng::GameObject* go = g.engine().Find("Main Camera/Backdrop/Gradient");
+    ASSERT_TRUE(go);
+    std::weak_ptr<eng::Sprite> shown = go->GetComponent<eng::SpriteRenderer>()->sprite;
+    ASSERT_FALSE(shown.expired());
+    g.Ok("goto Home");
+    g.Ok("wait 1");
+    EXPECT_TRUE(shown.expired());
+}
