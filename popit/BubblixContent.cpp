@@ -1,10 +1,13 @@
-// Pictures are cached by path, failures too, so a missing file is logged once rather than every
-// time a list or toy asks for it. The surface's gloss values are clamped to what the renderer
+// Pictures are shared by path while something holds them, and failures are remembered, so a
+// missing file is logged once rather than every time a list or toy asks for it. Nothing keeps a
+// picture past its scene, and a loaded one keeps only its file's bytes until it is first drawn: the
+// sticker list holds every sticker, most never shown. The surface's gloss values are clamped to what the renderer
 // takes, since the file comes from the assets rather than from code.
 #include "popit/BubblixContent.h"
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/media/resources/Resources.h"
@@ -15,12 +18,20 @@ namespace popit {
 namespace {
 
 std::shared_ptr<eng::Texture> Cached(const std::string& path) {
-    static std::map<std::string, std::shared_ptr<eng::Texture>> cache;
-    auto it = cache.find(path);
-    if (it != cache.end()) return it->second;
+    static std::map<std::string, std::weak_ptr<eng::Texture>> cache;
+    static std::set<std::string> missing;
+    if (missing.count(path)) return nullptr;
+    if (auto held = cache[path].lock()) return held;
     auto tex = eng::Resources::LoadTexture(path);
-    if (!tex) eng::Log::Error("Bubblix: no picture " + path);
-    return cache[path] = tex;
+    if (!tex) {
+        eng::Log::Error("Bubblix: no picture " + path);
+        missing.insert(path);
+        return nullptr;
+    }
+    // Decoded again when first drawn (or read); a GPU then holds the only decoded copy.
+    tex->ReleasePixels();
+    cache[path] = tex;
+    return tex;
 }
 
 std::shared_ptr<eng::Sprite> SpriteOf(const std::string& name, std::shared_ptr<eng::Texture> tex) {
@@ -51,8 +62,18 @@ std::shared_ptr<eng::Sprite> StickerSprite(int i) {
 eng::Material SurfaceMaterial(int i) {
     eng::Material m;
     if (i < 0 || i >= kTotalSurfaces) return m;
-    static std::map<int, eng::Material> cache;
-    if (auto it = cache.find(i); it != cache.end()) return it->second;
+    // The file is read once; its texture is looked up each time, so the cache holds no picture.
+    struct Surface {
+        eng::Material material;
+        std::string texture;
+    };
+    static std::map<int, Surface> cache;
+    if (auto it = cache.find(i); it != cache.end()) {
+        m = it->second.material;
+        if (!it->second.texture.empty()) m.texture = Cached(it->second.texture);
+        return m;
+    }
+    std::string texturePath;
     const std::string path = kSurfacePrefix + std::to_string(i);
     if (auto doc = eng::Resources::LoadJson(path); doc && doc->is_object()) {
         m.specular = Number(*doc, "specular", m.specular, 0, 1);
@@ -61,13 +82,15 @@ eng::Material SurfaceMaterial(int i) {
         // The texture is a file beside the material, named without a folder.
         auto tex = eng::JsonGet<std::string>(*doc, "texture");
         if (tex && !tex->empty() && tex->find('/') == std::string::npos)
-            m.texture = Cached(kSurfacePrefix + *tex);
+            texturePath = kSurfacePrefix + *tex;
         else if (tex)
             eng::Log::Error("Bubblix: surface " + path + " names its texture with a folder");
     } else {
         eng::Log::Error("Bubblix: no surface material " + path);
     }
-    return cache[i] = m;
+    cache[i] = {m, texturePath};
+    if (!texturePath.empty()) m.texture = Cached(texturePath);
+    return m;
 }
 
 std::shared_ptr<eng::Sprite> SurfaceSprite(int i) {

@@ -169,3 +169,26 @@ TEST(BubblixContent, MissingOrDamagedTemplatesAreSkippedForAnotherToy) {
         logged = logged || line.find("Bubblix: toy template Bubblix Set/Prefabs/") != std::string::npos;
     EXPECT_TRUE(logged) << "the damaged templates are logged";
 }
+
+TEST(BubblixContent, PicturesAreSharedWhileHeldDecodedWhenReadAndNotKeptAfter) {
+    GameHarness g("Home");
+    std::shared_ptr<eng::Texture> sticker = popit::StickerTexture(5);
+    ASSERT_TRUE(sticker);
+    EXPECT_EQ(popit::StickerTexture(5), sticker) << "one copy while something shows it";
+    // The list holds every sticker: one not yet drawn keeps only its file's bytes.
+    EXPECT_FALSE(sticker->pixelsResident());
+    const std::vector<uint8_t>& px = sticker->pixels();
+    ASSERT_EQ(px.size(), size_t(sticker->width()) * size_t(sticker->height()) * 4);
+    bool seen = false;
+    for (size_t i = 3; i < px.size() && !seen; i += 4) seen = px[i] > 0;
+    EXPECT_TRUE(seen) << "the decoded picture shows something";
+
+    std::weak_ptr<eng::Texture> stickerGone = sticker;
+    std::weak_ptr<eng::Texture> surfaceGone = popit::SurfaceMaterial(3).texture;
+    sticker.reset();
+    EXPECT_TRUE(stickerGone.expired());
+    EXPECT_TRUE(surfaceGone.expired());
+    // Asked for again, they load again.
+    EXPECT_TRUE(popit::StickerTexture(5));
+    EXPECT_TRUE(popit::SurfaceMaterial(3).texture);
+}
