@@ -1,5 +1,6 @@
 // Labels: bad and extreme strings stay harmless, the texture cache, outline, missing fonts.
 #include <string>
+#include <vector>
 
 #include "engine/media/ui/Text.h"
 #include "engine/media/ui/TextRaster.h"
@@ -61,6 +62,28 @@ TEST(UI_Text, DigitsShareOneWidthSoCountersDoNotJitter) {
     if (width("1") != width("8")) {
         EXPECT_LT(width("1,111"), width("8,808"));  // the font's own widths
     }
+}
+
+TEST(UI_Text, ManySizesAndOutlinesDrawTheSameAfterTheirFontsWereClosed) {
+    // Only a few fonts stay open; one closed and opened again must give the same glyphs.
+    TextRasterDef def;
+    def.outline = 3;
+    auto raster = [&](int size) {
+        def.pixelSize = size;
+        TextRaster r = RasterizeText("Level 12", def);
+        EXPECT_TRUE(r.fill && r.outline) << size;
+        return r;
+    };
+    TextRaster first = raster(30);
+    ASSERT_TRUE(first.fill && first.outline);
+    const std::vector<uint8_t> fill = first.fill->pixels(), rim = first.outline->pixels();
+    for (int size = 31; size < 80; ++size) raster(size);
+    TextRaster again = raster(30);
+    ASSERT_TRUE(again.fill && again.outline);
+    EXPECT_EQ(again.width, first.width);
+    EXPECT_EQ(again.height, first.height);
+    EXPECT_TRUE(again.fill->pixels() == fill);
+    EXPECT_TRUE(again.outline->pixels() == rim);
 }
 
 TEST_F(UI_Label, EdgeCaseStringsDrawWithoutCrashing) {

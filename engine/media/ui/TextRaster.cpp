@@ -19,41 +19,66 @@ namespace {
 // Textures beyond this many pixels a side are refused by some GPU back ends; text is cut to fit.
 constexpr int kMaxTextureSide = 4096;
 
+// Open fonts, by file, size and outline. Each holds a FreeType face and its shaping tables (a few
+// hundred KB), and labels ask for many sizes, so only the most recently used few stay open; one
+// closed reopens from its file in about a millisecond when asked for again.
 class FontCache {
 public:
+    static constexpr size_t kMaxOpen = 12;  // at least 2: a call holds a fill and an outline font
     ~FontCache() {
         for (auto& [k, f] : fonts_)
-            if (f) TTF_CloseFont(f);
+            if (f.font) TTF_CloseFont(f.font);
         if (inited_) TTF_Quit();
     }
     TTF_Font* Get(const std::string& path, int size, int outline) {
         auto key = std::make_tuple(path, size, outline);
         auto it = fonts_.find(key);
-        if (it != fonts_.end()) return it->second;
+        if (it != fonts_.end()) {
+            it->second.lastUse = ++clock_;
+            return it->second.font;
+        }
+        if (failed_.count(key)) return nullptr;
         if (!inited_) {
             if (TTF_Init() != 0) {
+                failed_.insert(key);
                 LogOnce(Str("cannot start SDL_ttf: ", TTF_GetError()));
-                return fonts_[key] = nullptr;
+                return nullptr;
             }
             inited_ = true;
         }
         TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), size);
         if (!f) {
+            failed_.insert(key);
             LogOnce(Str("cannot open font \"", path, "\": ",
                         path.empty() ? "no font installed" : TTF_GetError(), "; its labels draw nothing"));
-        } else {
-            TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-            if (outline > 0) TTF_SetFontOutline(f, outline);
+            return nullptr;
         }
-        return fonts_[key] = f;
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        if (outline > 0) TTF_SetFontOutline(f, outline);
+        if (fonts_.size() >= kMaxOpen) CloseLeastRecent();
+        fonts_[key] = {f, ++clock_};
+        return f;
     }
 
 private:
+    struct Open {
+        TTF_Font* font = nullptr;
+        uint64_t lastUse = 0;
+    };
+    void CloseLeastRecent() {
+        auto victim = fonts_.begin();
+        for (auto it = fonts_.begin(); it != fonts_.end(); ++it)
+            if (it->second.lastUse < victim->second.lastUse) victim = it;
+        TTF_CloseFont(victim->second.font);
+        fonts_.erase(victim);
+    }
     void LogOnce(const std::string& msg) {
         if (logged_.insert(msg).second) Log::Error(msg);
     }
-    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+    std::map<std::tuple<std::string, int, int>, Open> fonts_;
+    std::set<std::tuple<std::string, int, int>> failed_;  // tried once: asking again gives nothing
     std::set<std::string> logged_;
+    uint64_t clock_ = 0;
     bool inited_ = false;
 };
 
