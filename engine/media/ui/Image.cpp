@@ -25,6 +25,36 @@ bool IsPlainBox(const ShapeDef& d) {
            d.lipHeight <= 0 && (d.shadowBlur <= 0 || d.shadowColor.a <= 0);
 }
 
+// Texels of a shortened raster's stretchable middle: several, so filtering at the seams reads
+// only copies of the same column or row.
+constexpr float kSliceMiddle = 8;
+
+// How many face texels each side keeps when `d` (a size in texels) is rasterised short along x
+// and y, 0 for a direction that cannot be: every texel column (row) between the kept sides is then
+// the same, so the short raster drawn sliced shows the full raster's pixels. A direction is
+// shortened only where it saves most of the raster.
+Vec2 SliceSides(const ShapeDef& d) {
+    if (d.kind != ShapeKind::RoundedRect || d.rotation != 0 || d.fill == ShapeFill::RadialGradient) return {};
+    const float w = std::max(1.0f, std::round(d.width)), h = std::max(1.0f, std::round(d.height));
+    const float lip = std::clamp(d.lipHeight, 0.0f, h * 0.5f);
+    const float hw = w / 2, hh = (h - lip) / 2;
+    const float r = d.cornerRadius < 0 ? std::min(hw, hh) : std::min(d.cornerRadius, std::min(hw, hh));
+    const float soft = std::max(0.25f, d.edgeSoftness);
+    // Corners, outline, bevel and the rim's anti-aliasing, then the shadow's reach (to where it is
+    // below a fifth of a level) on the far side of its offset.
+    const float edge =
+        std::max({r, std::max(0.0f, d.outlineWidth) + std::max(0.0f, d.bevelWidth)}) + soft + 2;
+    const bool shadow = d.shadowBlur > 0 && d.shadowColor.a > 0;
+    const float reach = shadow ? d.shadowBlur * 1.6f + 1 : 0;
+    float sx = std::ceil(edge + (shadow ? reach + std::abs(d.shadowOffset.x) : 0));
+    float sy = std::ceil(edge + lip + (shadow ? reach + std::abs(d.shadowOffset.y) : 0));
+    // The gloss cap's edge is as far from the sides as the face is half tall.
+    if (d.gloss > 0) sx = std::max(sx, std::ceil(hh + soft + 2));
+    auto worth = [](float side, float length) { return 2 * side + kSliceMiddle <= length * 0.6f; };
+    const bool oneColour = d.fill == ShapeFill::Solid || d.color == d.color2;
+    return {worth(sx, w) ? sx : 0, oneColour && d.gloss <= 0 && worth(sy, h) ? sy : 0};
+}
+
 }  // namespace
 
 std::string Image::spriteName() const {
@@ -32,7 +62,8 @@ std::string Image::spriteName() const {
     return sprite ? sprite->name : std::string();
 }
 
-std::shared_ptr<Sprite> Image::SpriteFor(const Rect& rect, float pixelScale, float rasterScale) {
+std::shared_ptr<Sprite> Image::SpriteFor(const Rect& rect, float pixelScale, float rasterScale,
+                                         bool mayShorten) {
     if (!hasShape_) return sprite;
     // Below 1, fewer texels than canvas units: the shape's lengths shrink with its box.
     ShapeDef d = rasterScale < 1 ? ScaledTexels(shape_, rasterScale) : shape_;
@@ -41,6 +72,13 @@ std::shared_ptr<Sprite> Image::SpriteFor(const Rect& rect, float pixelScale, flo
     d.height = std::max(1.0f, std::round(rect.h * pixelScale * texelsPerUnit));
     if (!rasterSprite_ || !(d == rasterDef_)) {
         rasterDef_ = d;
+        rasterFull_ = {d.width, d.height};
+        // A fill bar cuts the box it draws, so it keeps the whole raster.
+        const Vec2 sides = type == ImageType::Filled || !mayShorten ? Vec2{} : SliceSides(d);
+        sliceX_ = sides.x;
+        sliceY_ = sides.y;
+        if (sliceX_ > 0) d.width = 2 * sliceX_ + kSliceMiddle;
+        if (sliceY_ > 0) d.height = 2 * sliceY_ + kSliceMiddle;
         rasterSprite_ = ShapeCache::Get(d, texelsPerUnit);
     }
     return rasterSprite_;
@@ -108,7 +146,12 @@ void Image::DrawUi(UiDrawContext& ctx, const UiItem& item) {
         if (tint.a <= 0) return;
     }
     std::shared_ptr<Sprite> sp =
-        plainBox ? nullptr : SpriteFor(rect, ctx.space.PixelScale(), ctx.renderer.rasterScale());
+        plainBox
+            ? nullptr
+            // The software renderer moves a texel-sized copy to whole pixels, which a sliced
+            // one would not match, and it keeps the whole raster anyway to draw from: only a
+            // GPU's copy is shortened.
+            : SpriteFor(rect, ctx.space.PixelScale(), ctx.renderer.rasterScale(), !ctx.renderer.software());
     Rect content = rect;
     if (sp && preserveAspect && !hasShape_) {
         Vec2 cs = sp->contentSize();
@@ -124,7 +167,20 @@ void Image::DrawUi(UiDrawContext& ctx, const UiItem& item) {
     UvRect uv = sp ? SpriteUv(*sp) : UvRect{};
     Rect full = sp ? PaddedRect(*sp, content) : content;
 
-    if (type == ImageType::Sliced && sp && !hasShape_ && !sp->border.IsZero()) {
+    if (sp && hasShape_ && tex && (sliceX_ > 0 || sliceY_ > 0)) {
+        // Canvas units a texel of the full-size raster covers.
+        const float kx = content.w / rasterFull_.x, ky = content.h / rasterFull_.y;
+        const Border& pad = sp->padding;
+        Rect r{content.x - pad.left * kx, content.y - pad.bottom * ky,
+               content.w + (pad.left + pad.right) * kx, content.h + (pad.bottom + pad.top) * ky};
+        // Texels of the short raster kept whole at each side, padding included.
+        Border keep{sliceX_ > 0 ? pad.left + sliceX_ : 0, sliceY_ > 0 ? pad.bottom + sliceY_ : 0,
+                    sliceX_ > 0 ? pad.right + sliceX_ : 0, sliceY_ > 0 ? pad.top + sliceY_ : 0};
+        Border lb{keep.left * kx, keep.bottom * ky, keep.right * kx, keep.top * ky};
+        const float tw = float(tex->width()), th = float(tex->height());
+        Border tb{keep.left / tw, keep.bottom / th, keep.right / tw, keep.top / th};
+        mesh.AddSliced(r, lb, uv.u0, uv.v0, uv.u1, uv.v1, tb);
+    } else if (type == ImageType::Sliced && sp && !hasShape_ && !sp->border.IsZero()) {
         // A sprite texel counts as one canvas unit at 100 pixels per unit.
         float k = 100 / sp->pixelsPerUnit;
         Border lb{sp->border.left * k, sp->border.bottom * k, sp->border.right * k, sp->border.top * k};

@@ -2,8 +2,8 @@
 //
 // Fill origins: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top; Radial360 0 bottom,
 // 1 right, 2 top, 3 left. Shapes are rasterised at the rectangle's size on the canvas (scale
-// tweens stretch the texture instead of redrawing it), so sliced drawing is only needed for
-// sprites with borders.
+// tweens stretch the texture instead of redrawing it); a box whose middle repeats along a
+// direction is rasterised with a short middle there and drawn sliced, with the same pixels.
 #pragma once
 #include <memory>
 
@@ -44,12 +44,18 @@ public:
     void Inspect(Inspector& in) const override;
 
 private:
-    std::shared_ptr<Sprite> SpriteFor(const Rect& rect, float pixelScale, float rasterScale = 1);
+    // `mayShorten`: a box that repeats along a direction may be rasterised short there (sliceX_, sliceY_).
+    std::shared_ptr<Sprite> SpriteFor(const Rect& rect, float pixelScale, float rasterScale = 1,
+                                      bool mayShorten = false);
     void BuildRadial(LocalMesh& mesh, const Rect& full, const Rect& content, const UvRect& uv) const;
     ShapeDef shape_;
     bool hasShape_ = false;
     ShapeDef rasterDef_;
     std::shared_ptr<Sprite> rasterSprite_;
+    // When the raster is shortened: the full shape's size and the face texels kept at each side
+    // (0 where that direction is not shortened).
+    Vec2 rasterFull_;
+    float sliceX_ = 0, sliceY_ = 0;
 };
 
 }  // namespace eng
