@@ -25,15 +25,9 @@ bool IsPlainBox(const ShapeDef& d) {
            d.lipHeight <= 0 && (d.shadowBlur <= 0 || d.shadowColor.a <= 0);
 }
 
-// Texels of a shortened raster's stretchable middle: several, so filtering at the seams reads
-// only copies of the same column or row.
-constexpr float kSliceMiddle = 8;
+}  // namespace
 
-// How many face texels each side keeps when `d` (a size in texels) is rasterised short along x
-// and y, 0 for a direction that cannot be: every texel column (row) between the kept sides is then
-// the same, so the short raster drawn sliced shows the full raster's pixels. A direction is
-// shortened only where it saves most of the raster.
-Vec2 SliceSides(const ShapeDef& d) {
+Vec2 ShortRasterSides(const ShapeDef& d) {
     if (d.kind != ShapeKind::RoundedRect || d.rotation != 0 || d.fill == ShapeFill::RadialGradient) return {};
     const float w = std::max(1.0f, std::round(d.width)), h = std::max(1.0f, std::round(d.height));
     const float lip = std::clamp(d.lipHeight, 0.0f, h * 0.5f);
@@ -55,8 +49,6 @@ Vec2 SliceSides(const ShapeDef& d) {
     return {worth(sx, w) ? sx : 0, oneColour && d.gloss <= 0 && worth(sy, h) ? sy : 0};
 }
 
-}  // namespace
-
 std::string Image::spriteName() const {
     if (hasShape_) return shape_.name;
     return sprite ? sprite->name : std::string();
@@ -74,7 +66,7 @@ std::shared_ptr<Sprite> Image::SpriteFor(const Rect& rect, float pixelScale, flo
         rasterDef_ = d;
         rasterFull_ = {d.width, d.height};
         // A fill bar cuts the box it draws, so it keeps the whole raster.
-        const Vec2 sides = type == ImageType::Filled || !mayShorten ? Vec2{} : SliceSides(d);
+        const Vec2 sides = type == ImageType::Filled || !mayShorten ? Vec2{} : ShortRasterSides(d);
         sliceX_ = sides.x;
         sliceY_ = sides.y;
         if (sliceX_ > 0) d.width = 2 * sliceX_ + kSliceMiddle;

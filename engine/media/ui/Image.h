@@ -15,6 +15,15 @@
 namespace eng {
 
 enum class ImageType { Simple, Sliced, Filled };
+
+// Texels of a shortened shape raster's stretchable middle: several, so filtering at the seams
+// reads only copies of the same column or row.
+inline constexpr float kSliceMiddle = 8;
+// How many face texels each side keeps when `d` (its size in texels) is rasterised short along x
+// and y (then kSliceMiddle long between them), 0 for a direction that cannot be: every column (row)
+// between the kept sides of the full raster is the same, so the short one drawn sliced shows the
+// same pixels. A direction is shortened only where that saves most of the raster.
+Vec2 ShortRasterSides(const ShapeDef& d);
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
