@@ -122,6 +122,16 @@ std::vector<Case> Cases() {
     faint.shadowColor = Color(0.8f, 0.1f, 0.1f, 0.02f);
     add("faint wide shadow", faint);
 
+    ShapeDef sideways = Button(240, 100, 24);  // a shadow off to one side, a thin lip, an outline
+    sideways.shadowOffset = {9, -5};
+    sideways.lipHeight = 4;
+    sideways.outlineWidth = 3;
+    add("button, shadow to the right", sideways);
+    ShapeDef square = ShapeDef::RoundedRect(120, 120, 0, Color(0.4f, 0.6f, 0.3f));
+    square.bevelWidth = 10;
+    square.shadowBlur = 8;
+    add("sharp corners with bevel", square);
+
     ShapeDef big = Button(900, 420, 60);  // shared out over threads
     big.outlineWidth = 6;
     add("big button", big);

@@ -371,16 +371,56 @@ struct Raster {
         for (int i = from + 1; i < to; ++i) std::memcpy(row + size_t(i) * 4, row + size_t(from) * 4, 4);
     }
 
+    // A rounded rectangle's distance does not depend on x where x is on a straight side's span
+    // (|x| within the corners' start) and the nearer side is the top or bottom: there every
+    // distance a texel evaluates (face, lip, shadow, bevel and gloss samples) is that of the row,
+    // and so is the texel. The half-width of that span in the row at y (negative: none).
+    float FlatHalfSpan(float y) const {
+        if (def.kind != ShapeKind::RoundedRect || def.fill == ShapeFill::RadialGradient) return -1;
+        const float r = std::clamp(sd.radius, 0.0f, std::min(sd.hw, sd.hh));
+        const float sideX = sd.hw - r, sideY = sd.hh - r;
+        float span = kFar;
+        auto sample = [&](float dx, float yy) {
+            span = std::min(span, std::min(sideX, std::abs(yy) - sideY + sideX) - std::abs(dx));
+        };
+        const float yf = y - faceC.y, yl = y - lipC.y, e = 0.5f;
+        sample(0, yf);
+        if (def.bevelWidth > 0) {
+            sample(e, yf);
+            sample(0, yf + e);
+            sample(0, yf - e);
+        }
+        if (def.gloss > 0) sample(0, yf - capOffset.y);
+        if (lip > 0) sample(0, yl);
+        if (shadow) {
+            sample(def.shadowOffset.x, yf - def.shadowOffset.y);
+            if (lip > 0) sample(def.shadowOffset.x, yl - def.shadowOffset.y);
+        }
+        return span - kSlack;
+    }
+
     void Row(int j, uint8_t* row) const {
         const float y = (padT + h / 2) - (j + 0.5f);
         const float fade = def.gloss > 0 ? Smoothstep(-0.2f * hh, 0.7f * hh, y - faceC.y) : 0;
         const bool capShows = def.gloss > 0 && fade != 0;
+        // Columns of the flat span: once its first texel is done the rest are copies of it.
+        int flatFrom = W, flatTo = -1;
+        if (const float x = FlatHalfSpan(y); x > 0) {
+            const float centre = padL + hw - 0.5f;  // the column at p.x = 0
+            flatFrom = std::max(0, int(std::ceil(centre - x)));
+            flatTo = std::min(W - 1, int(std::floor(centre + x)));
+        }
         // The fill changes along a row only when radial: elsewhere runs of core texels share a colour.
         const bool flatRows = def.fill != ShapeFill::RadialGradient;
         // Columns before which a field is known to be past a threshold, and the cap known there.
         int faceOutTo = 0, coreTo = 0, lipOutTo = 0, goneTo = 0, capTo = 0;
         float capKnown = 0;
         for (int i = 0; i < W; ++i) {
+            if (i > flatFrom && i <= flatTo) {
+                Repeat(row, flatFrom, flatTo + 1);
+                i = flatTo;
+                continue;
+            }
             uint8_t* o = row + size_t(i) * 4;
             const Vec2 p{i + 0.5f - padL - hw, y};
             const Vec2 pf = p - faceC, pl = p - lipC;
