@@ -121,6 +121,8 @@ std::vector<Case> Cases() {
     faint.shadowBlur = 30;
     faint.shadowColor = Color(0.8f, 0.1f, 0.1f, 0.02f);
     add("faint wide shadow", faint);
+    faint.shadowColor.a = 0.0005f;  // never a visible level
+    add("invisible shadow", faint);
 
     ShapeDef sideways = Button(240, 100, 24);  // a shadow off to one side, a thin lip, an outline
     sideways.shadowOffset = {9, -5};

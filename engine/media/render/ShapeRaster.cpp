@@ -287,7 +287,7 @@ struct Raster {
         curveFrom = -std::max(4 * sigma, def.shadowOffset.Length() + 2);
         curveScale = 1 / step;
         const int n = int(std::ceil((shadowGone - curveFrom) * curveScale)) + 2;
-        if (n > 4096) return;
+        if (n < 2 || n > 4096) return;  // no visible level at all, or a blur wider than a table
         curve.resize(size_t(n));
         for (int k = 0; k < n; ++k) curve[size_t(k)] = ShadowAlpha(curveFrom + float(k) / curveScale) * 255;
         // Linear interpolation is off by at most step^2 / 8 times the curve's bend, which peaks at
