@@ -54,11 +54,13 @@ inline std::string FindOnPath(const std::string& name) {
     return {};
 }
 
+#ifdef APP_EXECUTABLE
 // The app to run: the one this build made, or BENCH_APP (another build's, to compare before/after).
 inline std::string AppExecutable() {
     const char* v = std::getenv("BENCH_APP");
     return v && *v ? std::string(v) : std::string(APP_EXECUTABLE);
 }
+#endif
 
 // Where windows open: SDL_VIDEODRIVER and DISPLAY for the children, and what that is in words.
 class Display {
