@@ -96,13 +96,19 @@ void BM_WindowIdle_Home(benchmark::State& state) {
     const int presented = r.presentedFrames(), unchanged = r.unchangedFrames(), partial = r.partialFrames();
     FrameClock clock(state);
     clock.Start();
-    for (auto _ : state) host.engine().Step(1.0f / 60);
+    double redrawn = 0;
+    for (auto _ : state) {
+        host.engine().Step(1.0f / 60);
+        redrawn += double(r.lastRedrawnPixels());
+    }
     clock.Stop(retained ? "Home" : "Home, drawn whole");
     state.counters["presented"] = r.presentedFrames() - presented;
     state.counters["unchanged"] = r.unchangedFrames() - unchanged;
     state.counters["partial"] = r.partialFrames() - partial;
     state.counters["geometryCalls"] = r.stats().geometryCalls;
-    state.counters["redrawnShare"] = double(r.lastRedrawnPixels()) / (kWidth * kHeight);
+    // Of the window's pixels, the share drawn again per frame.
+    state.counters["redrawnShare"] =
+        redrawn / std::max<double>(1, double(state.iterations())) / (kWidth * kHeight);
     // The frame as drawn in parts against the same frame drawn whole: they must be equal.
     auto inParts = render->renderer().Capture();
     render->renderer().SetRetainedFrame(false);
