@@ -2,7 +2,9 @@
 // Xvfb (GL through Mesa's CPU rasteriser): the first scene (Home, its age question answered and its
 // intros settled) stepped through the engine's own frame, a LOVE idle loop (an empty love.draw) in
 // a window of the same size, and a bare SDL GL loop that clears and presents. All are unpaced
-// (vsync off): the figure is the wall time a frame costs. The ratios are printed at the end.
+// (vsync off): the figure is the wall time a frame costs, with the CPU of all the process's threads
+// beside it for the in-process rows (Mesa rasterises on several). The wall-time ratios are printed
+// at the end.
 //
 // LOVE runs as a child process and times its own frames (its start is not counted); the row is
 // skipped with a message when `love` is not installed.
@@ -124,6 +126,7 @@ void BM_WindowIdle_Home(benchmark::State& state) {
 BENCHMARK(BM_WindowIdle_Home)
     ->Arg(1)
     ->Arg(0)
+    ->MeasureProcessCPUTime()  // Mesa draws on its own threads: their CPU counts
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -216,7 +219,11 @@ void BM_Floor_BareSdlGlFrame(benchmark::State& state) {
     SDL_DestroyWindow(w);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
-BENCHMARK(BM_Floor_BareSdlGlFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Floor_BareSdlGlFrame)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void PrintRatios() {
     auto& f = Figures();
