@@ -127,6 +127,7 @@ BENCHMARK(BM_WindowIdle_Home)
     ->Arg(1)
     ->Arg(0)
     ->MeasureProcessCPUTime()  // Mesa draws on its own threads: their CPU counts
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -221,6 +222,7 @@ void BM_Floor_BareSdlGlFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor_BareSdlGlFrame)
     ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
