@@ -55,11 +55,13 @@ inline std::string FindOnPath(const std::string& name) {
     return {};
 }
 
+#ifdef APP_EXECUTABLE
 // The app to run: the one this build made, or BENCH_APP (another build's, to compare before/after).
 inline std::string AppExecutable() {
     const char* v = std::getenv("BENCH_APP");
     return v && *v ? std::string(v) : std::string(APP_EXECUTABLE);
 }
+#endif
 
 // Where windows open: SDL_VIDEODRIVER and DISPLAY for the children, and what that is in words.
 class Display {
@@ -103,6 +105,8 @@ private:
         posix_spawn_file_actions_t fa;
         posix_spawn_file_actions_init(&fa);
         posix_spawn_file_actions_addclose(&fa, fds[0]);
+        // Neither output stream: a server outliving a killed bench must not hold its pipes open.
+        posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
         int rc = posix_spawn(&xvfb_, path.c_str(), &fa, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&fa);
