@@ -67,6 +67,12 @@ inline std::string AppExecutable() {
 class Display {
 public:
     Display() {
+        const char* only = std::getenv("BENCH_DISPLAY");
+        if (only && std::string(only) == "dummy") {
+            env_ = {{"SDL_VIDEODRIVER", "dummy"}, {"DISPLAY", ""}};
+            name_ = "SDL dummy video driver (BENCH_DISPLAY=dummy)";
+            return;
+        }
         std::string xvfb = FindOnPath("Xvfb");
         if (!xvfb.empty() && StartXvfb(xvfb)) return;
         const char* display = std::getenv("DISPLAY");

@@ -22,8 +22,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 TEST(Home_Window, ScreenshotsDrawnWhereFramesChangedEqualThoseDrawnWhole) {
-    bench::Display display;  // a private Xvfb, else the session's display, else the dummy driver
+    // A private Xvfb, else the session's display, else the dummy driver. The sanitizer build takes
+    // the dummy driver: Mesa's GL driver and D-Bus keep allocations past their unloading that the
+    // leak checker cannot place.
+    if (kSanitized) setenv("BENCH_DISPLAY", "dummy", 1);
+    bench::Display display;
     for (auto& [k, v] : display.env()) {
         if (v.empty())
             unsetenv(k.c_str());
