@@ -1,5 +1,5 @@
 // The floor of a process start: an SDL program that opens a window of the app's size with the
-// app's renderer flags, clears and presents one frame, and exits. ProcessStartBench times it
+// app's renderer flags, clears and presents one frame, says so on standard output, and exits. ProcessStartBench times it
 // beside the app under the same video and audio drivers.
 #include <SDL.h>
 
@@ -24,6 +24,9 @@ int main(int, char**) {
     SDL_SetRenderDrawColor(r, 43, 35, 80, 255);
     SDL_RenderClear(r);
     SDL_RenderPresent(r);
+    // The bench times spawn to this line as the empty window's start (its exit follows).
+    std::puts("presented");
+    std::fflush(stdout);
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(w);
     SDL_Quit();

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -54,16 +55,24 @@ inline std::string FindOnPath(const std::string& name) {
     return {};
 }
 
+#ifdef APP_EXECUTABLE
 // The app to run: the one this build made, or BENCH_APP (another build's, to compare before/after).
 inline std::string AppExecutable() {
     const char* v = std::getenv("BENCH_APP");
     return v && *v ? std::string(v) : std::string(APP_EXECUTABLE);
 }
+#endif
 
 // Where windows open: SDL_VIDEODRIVER and DISPLAY for the children, and what that is in words.
 class Display {
 public:
     Display() {
+        const char* only = std::getenv("BENCH_DISPLAY");
+        if (only && std::string(only) == "dummy") {
+            env_ = {{"SDL_VIDEODRIVER", "dummy"}, {"DISPLAY", ""}};
+            name_ = "SDL dummy video driver (BENCH_DISPLAY=dummy)";
+            return;
+        }
         std::string xvfb = FindOnPath("Xvfb");
         if (!xvfb.empty() && StartXvfb(xvfb)) return;
         const char* display = std::getenv("DISPLAY");
@@ -102,6 +111,8 @@ private:
         posix_spawn_file_actions_t fa;
         posix_spawn_file_actions_init(&fa);
         posix_spawn_file_actions_addclose(&fa, fds[0]);
+        // Neither output stream: a server outliving a killed bench must not hold its pipes open.
+        posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
         int rc = posix_spawn(&xvfb_, path.c_str(), &fa, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&fa);
@@ -133,28 +144,43 @@ private:
 
 struct RunResult {
     bool ok = false;
-    double seconds = 0;  // spawn to exit, wall clock
-    double peakMB = 0;   // the child's high-water mark (ru_maxrss)
+    double seconds = 0;           // spawn to exit, wall clock
+    double firstLineSeconds = 0;  // spawn to its first line on standard output (0: it wrote none)
+    double peakMB = 0;            // the child's high-water mark (ru_maxrss)
     int status = 0;
 };
 
-// Runs `args` with `stdinFile` as standard input and its output discarded, to its exit.
+// Runs `args` with `stdinFile` as standard input to its exit; its output is read and discarded,
+// noting when its first line came.
 inline RunResult RunToExit(std::vector<std::string> args, const std::map<std::string, std::string>& env,
                            const std::string& stdinFile) {
     RunResult r;
     auto envs = EnvironmentWith(env);
     auto argv = CStrings(args);
     auto envp = CStrings(envs);
+    int out[2];
+    if (pipe(out) != 0) return r;
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, 0, stdinFile.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+    posix_spawn_file_actions_addclose(&fa, out[0]);
     posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
     auto t0 = std::chrono::steady_clock::now();
     pid_t pid = 0;
     int rc = posix_spawn(&pid, args[0].c_str(), &fa, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0) return r;
+    close(out[1]);
+    if (rc != 0) {
+        close(out[0]);
+        return r;
+    }
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(out[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0 && r.firstLineSeconds == 0 && std::memchr(buf, '\n', size_t(n)))
+            r.firstLineSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    close(out[0]);
     rusage u{};
     if (wait4(pid, &r.status, 0, &u) != pid) return r;
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

@@ -3,7 +3,9 @@
 // (EmptyWindow.cpp). The app plays a script that waits for its first interactive frame (the first
 // scene built and drawn, then one more frame that takes input) and quits.
 // Each iteration runs both, one after the other, so the ratio is measured under the same load.
-// Wall time is spawn to exit; peak memory is the child's high-water mark from wait4.
+// Wall time is spawn to exit (and, as a counter, spawn to the answer that follows the first
+// interactive frame, beside spawn to the empty window's first presented frame); peak memory is the
+// child's high-water mark from wait4.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -44,14 +46,17 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
     // brings both programs and their libraries into the page cache.
     if (!bench::RunToExit(app, env, script).ok || !bench::RunToExit(empty, env, script).ok)
         return state.SkipWithError("the app or the empty window program did not run");
-    double appPeak = 0, emptyPeak = 0, emptySeconds = 0, appSeconds = 0;
+    double appPeak = 0, emptyPeak = 0, emptySeconds = 0, appSeconds = 0, appFirstFrame = 0;
+    double emptyFirstFrame = 0;
     for (auto _ : state) {
         bench::RunResult a = bench::RunToExit(app, env, script);
         bench::RunResult f = bench::RunToExit(empty, env, script);
         if (!a.ok || !f.ok) return state.SkipWithError("a run failed");
         state.SetIterationTime(a.seconds);
         appSeconds += a.seconds;
+        appFirstFrame += a.firstLineSeconds;
         emptySeconds += f.seconds;
+        emptyFirstFrame += f.firstLineSeconds;
         appPeak = std::max(appPeak, a.peakMB);
         emptyPeak = std::max(emptyPeak, f.peakMB);
     }
@@ -60,6 +65,12 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
     state.counters["emptyWindowMs"] = emptySeconds / n * 1000;
     state.counters["emptyPeakMB"] = emptyPeak;
     state.counters["timeRatio"] = appSeconds / emptySeconds;
+    // Spawn to the answer to `frames 1` (the first interactive frame drawn), before the app's
+    // orderly exit (closing audio waits for the audio thread's sleep), against spawn to the empty
+    // window's first presented frame: both starts without their exits.
+    state.counters["appFirstFrameMs"] = appFirstFrame / n * 1000;
+    state.counters["emptyFirstFrameMs"] = emptyFirstFrame / n * 1000;
+    state.counters["firstFrameRatio"] = emptyFirstFrame > 0 ? appFirstFrame / emptyFirstFrame : 0;
     state.counters["peakRatio"] = emptyPeak > 0 ? appPeak / emptyPeak : 0;
     state.SetLabel(driver == 0 ? TheDisplay().name() : "SDL dummy video driver");
 }

@@ -1,7 +1,9 @@
 // Drawing into a window (SDL's dummy video driver): letterboxed portrait layout and read-back.
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "RenderFixture.h"
 
@@ -148,6 +150,106 @@ TEST_F(Render_Window, ShapesLetTheirPixelsGoOnceAGpuHasThemAndMakeThemAgainWhenR
         EXPECT_TRUE(shapeTexture.pixelsResident());
     }
 }
+
+// A window keeps its frame and draws a changed one only where it changed: every frame of a play
+// with moving, appearing, disappearing, re-ordered, re-coloured and clipped things must read the
+// same, pixel for pixel, as that frame drawn whole straight into the window.
+class Render_WindowRetained : public Render_Window,
+                              public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(Render_WindowRetained, FramesDrawnWhereTheyChangedEqualFramesDrawnWhole) {
+    const auto [w, h] = GetParam();
+    SDL_Window* window = Open(w, h);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        Engine engine;
+        RendererConfig cfg;
+        cfg.window = window;
+        cfg.vsync = false;
+        RenderSystem* rs = RenderSystem::Install(engine, cfg);
+        ASSERT_NE(rs, nullptr);
+        Renderer& r = rs->renderer();
+        GameObject* camGo = engine.CreateObject("cam");
+        camGo->transform().SetLocalPosition({0, 0, -10});
+        Camera* cam = camGo->AddComponent<Camera>();
+        cam->backgroundColor = Color(0.1f, 0.1f, 0.2f);
+        cam->cullingMask = 1u;
+        // A second camera over part of the screen: its fill and sprites draw under a clip.
+        GameObject* insetGo = engine.CreateObject("inset");
+        insetGo->transform().SetLocalPosition({0, 0, -10});
+        Camera* inset = insetGo->AddComponent<Camera>();
+        inset->rect = {0.2f, 0.3f, 0.5f, 0.35f};
+        inset->depth = 1;
+        inset->backgroundColor = Color(0.3f, 0.2f, 0.1f);
+        inset->cullingMask = 2u;
+
+        // Soft-edged sprites, so blending and filtering show in the pixels.
+        auto soft = [](Color c) {
+            auto t = Texture::Create(16, 16, Color::Clear());
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x) {
+                    float d = std::hypot(x - 7.5f, y - 7.5f) / 8;
+                    t->SetPixel(x, y, c.WithAlpha(Clamp01(1.2f - d)));
+                }
+            t->Apply();
+            return t;
+        };
+        auto add = [&](const char* name, TexturePtr tex, Vec2 at, float size, int layer = 0) {
+            GameObject* go = engine.CreateObject(name);
+            go->layer = layer;
+            go->transform().SetLocalPosition({at.x, at.y, 0});
+            auto* sr = go->AddComponent<SpriteRenderer>();
+            sr->sprite = Sprite::Create(tex, 16 / size);
+            return sr;
+        };
+        auto paint = soft(Color(1, 1, 0));
+        SpriteRenderer* mover = add("mover", soft(Color(1, 0, 0)), {-2, 3}, 1.5f);
+        SpriteRenderer* comer = add("comer", soft(Color(0, 1, 0)), {1.5f, -3}, 2);
+        SpriteRenderer* under = add("under", soft(Color(0, 0, 1)), {-1, -1}, 2.5f);
+        SpriteRenderer* over = add("over", soft(Color(1, 0, 1)), {-0.4f, -0.6f}, 2.5f);
+        add("painted", paint, {2, 1}, 1.2f);
+        SpriteRenderer* inner = add("inner", soft(Color(0, 1, 1)), {-3, 0}, 2, 1);
+        add("still", Texture::Create(8, 8, Color(0.5f, 0.5f, 0.5f)), {0, 7}, 1);
+        comer->gameObject().SetActive(false);
+        over->sortingOrder = 1;
+
+        for (int frame = 0; frame < 14; ++frame) {
+            mover->transform().SetLocalPosition({-2 + 0.37f * frame, 3 - 0.21f * frame, 0});
+            inner->transform().SetLocalPosition({-3 + 0.5f * frame, 0.1f * frame, 0});  // leaves the inset
+            if (frame == 3) comer->gameObject().SetActive(true);
+            if (frame == 8) comer->gameObject().SetActive(false);
+            if (frame == 5) std::swap(under->sortingOrder, over->sortingOrder);
+            if (frame == 10) std::swap(under->sortingOrder, over->sortingOrder);
+            if (frame == 6 || frame == 11) {
+                paint->SetPixel(8, 8, Color(0, 0, frame / 11.0f));
+                paint->Apply();
+            }
+            engine.Step(1 / 60.0f);
+            auto retained = r.Capture();
+            r.SetRetainedFrame(false);
+            auto whole = r.Capture();
+            r.SetRetainedFrame(true);
+            ASSERT_NE(retained, nullptr);
+            ASSERT_NE(whole, nullptr);
+            ASSERT_EQ(retained->width(), whole->width());
+            ASSERT_EQ(retained->height(), whole->height());
+            const auto& a = retained->pixels();
+            const auto& b = whole->pixels();
+            size_t differ = 0;
+            for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+            EXPECT_EQ(differ, 0u) << "frame " << frame;
+        }
+        // Most frames after the first were drawn in part (on this CPU renderer a damaged area grows
+        // to hold every sprite it meets, so some become whole redraws), and the parts were small.
+        EXPECT_GE(r.partialFrames(), 9);
+        int ow = 0, oh = 0;
+        r.OutputSize(ow, oh);
+        EXPECT_LT(r.lastRedrawnPixels(), int64_t(ow) * oh / 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Render_WindowRetained,
+                         ::testing::Values(std::pair{270, 480}, std::pair{333, 480}, std::pair{270, 520}));
 
 }  // namespace
 }  // namespace testing_render

@@ -53,7 +53,10 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererConfig& config, std::st
                                       (info.flags & SDL_RENDERER_SOFTWARE) != 0);
     SDL_RenderSetLogicalSize(r->renderer_, config.logicalWidth, config.logicalHeight);
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
-    if (config.window) r->record_ = std::make_unique<FrameRecord>();
+    if (config.window) {
+        r->record_ = std::make_unique<FrameRecord>();
+        r->retained_ = std::make_unique<FrameRecord>();
+    }
     return r;
 }
 
@@ -64,6 +67,9 @@ void Renderer::Close() {
     // SDL frees every texture with its renderer; make ours forget their handles first.
     for (Texture* t : uploaded_) t->ForgetGpu();
     uploaded_.clear();
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = nullptr;
+    targetValid_ = false;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
@@ -94,7 +100,11 @@ void Renderer::BeginFrame(Color clear) {
     SetClip(std::nullopt);
     Rgba8 c = Rgba8::From(clear);
     if (record_) {
-        record_->Begin(c);
+        FrameMapping m;
+        OutputSize(m.outputWidth, m.outputHeight);
+        m.viewport = PixelViewport();
+        SDL_RenderGetScale(renderer_, &m.scaleX, &m.scaleY);
+        record_->Begin(c, m);
         return;
     }
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
@@ -182,8 +192,8 @@ void Renderer::Flush() {
         std::all_of(verts_.begin(), verts_.end(), [](const Vertex& v) { return v.color.a == 255; }))
         mode = SDL_BLENDMODE_NONE;
     if (record_) {  // a window: sent at Present, unless the screen already shows this frame
-        record_->Geometry(batchSdlTexture_, batchTexture_ ? batchTexture_->version_ : 0, mode, verts_,
-                          indices_);
+        record_->Geometry(batchSdlTexture_, batchTexture_ ? batchTexture_->version_ : 0,
+                          batchTexture_ ? int(batchTexture_->uploadedFilter_) : 0, mode, verts_, indices_);
     } else {
         if (batchSdlTexture_)
             SDL_SetTextureBlendMode(batchSdlTexture_, mode);
@@ -366,14 +376,19 @@ void Renderer::Present() {
         return;
     }
     if (record_) {
-        int w = 0, h = 0;
-        OutputSize(w, h);
-        uint64_t hash = record_->Hash(w, h);
+        const uint64_t hash = record_->Hash();
         if (presentedValid_ && hash == presentedHash_) {
             ++unchangedFrames_;  // the window already shows this frame
             return;
         }
-        record_->Replay(renderer_);
+        if (UpdateRetained()) {
+            ShowRetained();
+        } else {  // no target textures here: the whole frame straight into the back buffer
+            SDL_RenderSetLogicalSize(renderer_, 0, 0);
+            record_->Replay(renderer_, nullptr);
+            SDL_RenderSetLogicalSize(renderer_, config_.logicalWidth, config_.logicalHeight);
+            lastRedrawnPixels_ = int64_t(record_->mapping().outputWidth) * record_->mapping().outputHeight;
+        }
         presentedHash_ = hash;
         presentedValid_ = true;
     }
@@ -381,28 +396,96 @@ void Renderer::Present() {
     ++presentedFrames_;
 }
 
-std::shared_ptr<Texture> Renderer::Capture() {
-    Flush();
-    if (record_) record_->Replay(renderer_);  // a window's back buffer holds nothing until then
-    SDL_RenderFlush(renderer_);
-    // Read the game area only: with letterboxing that is the viewport, in output pixels.
+PixelRect Renderer::PixelViewport() const {
     SDL_Rect vp;
     SDL_RenderGetViewport(renderer_, &vp);
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
-    SDL_Rect area{int(std::lround(vp.x * sx)), int(std::lround(vp.y * sy)), int(std::lround(vp.w * sx)),
-                  int(std::lround(vp.h * sy))};
     int ow = 0, oh = 0;
     OutputSize(ow, oh);
-    area.w = std::min(area.w, ow - area.x);
-    area.h = std::min(area.h, oh - area.y);
+    PixelRect r{int(std::lround(vp.x * sx)), int(std::lround(vp.y * sy)), int(std::lround(vp.w * sx)),
+                int(std::lround(vp.h * sy))};
+    return Intersect(r, {0, 0, ow, oh});
+}
+
+bool Renderer::UpdateRetained() {
+    if (targetsUnsupported_ || !retainedFrame_) return false;
+    const FrameMapping& m = record_->mapping();
+    if (!target_ || targetWidth_ != m.outputWidth || targetHeight_ != m.outputHeight) {
+        if (target_) SDL_DestroyTexture(target_);
+        targetValid_ = false;
+        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    std::max(1, m.outputWidth), std::max(1, m.outputHeight));
+        if (!target_) {
+            Log::Info(Str("no retained frame (", SDL_GetError(), "): every changed frame is drawn whole"));
+            targetsUnsupported_ = true;
+            return false;
+        }
+        targetWidth_ = m.outputWidth;
+        targetHeight_ = m.outputHeight;
+        // Copied to the window pixel for pixel.
+        SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(target_, SDL_ScaleModeNearest);
+    }
+    const uint64_t hash = record_->Hash();
+    if (targetValid_ && hash == retainedHash_) return true;
+    // A handful of rectangles: each is one more pass over the frame's commands (those it meets).
+    constexpr size_t kMaxRects = 6;
+    constexpr double kMaxShare = 0.6;  // beyond that a whole redraw costs about the same
+    std::optional<std::vector<PixelRect>> damage;
+    if (targetValid_) damage = record_->DamageSince(*retained_, kMaxRects, kMaxShare, !software_);
+    if (SDL_SetRenderTarget(renderer_, target_) != 0) {
+        Log::Info(Str("cannot draw into the retained frame (", SDL_GetError(), "): frames are drawn whole"));
+        targetsUnsupported_ = true;
+        return false;
+    }
+    record_->Replay(renderer_, damage ? &*damage : nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (damage) {
+        ++partialFrames_;
+        lastRedrawnPixels_ = 0;
+        for (const PixelRect& r : *damage) lastRedrawnPixels_ += r.area();
+    } else {
+        lastRedrawnPixels_ = int64_t(m.outputWidth) * m.outputHeight;
+    }
+    *retained_ = *record_;
+    retainedHash_ = hash;
+    targetValid_ = true;
+    return true;
+}
+
+void Renderer::ShowRetained() {
+    // In raw output pixels: the retained frame is the whole output, letterbox bars included.
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    SDL_RenderSetLogicalSize(renderer_, config_.logicalWidth, config_.logicalHeight);
+}
+
+std::shared_ptr<Texture> Renderer::Capture() {
+    Flush();
+    // A window's frame is read from the retained frame (the whole frame, however it was drawn), or
+    // drawn into the back buffer for the reading when there is none.
+    const bool retained = record_ && UpdateRetained();
+    if (record_ && !retained) {
+        SDL_RenderSetLogicalSize(renderer_, 0, 0);
+        record_->Replay(renderer_, nullptr);
+        SDL_RenderSetLogicalSize(renderer_, config_.logicalWidth, config_.logicalHeight);
+        presentedValid_ = false;  // the back buffer no longer holds what the window shows
+    }
+    SDL_RenderFlush(renderer_);
+    // Read the game area only: with letterboxing that is the viewport, in output pixels.
+    const PixelRect vp = PixelViewport();
+    SDL_Rect area{vp.x, vp.y, vp.w, vp.h};
     if (area.w <= 0 || area.h <= 0) return nullptr;
     // Reading with the logical scaling on would offset the rectangle again; read in raw pixels.
     SDL_RenderSetLogicalSize(renderer_, 0, 0);
     SDL_RenderSetScale(renderer_, 1, 1);
     SDL_RenderSetViewport(renderer_, nullptr);
+    if (retained) SDL_SetRenderTarget(renderer_, target_);
     std::vector<uint8_t> rgba(size_t(area.w) * area.h * 4);
     int rc = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, rgba.data(), area.w * 4);
+    if (retained) SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetLogicalSize(renderer_, config_.logicalWidth, config_.logicalHeight);
     if (clip_) {
         auto c = clip_;

@@ -1,7 +1,8 @@
 // The one drawing back end: batches textured triangles into few SDL_RenderGeometry calls, on a
 // window or, headless, on an offscreen surface through SDL's software renderer. On the offscreen
 // surface, geometry SDL draws slowly (turned triangles, texel-for-texel copies) is drawn by our own
-// rasteriser (SoftTriangles.h); a window records its frame and presents only a changed one.
+// rasteriser (SoftTriangles.h); a window records its frame and presents only a changed one, drawn
+// into a retained frame only where it changed (FrameRecord.h) and copied to the window.
 //
 // All drawing is in reference pixels (logical size, 1080 x 1920 by default, origin top left,
 // y down); SDL scales that to the window or surface and letterboxes to keep the aspect.
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/media/render/FrameDamage.h"
 #include "engine/media/render/Texture.h"
 
 struct SDL_Window;
@@ -107,8 +109,19 @@ public:
     // Window frames sent to the screen, and those left out because the screen already showed them.
     int presentedFrames() const { return presentedFrames_; }
     int unchangedFrames() const { return unchangedFrames_; }
-    // The next frame is presented even if unchanged (the window was uncovered or resized).
-    void Invalidate() { presentedValid_ = false; }
+    // Of the frames drawn into the retained frame, those drawn only where they changed.
+    int partialFrames() const { return partialFrames_; }
+    // Output pixels drawn again for the last frame that changed (the whole output when drawn whole).
+    int64_t lastRedrawnPixels() const { return lastRedrawnPixels_; }
+    // The next frame is drawn whole and presented even if unchanged (the window was uncovered or
+    // resized).
+    void Invalidate() {
+        presentedValid_ = false;
+        targetValid_ = false;
+    }
+    // Windows keep their frame in a retained texture and draw a changed frame only where it changed
+    // (on by default); off draws every changed frame whole, straight into the window's back buffer.
+    void SetRetainedFrame(bool on) { retainedFrame_ = on; }
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:
@@ -124,6 +137,10 @@ private:
     void RectCorners(size_t at, int& topLeft, int& bottomRight) const;
     bool OneToOne(size_t at, TexelRect& r) const;
     SoftTarget SoftwareTarget() const;  // the offscreen surface, for our rasteriser
+    PixelRect PixelViewport() const;    // the game area in output pixels
+    // Brings the retained frame up to the recorded one; false when the renderer has none.
+    bool UpdateRetained();
+    void ShowRetained();  // copies the retained frame to the window's back buffer
 
     RendererConfig config_;
     SDL_Window* window_ = nullptr;
@@ -142,9 +159,18 @@ private:
     RenderStats stats_, lastStats_;
     // Windows record their frames and present only those that differ from the one on screen.
     std::unique_ptr<FrameRecord> record_;
+    // The retained frame (a target texture of the output's size), the record it shows and its hash.
+    SDL_Texture* target_ = nullptr;
+    int targetWidth_ = 0, targetHeight_ = 0;
+    bool targetsUnsupported_ = false;
+    std::unique_ptr<FrameRecord> retained_;
+    uint64_t retainedHash_ = 0;
+    bool targetValid_ = false;
+    bool retainedFrame_ = true;
     uint64_t presentedHash_ = 0;
     bool presentedValid_ = false;
-    int presentedFrames_ = 0, unchangedFrames_ = 0;
+    int presentedFrames_ = 0, unchangedFrames_ = 0, partialFrames_ = 0;
+    int64_t lastRedrawnPixels_ = 0;
 };
 
 }  // namespace eng

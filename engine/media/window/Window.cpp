@@ -94,6 +94,9 @@ void Window::Handle(const SDL_Event& e, Engine& engine) {
         case SDL_APP_DIDENTERFOREGROUND:
             UpdatePause(engine, false, minimised_);
             break;
+        case SDL_RENDER_TARGETS_RESET:  // the renderer's kept frame is lost: draw the next one whole
+            redraw_ = true;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||

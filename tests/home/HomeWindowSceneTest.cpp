@@ -1,0 +1,101 @@
+// Home in a real window, through the driver: its screenshots while the play button punches and the
+// backdrop drifts read the same whether the window draws each frame only where it changed, whole
+// into its retained frame, or straight into the window as it did before it kept one.
+// On a private Xvfb when the machine has one (GL through Mesa, where changed parts are clipped
+// exactly), else SDL's dummy video driver (the CPU renderer, which redraws more).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/AppHost.h"
+#include "bench/ProcessRun.h"
+#include "engine/core/Log.h"
+#include "engine/media/render/RenderSystem.h"
+#include "engine/media/render/Texture.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+TEST(Home_Window, ScreenshotsDrawnWhereFramesChangedEqualThoseDrawnWhole) {
+    // A private Xvfb, else the session's display, else the dummy driver. The sanitizer build takes
+    // the dummy driver: Mesa's GL driver and D-Bus keep allocations past their unloading that the
+    // leak checker cannot place.
+    if (kSanitized) setenv("BENCH_DISPLAY", "dummy", 1);
+    bench::Display display;
+    for (auto& [k, v] : display.env()) {
+        if (v.empty())
+            unsetenv(k.c_str());
+        else
+            setenv(k.c_str(), v.c_str(), 1);
+    }
+    const fs::path dir = fs::temp_directory_path() / ("home-window-test-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    {
+        eng::Log::SetEcho(false);
+        app::AppOptions o;
+        o.windowWidth = 270;
+        o.windowHeight = 480;
+        o.dataDir = (dir / "data").string();
+        app::AppHost host(o, testsupport::AnsweredServices());
+        std::string error;
+        ASSERT_TRUE(host.Start(error)) << error;
+        eng::Renderer& r = host.engine().GetSystem<eng::RenderSystem>()->renderer();
+        ASSERT_FALSE(r.headless());
+        host.driver().Execute("wait 2");  // the icons are in
+        const int partialBefore = r.partialFrames();
+        for (int shot = 0; shot < 5; ++shot) {
+            host.driver().Execute("frames 7");
+            const std::string inParts = (dir / "parts.png").string(), whole = (dir / "whole.png").string();
+            ASSERT_EQ(host.driver().Execute("screenshot " + inParts).value("ok", false), true);
+            // The same frame drawn whole into the retained frame (read as it stands: a screenshot
+            // would draw the scene again, and a settling shape may change between two draws).
+            r.Invalidate();
+            ASSERT_TRUE(r.SavePNG(whole));
+            auto a = eng::Texture::Load(inParts), b = eng::Texture::Load(whole);
+            ASSERT_TRUE(a && b);
+            ASSERT_EQ(a->width(), b->width());
+            size_t differ = 0;
+            int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;  // where they differ, for the message
+            for (size_t i = 0; i < a->pixels().size(); ++i)
+                if (a->pixels()[i] != b->pixels()[i]) {
+                    ++differ;
+                    int x = int(i / 4) % a->width(), y = int(i / 4) / a->width();
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                }
+            EXPECT_EQ(differ, 0u) << "shot " << shot << " on " << display.name() << ", pixels " << x0 << ","
+                                  << y0 << " to " << x1 << "," << y1;
+            r.SetRetainedFrame(false);  // and straight into the window, as before it had one
+            ASSERT_TRUE(r.SavePNG(whole));
+            r.SetRetainedFrame(true);
+            auto c = eng::Texture::Load(whole);
+            differ = 0;
+            for (size_t i = 0; i < a->pixels().size(); ++i) differ += a->pixels()[i] != c->pixels()[i];
+            EXPECT_EQ(differ, 0u) << "shot " << shot << " unlike the window's own drawing";
+        }
+        // The play button's punch changes every frame: 35 frames were drawn, in part where the
+        // renderer clips exactly.
+        if (!r.software()) { EXPECT_GE(r.partialFrames() - partialBefore, 30) << display.name(); }
+        eng::Log::SetEcho(true);
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace
