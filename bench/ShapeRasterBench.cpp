@@ -9,29 +9,17 @@
 #include "engine/media/render/ShapeDef.h"
 #include "engine/media/render/Sprite.h"
 #include "engine/media/render/Texture.h"
+#include "tests/support/KitButtonShape.h"
 
 namespace {
 
 using eng::Color;
 using eng::ShapeDef;
 
-ShapeDef KitButton(float w, float h, float radius) {
-    ShapeDef d = ShapeDef::RoundedRect(w, h, radius, Color(0.3f, 0.7f, 0.2f));
-    d.fill = eng::ShapeFill::VerticalGradient;
-    d.color = Color(0.45f, 0.85f, 0.35f);
-    d.lipHeight = 14;
-    d.lipColor = Color(0.15f, 0.4f, 0.1f);
-    d.bevelWidth = 8.4f;
-    d.gloss = 0.3f;
-    d.shadowBlur = 12;
-    d.shadowOffset = {0, -8};
-    return d;
-}
-
 ShapeDef Shape(int which) {
     switch (which) {
         case 0:
-            return KitButton(300, 120, 40);
+            return testsupport::KitButtonShape(300, 120, 40);
         case 3: {
             ShapeDef d = ShapeDef::Circle(140, Color(1, 0.85f, 0.1f));
             d.kind = eng::ShapeKind::Star;
@@ -43,7 +31,7 @@ ShapeDef Shape(int which) {
             return d;
         }
         case 1: {
-            ShapeDef d = KitButton(130, 130, -1);  // a round icon button
+            ShapeDef d = testsupport::KitButtonShape(130, 130, -1);  // a round icon button
             d.kind = eng::ShapeKind::Circle;
             return d;
         }

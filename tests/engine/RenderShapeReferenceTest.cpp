@@ -11,6 +11,7 @@
 #include "engine/media/render/Sprite.h"
 #include "engine/media/render/Texture.h"
 #include "tests/engine/RenderShapeReference.h"
+#include "tests/support/KitButtonShape.h"
 
 namespace {
 
@@ -20,20 +21,6 @@ struct Case {
     std::string name;
     ShapeDef def;
 };
-
-ShapeDef Button(float w, float h, float radius) {
-    // As the kit's buttons are made: everything at once.
-    ShapeDef d = ShapeDef::RoundedRect(w, h, radius, Color(0.3f, 0.7f, 0.2f));
-    d.fill = ShapeFill::VerticalGradient;
-    d.color = Color(0.45f, 0.85f, 0.35f);
-    d.lipHeight = 14;
-    d.lipColor = Color(0.15f, 0.4f, 0.1f);
-    d.bevelWidth = 8.4f;
-    d.gloss = 0.3f;
-    d.shadowBlur = 12;
-    d.shadowOffset = {0, -8};
-    return d;
-}
 
 std::vector<Case> Cases() {
     std::vector<Case> cases;
@@ -96,8 +83,8 @@ std::vector<Case> Cases() {
     coin.bevelWidth = 8.8f;
     coin.gloss = 0.3f;
     add("coin", coin);
-    add("button", Button(300, 120, 40));
-    ShapeDef round = Button(130, 130, -1);
+    add("button", testsupport::KitButtonShape(300, 120, 40));
+    ShapeDef round = testsupport::KitButtonShape(130, 130, -1);
     round.kind = ShapeKind::Circle;
     add("round icon button", round);
     ShapeDef lipOnly = ShapeDef::Pill(160, 60, Color(0.8f, 0.3f, 0.3f));
@@ -124,7 +111,8 @@ std::vector<Case> Cases() {
     faint.shadowColor.a = 0.0005f;  // never a visible level
     add("invisible shadow", faint);
 
-    ShapeDef sideways = Button(240, 100, 24);  // a shadow off to one side, a thin lip, an outline
+    ShapeDef sideways =
+        testsupport::KitButtonShape(240, 100, 24);  // a shadow off to one side, a thin lip, an outline
     sideways.shadowOffset = {9, -5};
     sideways.lipHeight = 4;
     sideways.outlineWidth = 3;
@@ -134,7 +122,7 @@ std::vector<Case> Cases() {
     square.shadowBlur = 8;
     add("sharp corners with bevel", square);
 
-    ShapeDef big = Button(900, 420, 60);  // shared out over threads
+    ShapeDef big = testsupport::KitButtonShape(900, 420, 60);  // shared out over threads
     big.outlineWidth = 6;
     add("big button", big);
     ShapeDef backdrop = ShapeDef::RoundedRect(1080, 1200, 0, Color(0.1f, 0.12f, 0.2f));

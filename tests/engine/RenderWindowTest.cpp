@@ -21,6 +21,13 @@ protected:
         window_ = SDL_CreateWindow("test", 0, 0, w, h, flags);
         return window_;
     }
+    // The engine's renderer on that window (vsync off unless asked, so frames never wait).
+    static RenderSystem* Install(Engine& engine, SDL_Window* window, bool vsync = false) {
+        RendererConfig cfg;
+        cfg.window = window;
+        cfg.vsync = vsync;
+        return RenderSystem::Install(engine, cfg);
+    }
     void TearDown() override {
         if (window_) SDL_DestroyWindow(window_);
         if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -36,9 +43,7 @@ TEST_F(Render_Window, LandscapeWindowLetterboxesThePortraitScreen) {
     ASSERT_NE(window, nullptr) << SDL_GetError();
     {
         Engine engine;
-        RendererConfig cfg;
-        cfg.window = window;
-        RenderSystem* rs = RenderSystem::Install(engine, cfg);
+        RenderSystem* rs = Install(engine, window, true);
         ASSERT_NE(rs, nullptr);
         EXPECT_FALSE(rs->renderer().headless());
         GameObject* go = engine.CreateObject("cam");
@@ -60,10 +65,7 @@ TEST_F(Render_Window, UnchangedFramesAreNotPresentedAgain) {
     ASSERT_NE(window, nullptr) << SDL_GetError();
     {
         Engine engine;
-        RendererConfig cfg;
-        cfg.window = window;
-        cfg.vsync = false;
-        RenderSystem* rs = RenderSystem::Install(engine, cfg);
+        RenderSystem* rs = Install(engine, window);
         ASSERT_NE(rs, nullptr);
         const Renderer& r = rs->renderer();
         GameObject* cam = engine.CreateObject("cam");
@@ -103,10 +105,7 @@ TEST_F(Render_Window, ShapesLetTheirPixelsGoOnceAGpuHasThemAndMakeThemAgainWhenR
     ASSERT_NE(window, nullptr) << SDL_GetError();
     {
         Engine engine;
-        RendererConfig cfg;
-        cfg.window = window;
-        cfg.vsync = false;
-        RenderSystem* rs = RenderSystem::Install(engine, cfg);
+        RenderSystem* rs = Install(engine, window);
         ASSERT_NE(rs, nullptr);
         GameObject* cam = engine.CreateObject("cam");
         cam->transform().SetLocalPosition({0, 0, -10});
@@ -163,10 +162,7 @@ TEST_P(Render_WindowRetained, FramesDrawnWhereTheyChangedEqualFramesDrawnWhole) 
     ASSERT_NE(window, nullptr) << SDL_GetError();
     {
         Engine engine;
-        RendererConfig cfg;
-        cfg.window = window;
-        cfg.vsync = false;
-        RenderSystem* rs = RenderSystem::Install(engine, cfg);
+        RenderSystem* rs = Install(engine, window);
         ASSERT_NE(rs, nullptr);
         Renderer& r = rs->renderer();
         GameObject* camGo = engine.CreateObject("cam");
