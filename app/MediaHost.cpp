@@ -149,6 +149,15 @@ bool MediaHost::Open(Driver& driver, std::string& error) {
         if (!ok) eng::Log::Error("screenshot failed: " + err);
         return ok;
     };
+    driver.AddCommand("textures", [this](const Args&) {
+        nlohmann::json list = nlohmann::json::array();
+        int64_t bytes = 0;
+        for (const auto& t : impl_->render->renderer().UploadedTextures()) {
+            bytes += int64_t(t.width) * t.height * 4;
+            list.push_back({{"name", t.name}, {"width", t.width}, {"height", t.height}});
+        }
+        return nlohmann::json{{"ok", true}, {"count", list.size()}, {"bytes", bytes}, {"textures", list}};
+    });
     return true;
 }
 

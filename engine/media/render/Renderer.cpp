@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -508,6 +509,17 @@ bool Renderer::SavePNG(const std::string& path, std::string* error) {
         return false;
     }
     return frame->SavePNG(path, error);
+}
+
+std::vector<Renderer::UploadedTexture> Renderer::UploadedTextures() const {
+    std::vector<UploadedTexture> out;
+    out.reserve(uploaded_.size());
+    for (const Texture* t : uploaded_) out.push_back({t->name, t->width(), t->height()});
+    std::sort(out.begin(), out.end(), [](const UploadedTexture& a, const UploadedTexture& b) {
+        const int64_t sa = int64_t(a.width) * a.height, sb = int64_t(b.width) * b.height;
+        return sa != sb ? sa > sb : a.name < b.name;
+    });
+    return out;
 }
 
 }  // namespace eng

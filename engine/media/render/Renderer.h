@@ -123,6 +123,12 @@ public:
     // (on by default); off draws every changed frame whole, straight into the window's back buffer.
     void SetRetainedFrame(bool on) { retainedFrame_ = on; }
     SDL_Renderer* sdl() const { return renderer_; }
+    // Textures that hold a GPU copy now, largest first (what a scene leaves behind shows here).
+    struct UploadedTexture {
+        std::string name;
+        int width = 0, height = 0;
+    };
+    std::vector<UploadedTexture> UploadedTextures() const;
 
 private:
     friend class Texture;
