@@ -16,6 +16,17 @@ VectorShape Square(float x, float y, float s, Rgba8 c) {
     return sh;
 }
 
+// A 32-texel tile of 4-texel squares, light and dark, translucent.
+std::shared_ptr<Texture> CheckerTile() {
+    auto checker = Texture::Create(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            checker->SetPixel(
+                x, y,
+                ((x / 4 + y / 4) % 2 == 0) ? Color::RGB8(250, 250, 250, 250) : Color::RGB8(50, 50, 50, 50));
+    return checker;
+}
+
 // World point to reference pixel for the fixture's camera (size 5: 192 px per unit).
 Vec2 Px(float x, float y) { return {540 + 192 * x, 960 - 192 * y}; }
 
@@ -37,13 +48,7 @@ protected:
         asset = a;
         GameObject* go = engine.CreateObject("Picture");
         pic = go->AddComponent<VectorPictureRenderer>();
-        auto checker = Texture::Create(32, 32);
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x)
-                checker->SetPixel(x, y,
-                                  ((x / 4 + y / 4) % 2 == 0) ? Color::RGB8(250, 250, 250, 250)
-                                                             : Color::RGB8(50, 50, 50, 50));
-        pic->SetCheckerTexture(checker, 4);
+        pic->SetCheckerTexture(CheckerTile(), 4);
         auto halves = Texture::Create(16, 16);
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) halves->SetPixel(x, y, x < 8 ? Color(0, 1, 0) : Color(0, 0, 1));
@@ -133,4 +138,60 @@ TEST_F(Render_VectorPicture, CopyShowsWhatTheTrianglesDrawStraight) {
     pic->transform().SetLocalAngle(17);
     EXPECT_LE(largestDifference(), 1) << "moved";
     EXPECT_EQ(pic->copyRedraws(), made + 2);
+}
+
+// Repeating fills over many repeats: the atlas holds each pattern's tile once, and every triangle,
+// cut along the tiles' grid, samples the tile at its place inside its repeat.
+TEST_F(Render_VectorPicture, RepeatingFillsSampleTheirTileAcrossManyRepeats) {
+    pic->SetCheckerTexture(CheckerTile(), 14);
+    auto a = std::make_shared<VectorAsset>();
+    a->bounds = {-2, -2, 4, 4};
+    a->layers.push_back({"base", {Square(-2, -2, 4, {220, 30, 30, 255})}});
+    VectorShape grey = Square(-2, 0, 4, {20, 200, 20, 255});  // the upper half, highlighted
+    grey.vertices = {{-2, 0}, {2, 0}, {2, 2}, {-2, 2}};
+    grey.fill.grey = true;
+    VectorShape tex = Square(-2, -2, 4, {255, 255, 255, 255});  // the lower half, 5 x 1.25 repeats
+    tex.vertices = {{-2, -2}, {2, -2}, {2, -0.2f}, {-2, -0.2f}};
+    tex.fill.type = VectorFillType::Texture;
+    tex.fill.transform = {1.25f, 0, 0, 1.25f, 0.1f, 0.3f};
+    a->layers.push_back({"fills", {grey, tex}});
+    pic->ReplaceAsset(a);
+    for (bool copy : {true, false}) {
+        pic->keepCopy = copy;
+        auto f = Frame();
+        int checked = 0;
+        // Square centres of the checkerboard: 14 tiles across 4 units, 8 squares a tile.
+        const float square = 4.0f / 14 / 8;
+        for (int sy = 1; sy < 56; sy += 3)
+            for (int sx = 1; sx < 112; sx += 5) {
+                const float x = -2 + (float(sx) + 0.5f) * square, y = 2 - (float(sy) + 0.5f) * square;
+                // SetPixel counts rows from the bottom: the tile's top row of squares is dark.
+                const bool light = (sx + sy) % 2 == 1;
+                const Rgb c = At(*f, Px(x, y));
+                EXPECT_EQ(c.g > 200, light) << "checker at " << x << "," << y << " copy " << copy << " " << c;
+                EXPECT_EQ(c.g < 60, !light) << "checker at " << x << "," << y << " copy " << copy << " " << c;
+                ++checked;
+            }
+        // The texture's halves, away from their edges: green where the repeat's x is in its first half.
+        for (float y = -1.9f; y < -0.3f; y += 0.17f)
+            for (float x = -1.9f; x < 1.9f; x += 0.05f) {
+                const float t = 1.25f * x + 0.1f, frac = t - std::floor(t);
+                if (std::abs(frac - 0.5f) < 0.1f || frac < 0.1f || frac > 0.9f) continue;
+                const Rgb c = At(*f, Px(x, y));
+                const Rgb want = frac < 0.5f ? Rgb{0, 255, 0, 255} : Rgb{0, 0, 255, 255};
+                EXPECT_TRUE(Near(c, want, 30))
+                    << "texture at " << x << "," << y << " copy " << copy << " " << c;
+                ++checked;
+            }
+        EXPECT_GT(checked, 400);
+    }
+    // One tile of each pattern, not the tiling across the picture (14 repeats of a 96-texel tile).
+    bool found = false;
+    for (const auto& t : render->renderer().UploadedTextures())
+        if (t.name == "VectorPictureAtlas") {
+            found = true;
+            EXPECT_LE(t.width, 4 + 98 + 18);
+            EXPECT_LE(t.height, 98);
+        }
+    EXPECT_TRUE(found) << "the picture drawn straight uploads its atlas";
 }

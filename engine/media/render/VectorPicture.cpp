@@ -1,43 +1,71 @@
-// Atlas layout (one row): [white 4 x 4][checker region][effect region]. SDL2's geometry calls do
-// not repeat textures, so the repeating patterns are laid out tiled in the atlas and every
-// vertex gets its coordinate inside that tiling.
+// Atlas layout (one row): [white 4 x 4][checker tile][effect tile], each tile once with a border
+// of one wrapped texel, so bilinear filtering reads across a tile's edge as across a repeat. SDL2's
+// geometry calls do not repeat textures: triangles with a repeating fill are cut along the tiles'
+// grid (GridCut) and each piece samples the one tile at its place inside its cell.
 #include "engine/media/render/VectorPicture.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Inspector.h"
 #include "engine/media/render/Affine.h"
+#include "engine/media/render/GridCut.h"
 
 namespace eng {
 
 namespace {
 constexpr int kWhite = 4;
-constexpr int kMaxTile = 128;    // effect tile edge in the atlas, pixels
-constexpr int kMaxTiles = 8;     // effect repeats per axis kept in the atlas
-constexpr int kCheckerCell = 3;  // atlas pixels per checker pattern pixel (keeps squares crisp)
+constexpr int kMaxTile = 128;         // effect tile edge in the atlas, pixels
+constexpr int kCheckerCell = 3;       // atlas pixels per checker pattern pixel (keeps squares crisp)
+constexpr int kMaxCheckerTile = 512;  // larger patterns scale down to this
+constexpr int kBorder = 1;            // wrapped texels around each tile
 
 struct AtlasLayout {
-    int checkerX = kWhite, checkerSize = 0;  // square region
-    int effectX = 0, effectW = 0, effectH = 0, tile = 0;
+    int checkerX = kWhite, checkerTile = 0;  // a square tile inside a border
+    int effectX = 0, effectTile = 0;
     int width = kWhite, height = kWhite;
 };
 
-AtlasLayout Layout(const Texture* checker, int repeats, const Texture* overlay, Vec2 tiles) {
+int WithBorder(int tile) { return tile > 0 ? tile + 2 * kBorder : 0; }
+
+AtlasLayout Layout(const Texture* checker, const Texture* overlay) {
     AtlasLayout l;
-    if (checker) l.checkerSize = checker->width() * kCheckerCell * repeats;
-    // Large patterns would make a huge atlas: cap the region and let the pattern scale down.
-    l.checkerSize = std::min(l.checkerSize, 2048);
-    l.effectX = l.checkerX + l.checkerSize;
-    if (overlay) {
-        l.tile = std::min({kMaxTile, overlay->width(), overlay->height()});
-        l.effectW = l.tile * int(tiles.x);
-        l.effectH = l.tile * int(tiles.y);
-    }
-    l.width = l.effectX + l.effectW;
-    l.height = std::max({kWhite, l.checkerSize, l.effectH});
+    if (checker && checker->width() > 0 && checker->height() > 0)
+        l.checkerTile = std::min(checker->width() * kCheckerCell, kMaxCheckerTile);
+    l.effectX = l.checkerX + WithBorder(l.checkerTile);
+    if (overlay && overlay->width() > 0 && overlay->height() > 0)
+        l.effectTile = std::min({kMaxTile, overlay->width(), overlay->height()});
+    l.width = l.effectX + WithBorder(l.effectTile);
+    l.height = std::max({kWhite, WithBorder(l.checkerTile), WithBorder(l.effectTile)});
     return l;
+}
+
+int Wrap(int i, int n) { return ((i % n) + n) % n; }
+
+std::vector<uint8_t> AtlasPixels(const AtlasLayout& l, const Texture* checker, const Texture* overlay) {
+    std::vector<uint8_t> px(size_t(l.width) * size_t(l.height) * 4, 0);
+    auto put = [&](int x, int y, const uint8_t* rgba) {
+        std::copy(rgba, rgba + 4, &px[(size_t(y) * size_t(l.width) + size_t(x)) * 4]);
+    };
+    const uint8_t white[4] = {255, 255, 255, 255};
+    for (int y = 0; y < kWhite; ++y)
+        for (int x = 0; x < kWhite; ++x) put(x, y, white);
+    // Tile texel (x, y), border included, from the source texture stretched over `tile` texels.
+    auto tile = [&](const Texture* src, int originX, int size) {
+        const auto& from = src->pixels();
+        const int sw = src->width(), sh = src->height();
+        for (int y = -kBorder; y < size + kBorder; ++y)
+            for (int x = -kBorder; x < size + kBorder; ++x) {
+                const int sx = Wrap(x, size) * sw / size, sy = Wrap(y, size) * sh / size;
+                put(originX + kBorder + x, kBorder + y, &from[(size_t(sy) * size_t(sw) + size_t(sx)) * 4]);
+            }
+    };
+    if (checker && l.checkerTile > 0) tile(checker, l.checkerX, l.checkerTile);
+    if (overlay && l.effectTile > 0) tile(overlay, l.effectX, l.effectTile);
+    return px;
 }
 }  // namespace
 
@@ -59,45 +87,11 @@ void VectorPictureRenderer::SetCheckerTexture(std::shared_ptr<Texture> tile, int
     if (asset_) Rebuild();
 }
 
-namespace {
-std::vector<uint8_t> AtlasPixels(const AtlasLayout& l, const Texture* checker, int checkerRepeats,
-                                 const Texture* overlay) {
-    std::vector<uint8_t> px(size_t(l.width) * size_t(l.height) * 4, 0);
-    auto put = [&](int x, int y, const uint8_t* rgba) {
-        std::copy(rgba, rgba + 4, &px[(size_t(y) * size_t(l.width) + size_t(x)) * 4]);
-    };
-    const uint8_t white[4] = {255, 255, 255, 255};
-    for (int y = 0; y < kWhite; ++y)
-        for (int x = 0; x < kWhite; ++x) put(x, y, white);
-    if (checker && l.checkerSize > 0) {
-        const auto& src = checker->pixels();
-        const int cw = checker->width(), ch = checker->height();
-        const float step = float(cw * kCheckerCell * checkerRepeats) / float(l.checkerSize);
-        for (int y = 0; y < l.checkerSize; ++y)
-            for (int x = 0; x < l.checkerSize; ++x) {
-                const int sx = int(x * step / kCheckerCell) % cw, sy = int(y * step / kCheckerCell) % ch;
-                put(l.checkerX + x, y, &src[(size_t(sy) * size_t(cw) + size_t(sx)) * 4]);
-            }
-    }
-    if (overlay && l.tile > 0) {
-        const auto& src = overlay->pixels();
-        const int ow = overlay->width(), oh = overlay->height();
-        for (int y = 0; y < l.effectH; ++y)
-            for (int x = 0; x < l.effectW; ++x) {
-                const int sx = (x % l.tile) * ow / l.tile, sy = (y % l.tile) * oh / l.tile;
-                put(l.effectX + x, y, &src[(size_t(sy) * size_t(ow) + size_t(sx)) * 4]);
-            }
-    }
-    return px;
-}
-}  // namespace
-
 void VectorPictureRenderer::BuildAtlas() {
-    const AtlasLayout l = Layout(checker_.get(), checkerRepeats_, overlay_.get(), texTiles_);
-    // Made again from its tiles when read: a GPU renderer then holds the only copy of the tiling,
-    // which is most of the picture's memory.
-    auto restore = [l, checker = checker_, repeats = checkerRepeats_, overlay = overlay_] {
-        return AtlasPixels(l, checker.get(), repeats, overlay.get());
+    const AtlasLayout l = Layout(checker_.get(), overlay_.get());
+    // Made again from its tiles when read: a GPU renderer then holds the only copy.
+    auto restore = [l, checker = checker_, overlay = overlay_] {
+        return AtlasPixels(l, checker.get(), overlay.get());
     };
     if (atlas_ && atlas_->width() == l.width && atlas_->height() == l.height) {
         atlas_->ReplacePixels(restore(), restore);
@@ -109,6 +103,63 @@ void VectorPictureRenderer::BuildAtlas() {
     atlas_->filterMode = FilterMode::Bilinear;
     atlasDirty_ = false;
 }
+
+namespace {
+// Appends shape `s`'s triangles with a repeating fill: `cellOf` gives a vertex's grid coordinates
+// (one cell per repeat) and `uvIn` the atlas coordinates of a point of a cell's tile (0..1 across
+// it). Triangles inside one cell share their vertices; the others are cut into pieces, one a cell.
+template <class CellOf, class UvIn>
+void AppendTiled(const VectorShape& s, Rgba8 color, CellOf&& cellOf, UvIn&& uvIn,
+                 std::vector<Vec2>& positions, std::vector<Vertex>& verts, std::vector<int>& indices) {
+    const size_t n = s.vertices.size();
+    std::vector<Vec2> cells(n);
+    for (size_t i = 0; i < n; ++i) cells[i] = cellOf(s.vertices[i]);
+    auto add = [&](Vec2 position, Vec2 cell, int cx, int cy) {
+        const Vec2 in{std::clamp(cell.x - float(cx), 0.0f, 1.0f), std::clamp(cell.y - float(cy), 0.0f, 1.0f)};
+        positions.push_back(position);
+        verts.push_back({{0, 0}, color, uvIn(in)});
+        return int(verts.size()) - 1;
+    };
+    // A vertex shared by triangles in the same cell is written once: most vertices lie in one cell,
+    // the few on a grid line get one copy per cell.
+    struct Written {
+        int cx = 0, cy = 0, index = -1;
+    };
+    std::vector<Written> first(n);
+    std::map<std::tuple<int, int, int>, int> others;
+    auto sharedVertex = [&](int i, int cx, int cy) {
+        Written& w = first[size_t(i)];
+        if (w.index < 0) w = {cx, cy, add(s.vertices[size_t(i)], cells[size_t(i)], cx, cy)};
+        if (w.cx == cx && w.cy == cy) return w.index;
+        auto [it, fresh] = others.try_emplace({i, cx, cy}, 0);
+        if (fresh) it->second = add(s.vertices[size_t(i)], cells[size_t(i)], cx, cy);
+        return it->second;
+    };
+    for (size_t t = 0; t + 2 < s.indices.size(); t += 3) {
+        const int i0 = s.indices[t], i1 = s.indices[t + 1], i2 = s.indices[t + 2];
+        if (i0 < 0 || i1 < 0 || i2 < 0 || size_t(i0) >= n || size_t(i1) >= n || size_t(i2) >= n) continue;
+        const Vec2 a = cells[size_t(i0)], b = cells[size_t(i1)], c = cells[size_t(i2)];
+        const int cx = int(std::floor(std::min({a.x, b.x, c.x})));
+        const int cy = int(std::floor(std::min({a.y, b.y, c.y})));
+        if (std::max({a.x, b.x, c.x}) <= float(cx + 1) && std::max({a.y, b.y, c.y}) <= float(cy + 1)) {
+            indices.push_back(sharedVertex(i0, cx, cy));
+            indices.push_back(sharedVertex(i1, cx, cy));
+            indices.push_back(sharedVertex(i2, cx, cy));
+            continue;
+        }
+        for (const GridPiece& piece : CutAlongGrid({s.vertices[size_t(i0)], a}, {s.vertices[size_t(i1)], b},
+                                                   {s.vertices[size_t(i2)], c})) {
+            const int first = int(verts.size());
+            for (const GridPoint& p : piece.points) add(p.position, p.cell, piece.cellX, piece.cellY);
+            for (int k = 1; k + 1 < int(piece.points.size()); ++k) {
+                indices.push_back(first);
+                indices.push_back(first + k);
+                indices.push_back(first + k + 1);
+            }
+        }
+    }
+}
+}  // namespace
 
 void VectorPictureRenderer::Rebuild() {
     ++rebuilds_;
@@ -126,40 +177,27 @@ void VectorPictureRenderer::Rebuild() {
         cache_.Invalidate();
         return;
     }
-    // The range of texture coordinates in use decides how many effect tiles the atlas holds.
-    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-    for (const VectorLayer& layer : asset_->layers)
-        for (const VectorShape& s : layer.shapes)
-            if (s.fill.type == VectorFillType::Texture && !s.fill.grey)
-                for (Vec2 p : s.vertices) {
-                    const Vec2 t = s.fill.transform.Apply(p);
-                    lo = {std::min(lo.x, t.x), std::min(lo.y, t.y)};
-                    hi = {std::max(hi.x, t.x), std::max(hi.y, t.y)};
-                }
-    Vec2 tiles{1, 1};
-    if (lo.x <= hi.x) {
-        lo = {std::floor(lo.x), std::floor(lo.y)};
-        tiles = {std::clamp(std::ceil(hi.x - lo.x), 1.0f, float(kMaxTiles)),
-                 std::clamp(std::ceil(hi.y - lo.y), 1.0f, float(kMaxTiles))};
-    } else {
-        lo = {0, 0};
-    }
-    if (tiles.x != texTiles_.x || tiles.y != texTiles_.y) atlasDirty_ = true;
-    texMin_ = lo;
-    texTiles_ = tiles;
     if (atlasDirty_ || !atlas_) BuildAtlas();
-    const AtlasLayout l = Layout(checker_.get(), checkerRepeats_, overlay_.get(), texTiles_);
+    const AtlasLayout l = Layout(checker_.get(), overlay_.get());
     const float W = float(l.width), H = float(l.height);
     const Vec2 whiteUv{kWhite * 0.5f / W, kWhite * 0.5f / H};
+    auto tileUv = [&](int originX, int tile) {
+        return [=](Vec2 in) {
+            return Vec2{(float(originX + kBorder) + in.x * float(tile)) / W,
+                        (float(kBorder) + in.y * float(tile)) / H};
+        };
+    };
     const Rect b = asset_->bounds;
     const float side = std::max({b.w, b.h, 1e-6f});
+    const float repeats = float(checkerRepeats_);
     for (const VectorLayer& layer : asset_->layers)
         for (const VectorShape& s : layer.shapes) {
             const int base = int(verts_.size());
             const size_t n = s.vertices.size();
-            VectorPictureCache::Span span{base, int(n), int(indices_.size()), 0, {}, false};
-            span.solid = !(s.fill.grey && l.checkerSize > 0) &&
-                         !(s.fill.type == VectorFillType::Texture && l.tile > 0);
+            VectorPictureCache::Span span{base, 0, int(indices_.size()), 0, {}, false};
+            const bool checkered = s.fill.grey && l.checkerTile > 0;
+            const bool textured = !checkered && s.fill.type == VectorFillType::Texture && l.effectTile > 0;
+            span.solid = !checkered && !textured;
             if (n > 0) {
                 Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
                 for (Vec2 p : s.vertices) {
@@ -168,51 +206,70 @@ void VectorPictureRenderer::Rebuild() {
                 }
                 span.bounds = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
             }
-            for (Vec2 p : s.vertices) {
-                Vec2 uv = whiteUv;
-                Rgba8 c = s.fill.color;
-                if (s.fill.grey && l.checkerSize > 0) {
-                    // The checkerboard spans the picture's longer side, squares stay square.
+            if (checkered) {
+                // The checkerboard spans the picture's longer side, squares stay square; a repeat
+                // of the tile is a cell.
+                auto cellOf = [&](Vec2 p) {
                     const float u = std::clamp((p.x - b.x) / side, 0.0f, 1.0f);
                     const float v = std::clamp(1 - (p.y - b.y) / side, 0.0f, 1.0f);
-                    uv = {(l.checkerX + u * l.checkerSize) / W, v * l.checkerSize / H};
-                    c = {255, 255, 255, 255};
-                } else if (s.fill.type == VectorFillType::Texture && l.tile > 0) {
-                    const Vec2 t = s.fill.transform.Apply(p) - texMin_;
-                    const float u = std::clamp(t.x / texTiles_.x, 0.0f, 1.0f);
-                    const float v = std::clamp(1 - t.y / texTiles_.y, 0.0f, 1.0f);
-                    uv = {(l.effectX + u * l.effectW) / W, v * l.effectH / H};
+                    return Vec2{u * repeats, v * repeats};
+                };
+                AppendTiled(s, {255, 255, 255, 255}, cellOf, tileUv(l.checkerX, l.checkerTile), positions_,
+                            verts_, indices_);
+            } else if (textured) {
+                // Texture units are cells; texture rows run downwards.
+                auto cellOf = [&](Vec2 p) {
+                    const Vec2 t = s.fill.transform.Apply(p);
+                    return Vec2{t.x, -t.y};
+                };
+                AppendTiled(s, s.fill.color, cellOf, tileUv(l.effectX, l.effectTile), positions_, verts_,
+                            indices_);
+            } else {
+                for (Vec2 p : s.vertices) {
+                    positions_.push_back(p);
+                    verts_.push_back({{0, 0}, s.fill.color, whiteUv});
                 }
-                positions_.push_back(p);
-                verts_.push_back({{0, 0}, c, uv});
+                for (int i : s.indices)
+                    if (i >= 0 && size_t(i) < n) indices_.push_back(base + i);
+                indices_.resize(size_t(span.firstIndex) +
+                                (indices_.size() - size_t(span.firstIndex)) / 3 * 3);
             }
-            for (int i : s.indices)
-                if (i >= 0 && size_t(i) < n) indices_.push_back(base + i);
-            indices_.resize(indices_.size() / 3 * 3);
+            span.vertexCount = int(verts_.size()) - base;
             span.indexCount = int(indices_.size()) - span.firstIndex;
             spans_.push_back(span);
         }
-    // The same shapes with new fills: only those redraw in the still copy; anything else, all of it.
-    const bool sameShapes = !atlasWasDirty && oldPositions == positions_ && oldIndices == indices_ &&
-                            oldSpans.size() == spans_.size();
+    // The same shapes (maybe with new fills or cut differently): only the changed ones redraw in the
+    // still copy; anything else, all of it.
+    bool sameShapes = !atlasWasDirty && oldSpans.size() == spans_.size();
+    for (size_t k = 0; sameShapes && k < spans_.size(); ++k) {
+        const Rect &was = oldSpans[k].bounds, &is = spans_[k].bounds;
+        sameShapes = was.x == is.x && was.y == is.y && was.w == is.w && was.h == is.h;
+    }
     if (sameShapes)
-        MarkChangedShapes(oldVerts, oldSpans);
+        MarkChangedShapes(oldPositions, oldVerts, oldIndices, oldSpans);
     else
         cache_.Invalidate();
 }
 
-void VectorPictureRenderer::MarkChangedShapes(const std::vector<Vertex>& before,
+void VectorPictureRenderer::MarkChangedShapes(const std::vector<Vec2>& positions,
+                                              const std::vector<Vertex>& verts,
+                                              const std::vector<int>& indices,
                                               const std::vector<VectorPictureCache::Span>& spans) {
+    auto sameVertex = [](const Vertex& a, const Vertex& b) {
+        return a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+               a.color.a == b.color.a && a.uv.x == b.uv.x && a.uv.y == b.uv.y;
+    };
     for (size_t k = 0; k < spans.size(); ++k) {
-        const VectorPictureCache::Span& s = spans[k];
-        for (int i = s.firstVertex; i < s.firstVertex + s.vertexCount; ++i) {
-            const Vertex &a = before[size_t(i)], &b = verts_[size_t(i)];
-            if (a.color.r != b.color.r || a.color.g != b.color.g || a.color.b != b.color.b ||
-                a.color.a != b.color.a || a.uv.x != b.uv.x || a.uv.y != b.uv.y) {
-                cache_.MarkChanged(int(k));
-                break;
-            }
+        const VectorPictureCache::Span &was = spans[k], &is = spans_[k];
+        bool same = was.vertexCount == is.vertexCount && was.indexCount == is.indexCount;
+        for (int i = 0; same && i < is.vertexCount; ++i) {
+            const size_t o = size_t(was.firstVertex + i), c = size_t(is.firstVertex + i);
+            same = positions[o] == positions_[c] && sameVertex(verts[o], verts_[c]);
         }
+        for (int i = 0; same && i < is.indexCount; ++i)
+            same = indices[size_t(was.firstIndex + i)] - was.firstVertex ==
+                   indices_[size_t(is.firstIndex + i)] - is.firstVertex;
+        if (!same) cache_.MarkChanged(int(k));
     }
 }
 

@@ -1,8 +1,8 @@
 // Layered vector pictures: layers of triangle-mesh shapes with per-shape fills (solid colour, or
 // a texture through the fill's 2x3 transform tinted by the fill colour), shapes whose grey flag is
 // set drawn with a checkerboard highlight. The whole picture goes out in one geometry call: the
-// three fill kinds sample one atlas (a white texel, the tiled checkerboard, the tiled effect
-// texture), so the layers keep their order without splitting the batch.
+// three fill kinds sample one small atlas (a white texel, one tile of the checkerboard, one tile of
+// the effect texture), so the layers keep their order without splitting the batch.
 #pragma once
 #include <memory>
 #include <string>
@@ -79,7 +79,8 @@ public:
 private:
     void Rebuild();
     // After a rebuild with the same shapes: the copy redraws only the shapes whose vertices changed.
-    void MarkChangedShapes(const std::vector<Vertex>& before,
+    void MarkChangedShapes(const std::vector<Vec2>& positions, const std::vector<Vertex>& verts,
+                           const std::vector<int>& indices,
                            const std::vector<VectorPictureCache::Span>& spans);
     void BuildAtlas();
     std::shared_ptr<VectorAsset> asset_;
@@ -92,8 +93,6 @@ private:
     std::vector<int> indices_;
     std::vector<VectorPictureCache::Span> spans_;  // one per shape, in drawing order
     VectorPictureCache cache_;
-    // The range of texture coordinates textured fills use, tiled into the atlas.
-    Vec2 texMin_{0, 0}, texTiles_{1, 1};
     int rebuilds_ = 0;
 };
 
