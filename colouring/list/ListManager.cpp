@@ -1,5 +1,6 @@
 #include "colouring/list/ListManager.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "colouring/PictureAsset.h"
@@ -129,24 +130,51 @@ void ListManager::BuildCells(const std::vector<int>& order) {
         order, [&prefs](int n) { return prefs.GetInt(UnlockedKey(n), 0) == 1; }, o);
     cellObjects_ = MakeCells(engine(), content, specs_, *this);
     thumbDone_.assign(specs_.size(), false);
+    placeholders_.assign(specs_.size(), std::nullopt);
 }
 
 void ListManager::LateUpdate() {
     if (!ready_ || !viewport) return;
-    // Cells within one screen of the view get their pictures, a few per frame.
-    eng::Rect view = viewport->CanvasRect();
-    view.y -= view.h;
-    view.h *= 3;
+    // Cells within half a screen of the view get their pictures, a few per frame; cells more than
+    // a screen and a half away let theirs go, so scrolling the whole list keeps a few screens of
+    // pictures, not all of them.
+    const eng::Rect view = viewport->CanvasRect();
+    auto within = [&view](const eng::Rect& r, float screens) {
+        const float margin = view.h * screens;
+        return r.y <= view.y + view.h + margin && r.y + r.h >= view.y - margin;
+    };
     int budget = thumbnailsPerFrame;
-    for (size_t i = 0; i < cellObjects_.size() && budget > 0; ++i) {
-        if (thumbDone_[i] || specs_[i].kind == CellKind::Game) continue;
+    for (size_t i = 0; i < cellObjects_.size(); ++i) {
+        if (specs_[i].kind == CellKind::Game) continue;
         auto* rt = cellObjects_[i]->GetComponent<eng::RectTransform>();
         if (!rt) continue;
         const eng::Rect r = rt->CanvasRect();
-        if (r.y > view.y + view.h || r.y + r.h < view.y) continue;
-        LoadThumbnail(i);
-        --budget;
+        if (thumbDone_[i]) {
+            if (!within(r, 1.5f)) DropThumbnail(i);
+        } else if (budget > 0 && within(r, 0.5f)) {
+            LoadThumbnail(i);
+            --budget;
+        }
     }
+}
+
+int ListManager::thumbnailsHeld() const {
+    return int(std::count_if(placeholders_.begin(), placeholders_.end(),
+                             [](const auto& p) { return p.has_value(); }));
+}
+
+void ListManager::DropThumbnail(size_t i) {
+    thumbDone_[i] = false;
+    if (!placeholders_[i]) return;
+    eng::GameObject* cell = cellObjects_[i];
+    auto* image = cell->childCount() > 0 ? cell->GetChild(0)->GetComponent<eng::Image>() : nullptr;
+    if (image) {
+        image->sprite = nullptr;
+        if (placeholders_[i]->shape) image->SetShape(*placeholders_[i]->shape);
+        image->color = placeholders_[i]->color;
+        image->preserveAspect = placeholders_[i]->preserveAspect;
+    }
+    placeholders_[i].reset();
 }
 
 void ListManager::LoadThumbnail(size_t i) {
@@ -173,8 +201,12 @@ void ListManager::LoadThumbnail(size_t i) {
         }
     }
     if (!tex) return;
+    placeholders_[i] =
+        Placeholder{image->shape() ? std::optional<eng::ShapeDef>(*image->shape()) : std::nullopt,
+                    image->color, image->preserveAspect};
     image->ClearShape();
     image->sprite = eng::Sprite::Create(tex);
+    image->sprite->name = "Preview " + std::to_string(s.number);
     image->color = eng::Color::White();
     image->preserveAspect = true;
     ++thumbnailsLoaded_;
@@ -281,6 +313,7 @@ void ListManager::Inspect(eng::Inspector& in) const {
     in.Field("order", orderName_);
     in.Field("cells", static_cast<int>(specs_.size()));
     in.Field("thumbnailsLoaded", thumbnailsLoaded_);
+    in.Field("thumbnailsHeld", thumbnailsHeld());
     in.Field("currentImage", GlobalValues::currentImage);
 }
 

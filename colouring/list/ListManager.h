@@ -4,6 +4,7 @@
 // only as their cells scroll into view, so the list opens at once whatever its length.
 #pragma once
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,7 +53,8 @@ public:
     const std::vector<CellPlan>& cells() const { return specs_; }
     const std::string& orderName() const { return orderName_; }
     bool ready() const { return ready_; }
-    int thumbnailsLoaded() const { return thumbnailsLoaded_; }
+    int thumbnailsLoaded() const { return thumbnailsLoaded_; }  // loads so far, again after a drop too
+    int thumbnailsHeld() const;                                 // cells showing their picture now
     void Inspect(eng::Inspector& in) const override;
 
 protected:
@@ -67,11 +69,19 @@ private:
     eng::Routine LoadOrder();
     void BuildCells(const std::vector<int>& order);
     void LoadThumbnail(size_t i);
+    void DropThumbnail(size_t i);
     void Unlock(eng::GameObject* cell, int n, bool hideBoth);
 
     std::vector<CellPlan> specs_;
     std::vector<eng::GameObject*> cellObjects_;
     std::vector<bool> thumbDone_;
+    // What a cell's image showed before its picture came: shown again when the picture is dropped.
+    struct Placeholder {
+        std::optional<eng::ShapeDef> shape;
+        eng::Color color;
+        bool preserveAspect = false;
+    };
+    std::vector<std::optional<Placeholder>> placeholders_;  // set while the cell holds its picture
     std::vector<int> order_;
     std::string orderName_;
     bool ready_ = false;

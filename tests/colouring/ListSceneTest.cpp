@@ -106,6 +106,43 @@ TEST_F(ListTest, CellsFollowTheOrderWithLocksByPosition) {
     EXPECT_LT(ListManager::instance->thumbnailsLoaded(), 60);
 }
 
+// Scrolling the whole list and back: the cells far from the view let their pictures go (a list
+// of 102 pictures keeps a few screens of them), and the cells come back with their pictures.
+TEST_F(ListTest, ScrollingKeepsOnlyThePicturesNearTheView) {
+    GameHarness g("List", 1, Played());
+    AwaitList(g);
+    auto picture = [&](int n) {
+        const json image = g.Run("dump " + std::string(kContent) + std::to_string(n) + "/Image 0")["roots"][0];
+        for (const json& c : image["components"])
+            if (c.value("type", "") == "Image") return c["fields"].value("sprite", "");
+        return std::string();
+    };
+    auto drag = [&](float fromY, float toY) {
+        g.Ok("down 540 " + std::to_string(fromY));
+        for (int k = 1; k <= 6; ++k) {
+            g.Ok("frames 1");
+            g.Ok("move 540 " + std::to_string(fromY + (toY - fromY) * float(k) / 6));
+        }
+        g.Ok("up 540 " + std::to_string(toY));
+        g.Ok("wait 0.6");
+    };
+    g.Ok("wait 1");
+    EXPECT_EQ(picture(1), "Preview 1");
+    int mostHeld = 0;
+    for (int i = 0; i < 30; ++i) {
+        drag(1500, 500);
+        mostHeld = std::max(mostHeld, ListManager::instance->thumbnailsHeld());
+    }
+    g.Ok("wait 1");
+    EXPECT_NE(picture(1), "Preview 1") << "the top row's picture is let go far from the view";
+    EXPECT_GT(ListManager::instance->thumbnailsLoaded(), 90) << "scrolled to the end";
+    EXPECT_LT(mostHeld, 60);
+    for (int i = 0; i < 30; ++i) drag(500, 1500);
+    g.Ok("wait 1");
+    EXPECT_EQ(picture(1), "Preview 1") << "back at the top, the picture shows again";
+    EXPECT_EQ(picture(14), "Preview 14");
+}
+
 TEST_F(ListTest, UnlocksChangeOnlyTheCellAndSurviveARestart) {
     GameHarness g("List", 1, Played());
     AwaitList(g);
