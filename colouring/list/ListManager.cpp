@@ -206,7 +206,7 @@ void ListManager::LoadThumbnail(size_t i) {
                     image->color, image->preserveAspect};
     image->ClearShape();
     image->sprite = eng::Sprite::Create(tex);
-    image->sprite->name = "Preview " + std::to_string(s.number);
+    if (image->sprite->name.empty()) image->sprite->name = "Preview " + std::to_string(s.number);
     image->color = eng::Color::White();
     image->preserveAspect = true;
     ++thumbnailsLoaded_;
