@@ -8,7 +8,6 @@
 #include "engine/media/audio/AudioSource.h"
 #include "engine/media/render/Camera.h"
 #include "engine/media/render/Mesh3D.h"
-#include "engine/media/render/ShapeDef.h"
 #include "engine/media/render/ParticleSystem.h"
 #include "engine/media/render/SpriteRenderer.h"
 #include "engine/media/ui/CanvasGroup.h"
@@ -239,20 +238,14 @@ void BuildBubblixScene(eng::Engine& e) {
     cam->backgroundColor = Color::Hex(0xffe3ec);
     camGo->transform().SetLocalPosition({0, 0, -10});
 
-    // The table the toy lies on: a soft pastel gradient, wider and taller than the view. A linear
-    // gradient stretches without loss, so it is rasterised at an eighth of the screen's density
-    // (at full density it would hold 13 MB of texels on a phone).
-    constexpr eng::Vec2 kTableSize{14, 24};
-    constexpr float kTableTexelsPerUnit = 12.5f;
-    eng::ShapeDef table = eng::ShapeDef::RoundedRect(
-        kTableSize.x * kTableTexelsPerUnit, kTableSize.y * kTableTexelsPerUnit, 0, Color::Hex(0xffd0e2));
+    // The table the toy lies on: a soft pastel gradient (a plain box: drawn as a coloured quad).
+    eng::ShapeDef table = eng::ShapeDef::RoundedRect(540, 960, 0, Color::Hex(0xffd0e2));
     table.fill = eng::ShapeFill::VerticalGradient;
     table.color = Color::Hex(0xfff0d6);
     table.color2 = Color::Hex(0xf7b8d8);
     eng::GameObject* back = e.CreateObject("Surface");
     auto* bsr = back->AddComponent<eng::SpriteRenderer>();
-    bsr->sprite = eng::ShapeCache::Get(table, kTableTexelsPerUnit);
-    bsr->size = kTableSize;
+    bsr->SetShape(table, {14, 24});
     bsr->sortingOrder = -100;
     eng::GameObject* lightGo = e.CreateObject("Light");
     auto* light = lightGo->AddComponent<eng::DirectionalLight>();

@@ -19,6 +19,15 @@ namespace {
 // megabytes, and what is that large is a gradient or a glow that looks the same either way.
 constexpr float kMaxShapeTexels = 4.0f * 1024 * 1024;
 
+// A sharp box whose colour varies at most from top to bottom, with nothing drawn around it: its
+// raster is a linear ramp between two colours, which a quad coloured at its corners shows as well.
+bool IsPlainGradientBox(const ShapeDef& d) {
+    const bool linear = d.fill == ShapeFill::Solid || d.fill == ShapeFill::VerticalGradient;
+    return d.kind == ShapeKind::RoundedRect && d.cornerRadius == 0 && d.rotation == 0 && linear &&
+           (d.outlineWidth <= 0 || d.outlineColor.a <= 0) && d.bevelWidth <= 0 && d.gloss <= 0 &&
+           d.lipHeight <= 0 && (d.shadowBlur <= 0 || d.shadowColor.a <= 0);
+}
+
 // Texels per reference pixel the renderer draws with (fewer in a small window on a GPU).
 float RasterScale(Engine& engine) {
     auto* render = engine.GetSystem<RenderSystem>();
@@ -34,6 +43,11 @@ void SpriteRenderer::SetShape(ShapeDef def, Vec2 worldSize) {
     shape_ = def;
     hasShape_ = true;
     size = worldSize;
+    plainBox_ = IsPlainGradientBox(def);
+    if (plainBox_) {
+        sprite.reset();
+        return;
+    }
     const float texels = def.width * def.height;
     const float f = std::min(RasterScale(engine()), std::sqrt(kMaxShapeTexels / texels));
     if (f >= 1) {
@@ -57,7 +71,30 @@ Rect SpriteRenderer::localBounds() const {
     return {-pv.x * s.x, -pv.y * s.y, s.x, s.y};
 }
 
+void SpriteRenderer::DrawPlainBox(DrawContext& ctx) const {
+    const Rect box = localBounds();
+    const Affine3D m = WorldMatrix(transform());
+    auto toScreen = [&](Vec2 p) {
+        const Vec3 s =
+            ctx.view.Project(m.Point({p.x * (flipX ? -1.0f : 1.0f), p.y * (flipY ? -1.0f : 1.0f), 0}));
+        return Vec2{s.x, s.y};
+    };
+    const bool ramp = shape_.fill == ShapeFill::VerticalGradient;
+    const Rgba8 top = Rgba8::From(color * shape_.color),
+                bottom = Rgba8::From(color * (ramp ? shape_.color2 : shape_.color));
+    const Vertex v[4] = {{toScreen({box.x, box.y + box.h}), top, {0, 0}},
+                         {toScreen({box.x + box.w, box.y + box.h}), top, {1, 0}},
+                         {toScreen({box.x + box.w, box.y}), bottom, {1, 1}},
+                         {toScreen({box.x, box.y}), bottom, {0, 1}}};
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    ctx.renderer.Draw(nullptr, v, 4, kQuad, 6);
+}
+
 void SpriteRenderer::Draw(DrawContext& ctx) {
+    if (!sprite && plainBox_) {
+        if (color.a > 0) DrawPlainBox(ctx);
+        return;
+    }
     if (!sprite || !sprite->texture || color.a <= 0) return;
     Vec2 content = sprite->contentSize();
     if (content.x <= 0 || content.y <= 0) return;
@@ -155,7 +192,7 @@ const Sprite& SpriteRenderer::Shown(const Renderer& renderer, float pixelsW, flo
 }
 
 void SpriteRenderer::Inspect(Inspector& in) const {
-    in.Field("sprite", sprite ? sprite->name : std::string());
+    in.Field("sprite", sprite ? sprite->name : plainBox_ ? shape_.name : std::string());
     in.Field("color", color);
     in.Field("sortingLayerName", sortingLayerName);
     in.Field("sortingOrder", sortingOrder);

@@ -19,7 +19,10 @@ public:
     Vec2 size{0, 0};
 
     // Shows a shape `worldSize` units large, rasterised at the main camera's pixel density so it
-    // stays crisp (the def's width and height are replaced).
+    // stays crisp (the def's width and height are replaced). A sharp box of one colour or of an
+    // up-down gradient with nothing around it is not rasterised: it is drawn as a quad with its
+    // colours at the corners (a backdrop would otherwise keep megabytes of texels), and `sprite`
+    // stays empty (a sprite set later is drawn instead).
     void SetShape(ShapeDef def, Vec2 worldSize);
     const ShapeDef* shape() const { return hasShape_ ? &shape_ : nullptr; }
 
@@ -46,8 +49,11 @@ private:
     // The sprite to draw for a quad `pixelsW` x `pixelsH` output pixels large (see the .cpp).
     const Sprite& Shown(const Renderer& renderer, float pixelsW, float pixelsH);
 
+    void DrawPlainBox(DrawContext& ctx) const;
+
     ShapeDef shape_;
     bool hasShape_ = false;
+    bool plainBox_ = false;  // shape_ is drawn as a coloured quad
     // A copy of a shape sprite at the size it has shown on screen for a while.
     std::shared_ptr<Sprite> screenSprite_;
     std::weak_ptr<Sprite> screenBase_;  // the sprite it was made from
