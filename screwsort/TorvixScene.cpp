@@ -34,9 +34,15 @@ namespace {
 // The complete screen's panel centre, canvas units above the middle (RewardHud stacks under it).
 constexpr float kCompletePanelY = 165;
 
+// World units the backdrop and the belt span across: the camera keeps the height, so a wider
+// screen (a tablet, or the game area above an advert banner) sees more than the 7.5 units of a
+// phone; both are plain boxes drawn as quads, so their width costs nothing.
+constexpr float kBackdropWidth = 24;
+
 void BuildBackground(eng::Engine& e) {
     eng::GameObject* bg = e.CreateObject("Background");
-    art::AddSprite(bg, "Gradient", art::BackgroundGradient(), {7.6f, 13.5f}, {}, "Background", -100);
+    art::AddSprite(bg, "Gradient", art::BackgroundGradient(), {kBackdropWidth, 13.5f}, {}, "Background",
+                   -100);
     struct Glow {
         Vec2 at;
         float size;
@@ -51,13 +57,14 @@ void BuildBackground(eng::Engine& e) {
         art::AddSprite(bg, "Glow", art::Bokeh(Color::Hex(g.rgb, g.alpha)), {g.size, g.size},
                        {g.at.x, g.at.y, 0}, "Background", -90);
     // The conveyor's belt behind the boxes and the tray the board rests on.
-    eng::ShapeDef belt = eng::ShapeDef::RoundedRect(7.6f * art::kPixelsPerUnit, 1.45f * art::kPixelsPerUnit,
-                                                    0, Color::Hex(0x0c0628, 0.35f));
+    eng::ShapeDef belt = eng::ShapeDef::RoundedRect(
+        kBackdropWidth * art::kPixelsPerUnit, 1.45f * art::kPixelsPerUnit, 0, Color::Hex(0x0c0628, 0.35f));
     belt.name = "Belt";
     belt.fill = eng::ShapeFill::VerticalGradient;
     belt.color = Color::Hex(0x0c0628, 0.15f);
     belt.color2 = Color::Hex(0x0c0628, 0.45f);
-    art::AddSprite(bg, "Belt", belt, {7.6f, 1.45f}, {0, art::kBoxRowY - 0.1f, 0}, "Background", -60);
+    art::AddSprite(bg, "Belt", belt, {kBackdropWidth, 1.45f}, {0, art::kBoxRowY - 0.1f, 0}, "Background",
+                   -60);
     art::AddSprite(bg, "BoardTray", art::BoardTray(), {6.9f, 7.0f}, {0, art::kBoardCentreY, 0}, "Background",
                    -50);
 }

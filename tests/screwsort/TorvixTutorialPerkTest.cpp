@@ -1,12 +1,9 @@
 // The booster tutorial as a player meets it: the drill unlocks at the start of the second
 // level, the spotlight and arrow point at it, other taps are held off, and the tap on the lit
 // booster first opens the spotlight and only then adds the waiting slot.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
-
+#include "tests/support/ScreenshotReading.h"
 #include "TorvixScene.h"
 
 using namespace torvixtest;
@@ -78,31 +75,8 @@ TEST(Torvix_PerkTutorial, OnlyTheLevelThatUnlocksABoosterShowsIt) {
 
 namespace {
 
-// A screenshot's pixels, RGBA, read back from the PNG the driver saved.
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgba;
-    const uint8_t* at(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * w + x) * 4]; }
-};
-
-Picture Screenshot(GameHarness& g, const std::string& name) {
-    const std::string path = g.dataDir() + "/" + name + ".png";
-    g.Ok("screenshot " + path);
-    Picture p;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return p;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!s) return p;
-    p.w = s->w;
-    p.h = s->h;
-    p.rgba.resize(static_cast<std::size_t>(p.w) * p.h * 4);
-    for (int y = 0; y < p.h; ++y)
-        std::memcpy(&p.rgba[static_cast<std::size_t>(y) * p.w * 4],
-                    static_cast<uint8_t*>(s->pixels) + y * s->pitch, static_cast<std::size_t>(p.w) * 4);
-    SDL_FreeSurface(s);
-    return p;
-}
+using testsupport::Picture;
+using testsupport::Screenshot;
 
 // The second level, started with or without the drill earned on the first.
 std::unique_ptr<GameHarness> SecondLevel(bool earned) {
