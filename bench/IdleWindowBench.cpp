@@ -1,6 +1,7 @@
 // The idle frame in a real window, beside two floors measured in the same run on the same private
 // Xvfb (GL through Mesa's CPU rasteriser): the first scene (Home, its age question answered and its
-// intros settled) stepped through the engine's own frame, a LOVE idle loop (an empty love.draw) in
+// intros settled) stepped through the engine's own frame (its frame kept in the window's back buffer
+// and shown in part, kept in a retained texture copied to the window, or drawn whole), a LOVE idle loop (an empty love.draw) in
 // a window of the same size, and a bare SDL GL loop that clears and presents. All are unpaced
 // (vsync off): the figure is the wall time a frame costs, with the CPU of all the process's threads
 // beside it for the in-process rows (Mesa rasterises on several). The wall-time ratios are printed
@@ -92,10 +93,16 @@ void BM_WindowIdle_Home(benchmark::State& state) {
     host.driver().Execute("click \"Ads Scripts/AgeGate/AgePanel/Question/Box/Conform\"");
     for (int i = 0; i < 180; ++i) host.engine().Step(1.0f / 60);
     auto* render = host.engine().GetSystem<eng::RenderSystem>();
-    const bool retained = state.range(0) == 1;
+    // 2: kept in the back buffer where it keeps its pixels (the default), 1: in a retained texture,
+    // 0: not kept, every changed frame drawn whole.
+    const int keep = int(state.range(0));
+    const bool retained = keep >= 1;
     render->renderer().SetRetainedFrame(retained);
+    render->renderer().SetDirectFrame(keep == 2);
+    host.engine().Step(1.0f / 60);  // the back buffer is checked at the first frame it may hold
     const eng::Renderer& r = render->renderer();
-    const int presented = r.presentedFrames(), unchanged = r.unchangedFrames(), partial = r.partialFrames();
+    const int presented = r.presentedFrames(), unchanged = r.unchangedFrames(), partial = r.partialFrames(),
+              shownInPart = r.partialPresents();
     FrameClock clock(state);
     clock.Start();
     double redrawn = 0;
@@ -103,8 +110,11 @@ void BM_WindowIdle_Home(benchmark::State& state) {
         host.engine().Step(1.0f / 60);
         redrawn += double(r.lastRedrawnPixels());
     }
-    clock.Stop(retained ? "Home" : "Home, drawn whole");
+    const char* row = keep == 0 ? "Home, drawn whole" : keep == 1 ? "Home, texture" : "Home";
+    clock.Stop(row);
+    if (keep == 2 && !r.directFrame()) state.SetLabel("the back buffer does not keep its pixels: texture");
     state.counters["presented"] = r.presentedFrames() - presented;
+    state.counters["shownInPart"] = r.partialPresents() - shownInPart;
     state.counters["unchanged"] = r.unchangedFrames() - unchanged;
     state.counters["partial"] = r.partialFrames() - partial;
     state.counters["geometryCalls"] = r.stats().geometryCalls;
@@ -120,10 +130,10 @@ void BM_WindowIdle_Home(benchmark::State& state) {
         for (size_t i = 0; i < whole->pixels().size(); ++i)
             differ += inParts->pixels()[i] != whole->pixels()[i];
     state.counters["bytesUnlikeWhole"] = double(differ);
-    state.SetLabel(TheDisplay().name());
+    if (keep != 2 || r.directFrame()) state.SetLabel(TheDisplay().name());
 }
-// 1: the window keeps its frame and draws only what changed; 0: every changed frame drawn whole.
 BENCHMARK(BM_WindowIdle_Home)
+    ->Arg(2)
     ->Arg(1)
     ->Arg(0)
     ->MeasureProcessCPUTime()  // Mesa draws on its own threads: their CPU counts
@@ -237,7 +247,9 @@ void PrintRatios() {
     };
     ratio("Home", "LOVE");
     ratio("Home", "bare SDL GL");
+    ratio("Home, texture", "LOVE");
     ratio("Home, drawn whole", "LOVE");
+    ratio("Home", "Home, texture");
     ratio("Home", "Home, drawn whole");
     ratio("LOVE", "bare SDL GL");
 }

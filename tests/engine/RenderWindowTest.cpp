@@ -1,11 +1,17 @@
-// Drawing into a window (SDL's dummy video driver): letterboxed portrait layout and read-back.
+// Drawing into a window (SDL's dummy video driver, and a GL window on a private Xvfb where the
+// machine has one): letterboxed portrait layout, read-back, frames drawn only where they changed.
 #include <SDL.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "RenderFixture.h"
+#include "tests/support/WindowScreen.h"
+#include "bench/ProcessRun.h"
 
 namespace testing_render {
 namespace {
@@ -14,8 +20,12 @@ namespace {
 // first).
 class Render_Window : public ::testing::Test {
 protected:
-    SDL_Window* Open(int w, int h, Uint32 flags = 0) {
+    // `x`: on the private X display (GL through Mesa) instead of the dummy driver.
+    SDL_Window* Open(int w, int h, Uint32 flags = 0, bool x = false) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
+        if (x)
+            for (auto& [k, v] : PrivateDisplay().env())
+                if (!v.empty()) setenv(k.c_str(), v.c_str(), 1);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
         videoUp_ = true;
         window_ = SDL_CreateWindow("test", 0, 0, w, h, flags);
@@ -31,6 +41,11 @@ protected:
     void TearDown() override {
         if (window_) SDL_DestroyWindow(window_);
         if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    // A private Xvfb for the whole run (else the session's display, else the dummy driver).
+    static bench::Display& PrivateDisplay() {
+        static bench::Display d;
+        return d;
     }
 
 private:
@@ -150,21 +165,57 @@ TEST_F(Render_Window, ShapesLetTheirPixelsGoOnceAGpuHasThemAndMakeThemAgainWhenR
     }
 }
 
-// A window keeps its frame and draws a changed one only where it changed: every frame of a play
-// with moving, appearing, disappearing, re-ordered, re-coloured and clipped things must read the
-// same, pixel for pixel, as that frame drawn whole straight into the window.
-class Render_WindowRetained : public Render_Window,
-                              public ::testing::WithParamInterface<std::pair<int, int>> {};
+// The whole output of a window as its back buffer holds it (letterbox bars and all).
+std::vector<uint8_t> ReadOutput(Renderer& r) {
+    int w = 0, h = 0;
+    r.OutputSize(w, h);
+    std::vector<uint8_t> out(size_t(w) * h * 4);
+    SDL_RenderFlush(r.sdl());
+    SDL_RenderSetLogicalSize(r.sdl(), 0, 0);
+    const int rc = SDL_RenderReadPixels(r.sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4);
+    SDL_RenderSetLogicalSize(r.sdl(), r.config().logicalWidth, r.config().logicalHeight);
+    if (rc != 0) return {};
+    for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;
+    return out;
+}
+
+size_t BytesUnlike(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    if (a.size() != b.size()) return std::max(a.size(), b.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+    return differ;
+}
+
+// A window keeps its frame and draws a changed one only where it changed, in a retained texture or
+// straight in its back buffer where that keeps its pixels (then showing only the changed parts
+// where the platform can): every frame of a play with moving, appearing, disappearing, re-ordered,
+// re-coloured and clipped things must read the same, byte for byte, as that frame drawn whole
+// straight into the window, and so must what the window shows.
+enum class Keep { Texture, BackBuffer };
+struct RetainedCase {
+    int w, h;
+    Keep keep;
+    bool x;  // a GL window on the private X display, else SDL's dummy driver
+};
+std::ostream& operator<<(std::ostream& os, const RetainedCase& c) {
+    return os << c.w << "x" << c.h << (c.keep == Keep::Texture ? " texture" : " back buffer")
+              << (c.x ? " x11" : " dummy");
+}
+
+class Render_WindowRetained : public Render_Window, public ::testing::WithParamInterface<RetainedCase> {};
 
 TEST_P(Render_WindowRetained, FramesDrawnWhereTheyChangedEqualFramesDrawnWhole) {
-    const auto [w, h] = GetParam();
-    SDL_Window* window = Open(w, h);
+    const RetainedCase p = GetParam();
+    SDL_Window* window = Open(p.w, p.h, 0, p.x);
     ASSERT_NE(window, nullptr) << SDL_GetError();
+    if (p.x && std::string(SDL_GetCurrentVideoDriver()) != "x11")
+        std::cout << "no X display here (" << PrivateDisplay().name() << "): checked on the dummy driver\n";
     {
         Engine engine;
         RenderSystem* rs = Install(engine, window);
         ASSERT_NE(rs, nullptr);
         Renderer& r = rs->renderer();
+        r.SetDirectFrame(p.keep == Keep::BackBuffer);
         GameObject* camGo = engine.CreateObject("cam");
         camGo->transform().SetLocalPosition({0, 0, -10});
         Camera* cam = camGo->AddComponent<Camera>();
@@ -221,31 +272,49 @@ TEST_P(Render_WindowRetained, FramesDrawnWhereTheyChangedEqualFramesDrawnWhole) 
                 paint->Apply();
             }
             engine.Step(1 / 60.0f);
-            auto retained = r.Capture();
+            // What the window shows, then what the kept frame reads, then the frame drawn whole.
+            const std::vector<uint8_t> shown = testsupport::ReadWindowScreen(window);
+            auto kept = r.Capture();
+            const std::vector<uint8_t> back = ReadOutput(r);
             r.SetRetainedFrame(false);
             auto whole = r.Capture();
+            const std::vector<uint8_t> wholeBack = ReadOutput(r);
             r.SetRetainedFrame(true);
-            ASSERT_NE(retained, nullptr);
+            ASSERT_NE(kept, nullptr);
             ASSERT_NE(whole, nullptr);
-            ASSERT_EQ(retained->width(), whole->width());
-            ASSERT_EQ(retained->height(), whole->height());
-            const auto& a = retained->pixels();
-            const auto& b = whole->pixels();
-            size_t differ = 0;
-            for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
-            EXPECT_EQ(differ, 0u) << "frame " << frame;
+            ASSERT_EQ(kept->width(), whole->width());
+            ASSERT_EQ(kept->height(), whole->height());
+            EXPECT_EQ(BytesUnlike(kept->pixels(), whole->pixels()), 0u) << "frame " << frame;
+            // The window's output, letterbox bars and all, and (on X11) what its screen shows.
+            if (r.directFrame()) { EXPECT_EQ(BytesUnlike(back, wholeBack), 0u) << "frame " << frame; }
+            if (!shown.empty()) {
+                EXPECT_EQ(BytesUnlike(shown, wholeBack), 0u) << "frame " << frame << " as shown";
+            }
         }
-        // Most frames after the first were drawn in part (on this CPU renderer a damaged area grows
+        if (p.keep == Keep::BackBuffer && !r.directFrame())
+            std::cout << "the back buffer does not keep its pixels here: checked the retained texture\n";
+        if (p.keep == Keep::Texture) { EXPECT_FALSE(r.directFrame()); }
+        // Most frames after the first were drawn in part (on the CPU renderer a damaged area grows
         // to hold every sprite it meets, so some become whole redraws), and the parts were small.
         EXPECT_GE(r.partialFrames(), 9);
         int ow = 0, oh = 0;
         r.OutputSize(ow, oh);
         EXPECT_LT(r.lastRedrawnPixels(), int64_t(ow) * oh / 3);
+        // Shown in part where the platform can: every frame after the first.
+        if (r.presentsInPart()) { EXPECT_GE(r.partialPresents(), 9); }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Render_WindowRetained,
-                         ::testing::Values(std::pair{270, 480}, std::pair{333, 480}, std::pair{270, 520}));
+std::vector<RetainedCase> RetainedCases() {
+    std::vector<RetainedCase> cases;
+    for (bool x : {false, true})
+        for (Keep keep : {Keep::Texture, Keep::BackBuffer})
+            for (auto [w, h] : {std::pair{270, 480}, std::pair{333, 480}, std::pair{270, 520}})
+                cases.push_back({w, h, keep, x});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Render_WindowRetained, ::testing::ValuesIn(RetainedCases()));
 
 }  // namespace
 }  // namespace testing_render

@@ -38,6 +38,7 @@ public:
     // The frame's identity, with the mapping it is drawn at.
     uint64_t Hash() const;
     const FrameMapping& mapping() const { return map_; }
+    Rgba8 clearColor() const { return clear_; }
 
     // The game-area rectangles (at most `maxRects`) outside which this frame's pixels equal those
     // of `shown`; nullopt when they would cover more than `maxShare` of the area, or when the

@@ -11,6 +11,7 @@
 #include "engine/media/render/ClipGeometry.h"
 #include "engine/media/render/FrameRecord.h"
 #include "engine/media/render/SoftTriangles.h"
+#include "engine/media/render/SubBufferPresent.h"
 #include "engine/media/render/SurfaceConvert.h"
 
 namespace eng {
@@ -57,8 +58,19 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererConfig& config, std::st
     if (config.window) {
         r->record_ = std::make_unique<FrameRecord>();
         r->retained_ = std::make_unique<FrameRecord>();
+        r->back_ = std::make_unique<FrameRecord>();
+        r->directFrame_ = config.directFrame && SDL_GetHintBoolean("ENGINE_DIRECT_FRAME", SDL_TRUE);
+        r->subPresent_ = SubBufferPresent::Find(config.window, r->renderer_);
+        // A lost device may come back with buffers that behave otherwise: checked again after.
+        SDL_AddEventWatch(&Renderer::WatchResets, r.get());
     }
     return r;
+}
+
+int Renderer::WatchResets(void* self, SDL_Event* e) {
+    if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET)
+        static_cast<Renderer*>(self)->resets_.fetch_add(1);
+    return 0;
 }
 
 Renderer::Renderer() = default;
@@ -71,6 +83,8 @@ void Renderer::Close() {
     if (target_) SDL_DestroyTexture(target_);
     target_ = nullptr;
     targetValid_ = false;
+    if (window_ && renderer_) SDL_DelEventWatch(&Renderer::WatchResets, this);
+    subPresent_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
@@ -382,6 +396,16 @@ void Renderer::Present() {
             ++unchangedFrames_;  // the window already shows this frame
             return;
         }
+        if (UseBackBuffer()) {
+            // The window shows the back buffer's frame: what changes in the back buffer is all
+            // that needs showing.
+            const bool frontShowedBack = presentedValid_ && backValid_ && presentedHash_ == backHash_;
+            PresentBackBuffer(frontShowedBack, UpdateBackBuffer());
+            presentedHash_ = hash;
+            presentedValid_ = true;
+            ++presentedFrames_;
+            return;
+        }
         if (UpdateRetained()) {
             ShowRetained();
         } else {  // no target textures here: the whole frame straight into the back buffer
@@ -389,12 +413,148 @@ void Renderer::Present() {
             record_->Replay(renderer_, nullptr);
             SDL_RenderSetLogicalSize(renderer_, config_.logicalWidth, config_.logicalHeight);
             lastRedrawnPixels_ = int64_t(record_->mapping().outputWidth) * record_->mapping().outputHeight;
+            KeepWholeInBackBuffer();
         }
         presentedHash_ = hash;
         presentedValid_ = true;
     }
     SDL_RenderPresent(renderer_);
     ++presentedFrames_;
+}
+
+void Renderer::PresentBackBuffer(bool frontShowedBack, const std::optional<std::vector<PixelRect>>& changed) {
+    if (subPresent_ && frontShowedBack && changed) {
+        const FrameMapping& m = record_->mapping();
+        std::vector<PixelRect> rects;
+        rects.reserve(changed->size());
+        for (const PixelRect& r : *changed)  // game-area rectangles to output pixels
+            rects.push_back(Intersect({r.x + m.viewport.x, r.y + m.viewport.y, r.w, r.h},
+                                      {0, 0, m.outputWidth, m.outputHeight}));
+        if (subPresent_->Present(rects, m.outputHeight)) {
+            ++partialPresents_;
+            return;
+        }
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+void Renderer::SetDirectFrame(bool on) {
+    if (on == directFrame_) return;
+    directFrame_ = on;
+    // Either kept frame may be stale once the other was drawn: each starts again whole.
+    backValid_ = false;
+    targetValid_ = false;
+}
+
+bool Renderer::presentsInPart() const { return directFrame() && subPresent_ != nullptr; }
+
+bool Renderer::directFrame() const {
+    return record_ && retainedFrame_ && directFrame_ && backBuffer_ == BackBuffer::Kept;
+}
+
+bool Renderer::UseBackBuffer() {
+    if (!retainedFrame_ || !directFrame_) return false;
+    const FrameMapping& m = record_->mapping();
+    const int resets = resets_.load();
+    if (backBuffer_ != BackBuffer::Unchecked &&
+        (m.outputWidth != checkedWidth_ || m.outputHeight != checkedHeight_ || resets != checkedResets_))
+        backBuffer_ = BackBuffer::Unchecked;  // a new buffer: it may behave otherwise
+    if (backBuffer_ == BackBuffer::Unchecked) {
+        // A hidden window draws and reads nothing: asked again once it shows.
+        if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) return false;
+        backValid_ = false;
+        const bool kept = BackBufferKeepsPixels(record_->clearColor());
+        backBuffer_ = kept ? BackBuffer::Kept : BackBuffer::Lost;
+        checkedWidth_ = m.outputWidth;
+        checkedHeight_ = m.outputHeight;
+        checkedResets_ = resets;
+        presentedValid_ = false;  // the window shows the check's colour
+        if (kept && target_) {    // the retained frame is not needed any more
+            SDL_DestroyTexture(target_);
+            target_ = nullptr;
+            targetValid_ = false;
+        }
+        Log::Info(kept ? "the window's back buffer keeps its pixels: changed parts are drawn straight into it"
+                       : "the window's back buffer does not keep its pixels: frames are kept in a texture");
+    }
+    return backBuffer_ == BackBuffer::Kept;
+}
+
+bool Renderer::BackBufferKeepsPixels(Rgba8 near) {
+    // Two colours close to the frame's own (the check shows for two frames), far enough apart to
+    // stay apart in a 16-bit buffer; each read back before its present so any pixel format compares.
+    auto shade = [](uint8_t v, int by) { return uint8_t(v + by > 255 ? v - by : v + by); };
+    const Rgba8 first{shade(near.r, 24), shade(near.g, 24), shade(near.b, 24), 255};
+    const Rgba8 second{shade(near.r, 48), shade(near.g, 48), shade(near.b, 48), 255};
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    int w = 0, h = 0;
+    OutputSize(w, h);
+    auto fill = [&](Rgba8 c) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderClear(renderer_);
+        uint32_t px = 0;
+        SDL_Rect one{w / 2, h / 2, 1, 1};
+        if (SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4) != 0) return uint32_t(0);
+        return px | 0xFF000000u;
+    };
+    bool kept = w > 0 && h > 0;
+    const uint32_t a = kept ? fill(first) : 0;
+    if (kept) SDL_RenderPresent(renderer_);
+    const uint32_t b = kept ? fill(second) : 0;
+    if (kept) SDL_RenderPresent(renderer_);
+    kept = kept && a != b && b != 0;
+    if (kept) {  // every pixel, not just one: a buffer may keep some parts only
+        std::vector<uint32_t> all(size_t(w) * h);
+        kept = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, all.data(), w * 4) == 0 &&
+               std::all_of(all.begin(), all.end(), [b](uint32_t p) { return (p | 0xFF000000u) == b; });
+    }
+    SDL_RenderSetLogicalSize(renderer_, config_.logicalWidth, config_.logicalHeight);
+    return kept;
+}
+
+std::optional<std::vector<PixelRect>> Renderer::UpdateBackBuffer() {
+    const uint64_t hash = record_->Hash();
+    if (backValid_ && hash == backHash_) return std::vector<PixelRect>{};
+    std::optional<std::vector<PixelRect>> damage;
+    if (backValid_) damage = DamageSince(*back_);
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    record_->Replay(renderer_, damage ? &*damage : nullptr);
+    SDL_RenderSetLogicalSize(renderer_, config_.logicalWidth, config_.logicalHeight);
+    CountRedrawn(damage);
+    *back_ = *record_;
+    backHash_ = hash;
+    backValid_ = true;
+    return damage;
+}
+
+bool Renderer::KeepWholeInBackBuffer() {
+    // The back buffer holds the whole recorded frame now; where it keeps it, later frames start
+    // from there.
+    if (backBuffer_ != BackBuffer::Kept) return false;
+    *back_ = *record_;
+    backHash_ = record_->Hash();
+    backValid_ = true;
+    return true;
+}
+
+void Renderer::CountRedrawn(const std::optional<std::vector<PixelRect>>& damage) {
+    const FrameMapping& m = record_->mapping();
+    if (damage) {
+        ++partialFrames_;
+        lastRedrawnPixels_ = 0;
+        for (const PixelRect& r : *damage) lastRedrawnPixels_ += r.area();
+    } else {
+        lastRedrawnPixels_ = int64_t(m.outputWidth) * m.outputHeight;
+    }
+}
+
+std::optional<std::vector<PixelRect>> Renderer::DamageSince(const FrameRecord& kept) const {
+    // A handful of rectangles: each is one more pass over the frame's commands (those it meets).
+    constexpr size_t kMaxRects = 6;
+    constexpr double kMaxShare = 0.6;  // beyond that a whole redraw costs about the same
+    return record_->DamageSince(kept, kMaxRects, kMaxShare, !software_);
 }
 
 PixelRect Renderer::PixelViewport() const {
@@ -430,11 +590,8 @@ bool Renderer::UpdateRetained() {
     }
     const uint64_t hash = record_->Hash();
     if (targetValid_ && hash == retainedHash_) return true;
-    // A handful of rectangles: each is one more pass over the frame's commands (those it meets).
-    constexpr size_t kMaxRects = 6;
-    constexpr double kMaxShare = 0.6;  // beyond that a whole redraw costs about the same
     std::optional<std::vector<PixelRect>> damage;
-    if (targetValid_) damage = record_->DamageSince(*retained_, kMaxRects, kMaxShare, !software_);
+    if (targetValid_) damage = DamageSince(*retained_);
     if (SDL_SetRenderTarget(renderer_, target_) != 0) {
         Log::Info(Str("cannot draw into the retained frame (", SDL_GetError(), "): frames are drawn whole"));
         targetsUnsupported_ = true;
@@ -442,13 +599,7 @@ bool Renderer::UpdateRetained() {
     }
     record_->Replay(renderer_, damage ? &*damage : nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
-    if (damage) {
-        ++partialFrames_;
-        lastRedrawnPixels_ = 0;
-        for (const PixelRect& r : *damage) lastRedrawnPixels_ += r.area();
-    } else {
-        lastRedrawnPixels_ = int64_t(m.outputWidth) * m.outputHeight;
-    }
+    CountRedrawn(damage);
     *retained_ = *record_;
     retainedHash_ = hash;
     targetValid_ = true;
@@ -460,19 +611,25 @@ void Renderer::ShowRetained() {
     SDL_RenderSetLogicalSize(renderer_, 0, 0);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    backValid_ = false;  // the back buffer holds the copy now
     SDL_RenderSetLogicalSize(renderer_, config_.logicalWidth, config_.logicalHeight);
 }
 
 std::shared_ptr<Texture> Renderer::Capture() {
     Flush();
-    // A window's frame is read from the retained frame (the whole frame, however it was drawn), or
-    // drawn into the back buffer for the reading when there is none.
-    const bool retained = record_ && UpdateRetained();
-    if (record_ && !retained) {
+    // A window's frame is read from where it is kept (the whole frame, however it was drawn): the
+    // back buffer, brought up to it without being shown, or the retained frame; or it is drawn
+    // whole into the back buffer for the reading when it is kept nowhere.
+    const bool direct = record_ && UseBackBuffer();
+    if (direct) UpdateBackBuffer();
+    const bool retained = record_ && !direct && UpdateRetained();
+    if (record_ && !direct && !retained) {
         SDL_RenderSetLogicalSize(renderer_, 0, 0);
         record_->Replay(renderer_, nullptr);
         SDL_RenderSetLogicalSize(renderer_, config_.logicalWidth, config_.logicalHeight);
-        presentedValid_ = false;  // the back buffer no longer holds what the window shows
+        // Where the back buffer keeps the frame, the window showing it stays as it was (the frame
+        // drawn whole reads as it drawn in parts); elsewhere it must be sent again.
+        if (!KeepWholeInBackBuffer()) presentedValid_ = false;
     }
     SDL_RenderFlush(renderer_);
     // Read the game area only: with letterboxing that is the viewport, in output pixels.

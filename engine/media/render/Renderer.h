@@ -2,11 +2,15 @@
 // window or, headless, on an offscreen surface through SDL's software renderer. On the offscreen
 // surface, geometry SDL draws slowly (turned triangles, texel-for-texel copies) is drawn by our own
 // rasteriser (SoftTriangles.h); a window records its frame and presents only a changed one, drawn
-// into a retained frame only where it changed (FrameRecord.h) and copied to the window.
+// only where it changed (FrameRecord.h): straight into the window's back buffer where that keeps
+// its pixels across a present (checked at the first frame, after a resize and a lost device),
+// shown there in part where the platform can (SubBufferPresent.h); else into a retained frame
+// copied to the window.
 //
 // All drawing is in reference pixels (logical size, 1080 x 1920 by default, origin top left,
 // y down); SDL scales that to the window or surface and letterboxes to keep the aspect.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,11 +26,13 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+union SDL_Event;
 
 namespace eng {
 
 struct SoftTarget;
 class FrameRecord;
+class SubBufferPresent;
 
 struct RendererConfig {
     SDL_Window* window = nullptr;  // nullptr: headless, an offscreen surface of width x height
@@ -36,6 +42,9 @@ struct RendererConfig {
     int logicalHeight = 1920;
     bool vsync = true;             // windowed only
     bool presentEachFrame = true;  // windowed: present at the end of every rendered frame
+    // Windowed: draw changed parts straight into a back buffer that keeps its pixels (the
+    // environment variable ENGINE_DIRECT_FRAME=0 turns it off as well).
+    bool directFrame = true;
 };
 
 enum class BlendMode { Alpha, Additive };
@@ -111,6 +120,8 @@ public:
     int unchangedFrames() const { return unchangedFrames_; }
     // Of the frames drawn into the retained frame, those drawn only where they changed.
     int partialFrames() const { return partialFrames_; }
+    // Of the frames presented, those shown by copying only their changed parts to the window.
+    int partialPresents() const { return partialPresents_; }
     // Output pixels drawn again for the last frame that changed (the whole output when drawn whole).
     int64_t lastRedrawnPixels() const { return lastRedrawnPixels_; }
     // The next frame is drawn whole and presented even if unchanged (the window was uncovered or
@@ -118,10 +129,19 @@ public:
     void Invalidate() {
         presentedValid_ = false;
         targetValid_ = false;
+        backValid_ = false;
     }
-    // Windows keep their frame in a retained texture and draw a changed frame only where it changed
-    // (on by default); off draws every changed frame whole, straight into the window's back buffer.
+    // Windows keep their frame and draw a changed frame only where it changed (on by default); off
+    // draws every changed frame whole, straight into the window's back buffer.
     void SetRetainedFrame(bool on) { retainedFrame_ = on; }
+    // Where the window's back buffer keeps its pixels across a present, the frame is kept there
+    // (on by default); off keeps it in a retained texture copied to the window every frame.
+    void SetDirectFrame(bool on);
+    // Whether changed frames are drawn straight into the back buffer now (false until the first
+    // windowed frame has checked that it keeps its pixels).
+    bool directFrame() const;
+    // Whether such frames are shown by copying only their changed parts to the window.
+    bool presentsInPart() const;
     SDL_Renderer* sdl() const { return renderer_; }
     // Textures that hold a GPU copy now, largest first (what a scene leaves behind shows here).
     struct UploadedTexture {
@@ -147,6 +167,21 @@ private:
     // Brings the retained frame up to the recorded one; false when the renderer has none.
     bool UpdateRetained();
     void ShowRetained();  // copies the retained frame to the window's back buffer
+    // The parts of the frame that differ from `kept` (a frame drawn there earlier); nullopt: all.
+    std::optional<std::vector<PixelRect>> DamageSince(const FrameRecord& kept) const;
+    // Whether changed frames go straight into the back buffer, checking first that it keeps its
+    // pixels when that is not known for this size.
+    bool UseBackBuffer();
+    bool BackBufferKeepsPixels(Rgba8 near);  // presents two colours and reads the second back
+    // Brings the back buffer up to the recorded frame; the game-area rectangles drawn again, or
+    // nullopt when it was drawn whole.
+    std::optional<std::vector<PixelRect>> UpdateBackBuffer();
+    // Shows the back buffer: only the `changed` rectangles where the window showed its previous
+    // frame and the platform can, else whole.
+    void PresentBackBuffer(bool frontShowedBack, const std::optional<std::vector<PixelRect>>& changed);
+    bool KeepWholeInBackBuffer();  // after the whole frame was drawn there; false: not kept
+    void CountRedrawn(const std::optional<std::vector<PixelRect>>& damage);
+    static int WatchResets(void* self, SDL_Event* event);
 
     RendererConfig config_;
     SDL_Window* window_ = nullptr;
@@ -173,9 +208,21 @@ private:
     uint64_t retainedHash_ = 0;
     bool targetValid_ = false;
     bool retainedFrame_ = true;
+    // The back buffer as the kept frame: whether it keeps its pixels (checked at the output size
+    // and the event count below), the record it holds and how that frame's parts are shown.
+    enum class BackBuffer { Unchecked, Kept, Lost };
+    BackBuffer backBuffer_ = BackBuffer::Unchecked;
+    int checkedWidth_ = 0, checkedHeight_ = 0;
+    int checkedResets_ = 0;
+    std::atomic<int> resets_{0};  // SDL_RENDER_TARGETS_RESET and _DEVICE_RESET seen (any thread)
+    bool directFrame_ = true;
+    std::unique_ptr<FrameRecord> back_;
+    uint64_t backHash_ = 0;
+    bool backValid_ = false;
+    std::unique_ptr<SubBufferPresent> subPresent_;
     uint64_t presentedHash_ = 0;
     bool presentedValid_ = false;
-    int presentedFrames_ = 0, unchangedFrames_ = 0, partialFrames_ = 0;
+    int presentedFrames_ = 0, unchangedFrames_ = 0, partialFrames_ = 0, partialPresents_ = 0;
     int64_t lastRedrawnPixels_ = 0;
 };
 
