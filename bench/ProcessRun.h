@@ -105,8 +105,11 @@ private:
     bool StartXvfb(const std::string& path) {
         int fds[2];
         if (pipe(fds) != 0) return false;
-        std::vector<std::string> args = {
-            path, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+        // -noreset: a server resets when its last client leaves and refuses the next one meanwhile;
+        // runs that open and close windows one after another would find it gone.
+        std::vector<std::string> args = {path,        "-displayfd", std::to_string(fds[1]),
+                                         "-screen",   "0",          "1280x1024x24",
+                                         "-nolisten", "tcp",        "-noreset"};
         auto argv = CStrings(args);
         posix_spawn_file_actions_t fa;
         posix_spawn_file_actions_init(&fa);

@@ -400,7 +400,13 @@ void Renderer::Present() {
             // The window shows the back buffer's frame: what changes in the back buffer is all
             // that needs showing.
             const bool frontShowedBack = presentedValid_ && backValid_ && presentedHash_ == backHash_;
-            PresentBackBuffer(frontShowedBack, UpdateBackBuffer());
+            const auto changed = UpdateBackBuffer();
+            if (WindowHidden()) {  // SDL draws (on phones) and presents nothing: all again once shown
+                backValid_ = false;
+                presentedValid_ = false;
+                return;
+            }
+            PresentBackBuffer(frontShowedBack, changed);
             presentedHash_ = hash;
             presentedValid_ = true;
             ++presentedFrames_;
@@ -452,21 +458,26 @@ bool Renderer::directFrame() const {
     return record_ && retainedFrame_ && directFrame_ && backBuffer_ == BackBuffer::Kept;
 }
 
+bool Renderer::WindowHidden() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
 bool Renderer::UseBackBuffer() {
     if (!retainedFrame_ || !directFrame_) return false;
-    const FrameMapping& m = record_->mapping();
+    int w = 0, h = 0;
+    OutputSize(w, h);
     const int resets = resets_.load();
     if (backBuffer_ != BackBuffer::Unchecked &&
-        (m.outputWidth != checkedWidth_ || m.outputHeight != checkedHeight_ || resets != checkedResets_))
+        (w != checkedWidth_ || h != checkedHeight_ || resets != checkedResets_))
         backBuffer_ = BackBuffer::Unchecked;  // a new buffer: it may behave otherwise
     if (backBuffer_ == BackBuffer::Unchecked) {
-        // A hidden window draws and reads nothing: asked again once it shows.
-        if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) return false;
+        // A hidden window may draw and read nothing: asked again once it shows.
+        if (WindowHidden()) return false;
         backValid_ = false;
         const bool kept = BackBufferKeepsPixels(record_->clearColor());
         backBuffer_ = kept ? BackBuffer::Kept : BackBuffer::Lost;
-        checkedWidth_ = m.outputWidth;
-        checkedHeight_ = m.outputHeight;
+        checkedWidth_ = w;
+        checkedHeight_ = h;
         checkedResets_ = resets;
         presentedValid_ = false;  // the window shows the check's colour
         if (kept && target_) {    // the retained frame is not needed any more
@@ -621,7 +632,10 @@ std::shared_ptr<Texture> Renderer::Capture() {
     // back buffer, brought up to it without being shown, or the retained frame; or it is drawn
     // whole into the back buffer for the reading when it is kept nowhere.
     const bool direct = record_ && UseBackBuffer();
-    if (direct) UpdateBackBuffer();
+    if (direct) {
+        UpdateBackBuffer();
+        if (WindowHidden()) backValid_ = false;
+    }
     const bool retained = record_ && !direct && UpdateRetained();
     if (record_ && !direct && !retained) {
         SDL_RenderSetLogicalSize(renderer_, 0, 0);

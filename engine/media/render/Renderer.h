@@ -172,6 +172,7 @@ private:
     // Whether changed frames go straight into the back buffer, checking first that it keeps its
     // pixels when that is not known for this size.
     bool UseBackBuffer();
+    bool WindowHidden() const;  // minimised or unmapped: SDL may skip drawing, and skips presents
     bool BackBufferKeepsPixels(Rgba8 near);  // presents two colours and reads the second back
     // Brings the back buffer up to the recorded frame; the game-area rectangles drawn again, or
     // nullopt when it was drawn whole.
