@@ -112,7 +112,7 @@ void BM_WindowIdle_Home(benchmark::State& state) {
     }
     const char* row = keep == 0 ? "Home, drawn whole" : keep == 1 ? "Home, texture" : "Home";
     clock.Stop(row);
-    if (keep == 2 && !r.directFrame()) state.SetLabel("the back buffer does not keep its pixels: texture");
+    const bool direct = r.directFrame();
     state.counters["presented"] = r.presentedFrames() - presented;
     state.counters["shownInPart"] = r.partialPresents() - shownInPart;
     state.counters["unchanged"] = r.unchangedFrames() - unchanged;
@@ -130,7 +130,8 @@ void BM_WindowIdle_Home(benchmark::State& state) {
         for (size_t i = 0; i < whole->pixels().size(); ++i)
             differ += inParts->pixels()[i] != whole->pixels()[i];
     state.counters["bytesUnlikeWhole"] = double(differ);
-    if (keep != 2 || r.directFrame()) state.SetLabel(TheDisplay().name());
+    state.SetLabel(keep == 2 && !direct ? "the back buffer does not keep its pixels: kept in a texture"
+                                        : TheDisplay().name());
 }
 BENCHMARK(BM_WindowIdle_Home)
     ->Arg(2)
@@ -240,7 +241,7 @@ BENCHMARK(BM_Floor_BareSdlGlFrame)
 void PrintRatios() {
     auto& f = Figures();
     std::printf("\nIdle window frame, %dx%d, medians of the repetitions (ms):\n", kWidth, kHeight);
-    for (auto& [row, v] : f) std::printf("  %-12s %8.3f\n", row.c_str(), Median(v));
+    for (auto& [row, v] : f) std::printf("  %-18s %8.3f\n", row.c_str(), Median(v));
     auto ratio = [&](const char* a, const char* b) {
         if (f.count(a) && f.count(b) && Median(f[b]) > 0)
             std::printf("  %s / %s = %.2f\n", a, b, Median(f[a]) / Median(f[b]));
