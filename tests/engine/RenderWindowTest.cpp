@@ -11,22 +11,10 @@
 
 #include "RenderFixture.h"
 #include "tests/support/WindowScreen.h"
-#include "bench/ProcessRun.h"
+#include "tests/support/TestDisplay.h"
 
 namespace testing_render {
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 // A window on SDL's dummy video driver, closed after the test (its engine, scoped in the test, goes
 // first).
@@ -54,14 +42,7 @@ protected:
         if (window_) SDL_DestroyWindow(window_);
         if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-    // A private Xvfb for the whole run (else the session's display, else the dummy driver). The
-    // sanitizer build takes the dummy driver: Mesa's GL driver keeps allocations past its unloading
-    // that the leak checker cannot place.
-    static bench::Display& PrivateDisplay() {
-        if (kSanitized) setenv("BENCH_DISPLAY", "dummy", 1);
-        static bench::Display d;
-        return d;
-    }
+    static bench::Display& PrivateDisplay() { return testsupport::TestDisplay(); }
 
 private:
     SDL_Window* window_ = nullptr;

@@ -15,35 +15,19 @@
 #include <vector>
 
 #include "app/AppHost.h"
-#include "bench/ProcessRun.h"
 #include "engine/core/Log.h"
 #include "engine/media/render/RenderSystem.h"
 #include "engine/media/render/Texture.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TestDisplay.h"
 #include "tests/support/WindowScreen.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 TEST(Home_Window, ScreenshotsDrawnWhereFramesChangedEqualThoseDrawnWhole) {
-    // A private Xvfb, else the session's display, else the dummy driver. The sanitizer build takes
-    // the dummy driver: Mesa's GL driver and D-Bus keep allocations past their unloading that the
-    // leak checker cannot place.
-    if (kSanitized) setenv("BENCH_DISPLAY", "dummy", 1);
-    bench::Display display;
+    bench::Display& display = testsupport::TestDisplay();
     for (auto& [k, v] : display.env()) {
         if (v.empty())
             unsetenv(k.c_str());
