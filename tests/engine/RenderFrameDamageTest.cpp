@@ -60,6 +60,10 @@ TEST(Render_FrameDamage, CoverHoldsEveryRectangleInFewEnough) {
     }
     // Overlapping ones are joined; apart ones stay apart when allowed.
     EXPECT_EQ(eng::CoverRects(rects, 6).size(), 5u);
+    // Two shapes that cross at a corner stay apart (their joined box would redraw far more than
+    // their overlap twice); two that mostly overlap are joined.
+    EXPECT_EQ(eng::CoverRects({{0, 0, 100, 100}, {90, 90, 100, 100}}, 6).size(), 2u);
+    EXPECT_EQ(eng::CoverRects({{0, 0, 100, 100}, {20, 20, 100, 100}}, 6).size(), 1u);
 }
 
 }  // namespace

@@ -59,12 +59,19 @@ void MatchInOrder(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b
 std::vector<PixelRect> CoverRects(std::vector<PixelRect> rects, size_t maxRects) {
     rects.erase(std::remove_if(rects.begin(), rects.end(), [](const PixelRect& r) { return r.empty(); }),
                 rects.end());
-    // Overlapping rectangles would redraw their common pixels twice: join them.
+    // Overlapping rectangles redraw their common pixels twice: joined where that costs less than
+    // the pixels the joined one adds (two shapes crossing diagonally stay apart). A rectangle is
+    // one more pass over the frame's commands, worth about this many pixels.
+    constexpr int64_t kPassPixels = 64 * 64;
+    auto worthJoining = [&](const PixelRect& a, const PixelRect& b) {
+        const PixelRect common = Intersect(a, b);
+        return !common.empty() && Bounding(a, b).area() <= a.area() + b.area() + kPassPixels;
+    };
     for (bool joined = true; joined;) {
         joined = false;
         for (size_t i = 0; i < rects.size() && !joined; ++i)
             for (size_t j = i + 1; j < rects.size(); ++j)
-                if (!Intersect(rects[i], rects[j]).empty()) {
+                if (worthJoining(rects[i], rects[j])) {
                     rects[i] = Bounding(rects[i], rects[j]);
                     rects.erase(rects.begin() + std::ptrdiff_t(j));
                     joined = true;

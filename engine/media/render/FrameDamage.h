@@ -25,8 +25,10 @@ PixelRect Bounding(const PixelRect& a, const PixelRect& b);  // the smallest rec
 void MatchInOrder(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b, std::vector<char>& aMatched,
                   std::vector<char>& bMatched, size_t maxCells = size_t(1) << 20);
 
-// At most `maxRects` rectangles covering every one of `rects`: overlapping ones are joined, then
-// the pairs whose joining adds the least area, until few enough are left.
+// At most `maxRects` rectangles covering every one of `rects`: overlapping ones are joined where
+// the joined rectangle costs no more to draw than the two apart (each is cleared and drawn on its
+// own, so two that overlap may stay apart and draw their overlap twice), then the pairs whose
+// joining adds the least area, until few enough are left.
 std::vector<PixelRect> CoverRects(std::vector<PixelRect> rects, size_t maxRects);
 
 }  // namespace eng

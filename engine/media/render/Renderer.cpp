@@ -563,7 +563,7 @@ void Renderer::CountRedrawn(const std::optional<std::vector<PixelRect>>& damage)
 
 std::optional<std::vector<PixelRect>> Renderer::DamageSince(const FrameRecord& kept) const {
     // A handful of rectangles: each is one more pass over the frame's commands (those it meets).
-    constexpr size_t kMaxRects = 6;
+    constexpr size_t kMaxRects = 16;
     constexpr double kMaxShare = 0.6;  // beyond that a whole redraw costs about the same
     return record_->DamageSince(kept, kMaxRects, kMaxShare, !software_);
 }
