@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Tweens.h"
+#include "engine/media/render/RenderSystem.h"
 #include "engine/media/resources/Resources.h"
 #include "frame/Toast.h"
 #include "nutsort/BackdropZoom.h"
@@ -205,7 +206,10 @@ void Spindar::LayBackdrop() {
         glows.push_back({{g.x * glowW, g.y * glowH}, g.size * glowW, eng::Color::Hex(g.rgb, g.alpha)});
     eng::GameObject* gradient = engine().CreateObject("Gradient", backdrop);
     auto* sprite = gradient->AddComponent<eng::SpriteRenderer>();
-    sprite->sprite = art::BakedBackdrop({viewW + 2, viewH + 2}, glows, cam->pixelsPerUnit());
+    // At the density shapes are rasterised at (a quarter of the texels in a half-size window), and
+    // stretched to the view: a gradient and soft glows look the same either way.
+    const float ppu = cam->pixelsPerUnit() * eng::RenderSystem::RasterScale(engine());
+    sprite->sprite = art::BakedBackdrop({viewW + 2, viewH + 2}, glows, ppu);
     sprite->size = {viewW + 2, viewH + 2};
     sprite->sortingOrder = -1000;
 }

@@ -109,6 +109,11 @@ std::shared_ptr<Texture> RenderSystem::CaptureFrame() {
     return renderer_->Capture();
 }
 
+float RenderSystem::RasterScale(Engine& engine) {
+    auto* render = engine.GetSystem<RenderSystem>();
+    return render ? render->renderer().rasterScale() : 1.0f;
+}
+
 std::optional<Vec2> RenderSystem::ScreenPointOf(const GameObject& go) {
     // UI: the canvas above the object knows its layout.
     for (const GameObject* g = &go; g; g = g->parent())

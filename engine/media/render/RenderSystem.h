@@ -43,6 +43,10 @@ public:
     // object through the main camera; nullopt when it is not on any active canvas or camera.
     static std::optional<Vec2> ScreenPointOf(const GameObject& go);
 
+    // Texels per reference pixel that art is rasterised at for `engine`'s renderer (fewer in a
+    // small window on a GPU; 1 with no renderer).
+    static float RasterScale(Engine& engine);
+
 private:
     Engine& engine_;
     std::unique_ptr<Renderer> renderer_;

@@ -27,12 +27,6 @@ bool IsPlainGradientBox(const ShapeDef& d) {
            (d.outlineWidth <= 0 || d.outlineColor.a <= 0) && d.bevelWidth <= 0 && d.gloss <= 0 &&
            d.lipHeight <= 0 && (d.shadowBlur <= 0 || d.shadowColor.a <= 0);
 }
-
-// Texels per reference pixel the renderer draws with (fewer in a small window on a GPU).
-float RasterScale(Engine& engine) {
-    auto* render = engine.GetSystem<RenderSystem>();
-    return render ? render->renderer().rasterScale() : 1.0f;
-}
 }  // namespace
 
 void SpriteRenderer::SetShape(ShapeDef def, Vec2 worldSize) {
@@ -49,7 +43,7 @@ void SpriteRenderer::SetShape(ShapeDef def, Vec2 worldSize) {
         return;
     }
     const float texels = def.width * def.height;
-    const float f = std::min(RasterScale(engine()), std::sqrt(kMaxShapeTexels / texels));
+    const float f = std::min(RenderSystem::RasterScale(engine()), std::sqrt(kMaxShapeTexels / texels));
     if (f >= 1) {
         sprite = ShapeCache::Get(def, density);
         return;
