@@ -2,11 +2,9 @@
 #include "app/MediaHost.h"
 
 #include <filesystem>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <system_error>
 
+#include "app/SceneLeftovers.h"
 #include "engine/core/Log.h"
 #include "engine/core/TweenSystem.h"
 #include "engine/media/audio/AudioSystem.h"
@@ -36,13 +34,6 @@ constexpr size_t kUnusedShapeBudget = size_t(24) << 20;
 // Under a GPU each of them holds the GPU's copy as well, which weighs more than rasterising the
 // few a scene brings back when it opens again.
 constexpr size_t kUnusedGpuShapeBudget = size_t(8) << 20;
-
-// Hands the heap's free pages back to the system (after a scene change freed the last scene).
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 // Why `dir` cannot serve as the asset folder, or "" when it can: it must be a folder this process
 // can list, holding the streaming assets (the level bundles), so missing content shows at start
@@ -111,15 +102,12 @@ bool MediaHost::Open(Driver& driver, std::string& error) {
         return false;
     }
     if (impl_->options.headless) impl_->render->drawEveryFrame = false;
-    // Shapes no object holds any more are kept only within a small budget, and the scene just
-    // closed lets go of its own: otherwise every scene visited keeps its art for the whole run.
-    const size_t shapeBudget =
-        impl_->render->renderer().software() ? kUnusedShapeBudget : kUnusedGpuShapeBudget;
-    eng::ShapeCache::SetBudget(shapeBudget);
-    e.AddSceneLoadedListener([shapeBudget](const std::string&) {
-        eng::ShapeCache::SetBudget(shapeBudget);
-        ReturnFreedMemory();
-    });
+    // Shapes no object holds any more are kept only within a small budget while a scene plays,
+    // and none outlive the scene after the one that drew them: otherwise every scene visited keeps
+    // its art (and a GPU's copy of it) for the whole run.
+    eng::ShapeCache::SetBudget(impl_->render->renderer().software() ? kUnusedShapeBudget
+                                                                    : kUnusedGpuShapeBudget);
+    InstallSceneLeftoverRelease(e);
     if (auto* events = eng::EventSystem::current())
         events->SetWorldPicker(eng::Physics2D::MakeWorldPicker(e));
     driver.screenPointOf = [](const eng::GameObject& go) { return eng::RenderSystem::ScreenPointOf(go); };

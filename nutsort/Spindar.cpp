@@ -24,6 +24,7 @@
 #include "nutsort/SpindarArt.h"
 #include "nutsort/SpindarPrefs.h"
 #include "nutsort/Timer.h"
+#include "nutsort/TintedSprite.h"
 #include "nutsort/rules/TimerRules.h"
 #include "platform/Ads.h"
 #include "platform/Current.h"
@@ -69,6 +70,8 @@ void Spindar::Awake() { _instance = this; }
 
 void Spindar::OnDestroy() {
     if (_instance.Get() == this) _instance = nullptr;
+    // Copies of the pieces' art in their colours would outlive the scene otherwise.
+    art::DropTintedCopies();
 }
 
 void Spindar::Start() { StartRoutine(LoadLevel()); }

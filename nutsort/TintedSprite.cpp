@@ -96,6 +96,8 @@ size_t TintedCopies() {
     return Copies().size();
 }
 
+void DropTintedCopies() { Copies().clear(); }
+
 }  // namespace art
 
 void TintedSprite::Draw(eng::DrawContext& ctx) {

@@ -24,6 +24,8 @@ namespace art {
 std::shared_ptr<eng::Sprite> TintedCopy(const std::shared_ptr<eng::Sprite>& sprite, eng::Color rgb);
 // How many copies are held now (for tests and benches).
 size_t TintedCopies();
+// Lets every copy go: the board that drew them closed (the next one bakes its own).
+void DropTintedCopies();
 }  // namespace art
 
 }  // namespace nutsort

@@ -114,6 +114,15 @@ void ShapeCache::SetBudget(size_t bytes) {
     TheCache().budget = bytes;
     Trim(TheCache());
 }
+uint64_t ShapeCache::UseMark() { return TheCache().clock; }
+void ShapeCache::DropUnusedSince(uint64_t mark) {
+    Cache& c = TheCache();
+    std::erase_if(c.map, [&c, mark](const auto& kv) {
+        if (kv.second.sprite.use_count() != 1 || kv.second.lastUse > mark) return false;
+        c.bytes -= kv.second.bytes;
+        return true;
+    });
+}
 void ShapeCache::Clear() {
     TheCache().map.clear();
     TheCache().bytes = 0;

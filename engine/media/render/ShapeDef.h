@@ -5,6 +5,7 @@
 // the centre of the box and y up. The shape fills its box; a soft shadow spreads outside it
 // (the sprite's padding), a lip takes the bottom `lipHeight` of the box.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,11 @@ public:
     static int rasterizations();  // how many shapes were actually drawn (cache misses)
     // Cached textures nobody else holds are dropped beyond this many bytes (default 256 MB).
     static void SetBudget(size_t bytes);
+    // A point in the cache's use order: shapes asked for after it were used since.
+    static uint64_t UseMark();
+    // Drops every cached texture nobody else holds and nobody asked for since `mark`, whatever the
+    // budget: what a scene left behind that the next one did not take up.
+    static void DropUnusedSince(uint64_t mark);
     static void Clear();
 };
 
