@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/media/render/RenderSystem.h"
 #include "engine/media/render/ShapeDef.h"
 
 namespace app {
@@ -20,6 +21,7 @@ void ReturnFreedMemory() {
 
 class LeftoverRelease : public eng::EngineSystem {
 public:
+    explicit LeftoverRelease(eng::Engine& engine) : engine_(engine) {}
     // Shapes asked for from here on are the new scene's (its builder runs after the unload).
     void BeforeSceneUnload() override { mark_ = eng::ShapeCache::UseMark(); }
     void AfterSceneLoad() override { pending_ = true; }
@@ -28,16 +30,20 @@ public:
         if (!pending_) return;
         pending_ = false;
         eng::ShapeCache::DropUnusedSince(mark_);
+        if (auto* render = engine_.GetSystem<eng::RenderSystem>()) render->renderer().ReleaseSpareCapacity();
         ReturnFreedMemory();
     }
 
 private:
+    eng::Engine& engine_;
     uint64_t mark_ = 0;
     bool pending_ = false;
 };
 
 }  // namespace
 
-void InstallSceneLeftoverRelease(eng::Engine& engine) { engine.AddSystem(std::make_unique<LeftoverRelease>()); }
+void InstallSceneLeftoverRelease(eng::Engine& engine) {
+    engine.AddSystem(std::make_unique<LeftoverRelease>(engine));
+}
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "RenderFixture.h"
 #include "tests/support/WindowScreen.h"
 #include "tests/support/TestDisplay.h"
+#include "engine/media/render/Mesh2D.h"
 
 namespace testing_render {
 namespace {
@@ -158,6 +159,55 @@ TEST_F(Render_Window, ShapesLetTheirPixelsGoOnceAGpuHasThemAndMakeThemAgainWhenR
         engine.Step(1 / 60.0f);
         EXPECT_FALSE(shapeTexture.ReleasePixels());
         EXPECT_TRUE(shapeTexture.pixelsResident());
+    }
+}
+
+// One mesh of tens of thousands of triangles, more than a window sends SDL in one go: every row
+// of it shows, in its own colour, the triangles either side of where one slice ends included.
+TEST_F(Render_Window, AMeshOfTensOfThousandsOfTrianglesShowsEveryTriangle) {
+    SDL_Window* window = Open(540, 960);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        Engine engine;
+        RenderSystem* rs = Install(engine, window);
+        ASSERT_NE(rs, nullptr);
+        GameObject* cam = engine.CreateObject("cam");
+        cam->transform().SetLocalPosition({0, 0, -10});
+        cam->AddComponent<Camera>()->backgroundColor = Color::Black();
+        // 90 x 160 cells of 12 reference pixels fill the view; row r, from the bottom, is red r
+        // and blue 255 - r.
+        constexpr int kCols = 90, kRows = 160;
+        constexpr float kCell = 0.0625f;  // the camera shows 10 units, 1920 pixels, top to bottom
+        auto mesh = std::make_shared<Mesh2D>();
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < kCols; ++c) {
+                const int base = int(mesh->vertices.size());
+                const float x = -2.8125f + c * kCell, y = -5 + r * kCell;
+                for (Vec2 p :
+                     {Vec2{x, y}, Vec2{x + kCell, y}, Vec2{x + kCell, y + kCell}, Vec2{x, y + kCell}}) {
+                    mesh->vertices.push_back(p);
+                    mesh->colors.push_back(Color(r / 255.0f, 0, (255 - r) / 255.0f));
+                }
+                for (int k : {0, 1, 2, 0, 2, 3}) mesh->indices.push_back(base + k);
+            }
+        ASSERT_GT(mesh->indices.size(), 80000u);
+        auto* drawn = engine.CreateObject("grid")->AddComponent<Mesh2DRenderer>();
+        drawn->mesh = mesh;
+        drawn->antialias = false;
+        engine.Step(1 / 60.0f);
+        auto frame = rs->CaptureFrame();
+        ASSERT_NE(frame, nullptr);
+        // Both triangles of every cell (its top-left and bottom-right quarters).
+        int wrong = 0;
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < kCols; ++c)
+                for (float d : {3.0f, 9.0f}) {
+                    const Vec2 at{c * 12 + d, 1920 - (r + 1) * 12 + d};
+                    if (Near(At(*frame, at), {r, 0, 255 - r, 255}, 2)) continue;
+                    if (++wrong <= 5)
+                        ADD_FAILURE() << "row " << r << " column " << c << ": " << At(*frame, at);
+                }
+        EXPECT_EQ(wrong, 0);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -183,7 +184,7 @@ std::optional<std::vector<PixelRect>> FrameRecord::DamageSince(const FrameRecord
     return rects;
 }
 
-void FrameRecord::Draw(SDL_Renderer* renderer, const Command& c) const {
+void FrameRecord::Draw(SDL_Renderer* renderer, const Command& c, size_t& queued) const {
     if (c.kind == Kind::Fill) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BlendMode(c.blend));
         SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
@@ -195,9 +196,22 @@ void FrameRecord::Draw(SDL_Renderer* renderer, const Command& c) const {
         SDL_SetTextureBlendMode(c.texture, SDL_BlendMode(c.blend));
     else
         SDL_SetRenderDrawBlendMode(renderer, SDL_BlendMode(c.blend));
-    SDL_RenderGeometry(renderer, c.texture,
-                       reinterpret_cast<const SDL_Vertex*>(vertices_.data() + c.firstVertex),
-                       int(c.vertexCount), indices_.data() + c.firstIndex, int(c.indexCount));
+    // SDL queues a whole vertex for every index until it flushes, in a buffer that keeps the size
+    // of the most it ever held: a frame of many meshes (drawn in parts, once a part) would keep
+    // megabytes of it for the rest of the run. Sent in slices, it holds about one slice.
+    constexpr size_t kMaxQueuedIndices = 3 * 8192;
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(vertices_.data() + c.firstVertex);
+    for (size_t from = 0; from < c.indexCount;) {
+        if (queued >= kMaxQueuedIndices) {
+            SDL_RenderFlush(renderer);
+            queued = 0;
+        }
+        const size_t n = std::min(c.indexCount - from, kMaxQueuedIndices);  // whole triangles
+        SDL_RenderGeometry(renderer, c.texture, vertices, int(c.vertexCount),
+                           indices_.data() + c.firstIndex + from, int(n));
+        queued += n;
+        from += n;
+    }
 }
 
 void FrameRecord::Replay(SDL_Renderer* renderer, const std::vector<PixelRect>* damage) const {
@@ -216,6 +230,7 @@ void FrameRecord::Replay(SDL_Renderer* renderer, const std::vector<PixelRect>* d
         SDL_Rect s{r.x, r.y, r.w, r.h};
         SDL_RenderSetClipRect(renderer, &s);
     };
+    size_t queued = 0;
     for (const PixelRect& area : *damage) {
         if (partial) {  // what the clear left there
             setClip(area);
@@ -227,10 +242,16 @@ void FrameRecord::Replay(SDL_Renderer* renderer, const std::vector<PixelRect>* d
         for (const Command& c : commands_) {
             if (Intersect(c.bounds, area).empty()) continue;
             setClip(Intersect(c.clip, area));
-            Draw(renderer, c);
+            Draw(renderer, c, queued);
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void FrameRecord::ShrinkToFit() {
+    commands_.shrink_to_fit();
+    vertices_.shrink_to_fit();
+    indices_.shrink_to_fit();
 }
 
 }  // namespace eng

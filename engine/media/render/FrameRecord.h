@@ -52,6 +52,8 @@ public:
     // the whole frame (letterbox bars included) when `damage` is null, else only inside `damage`
     // (the rest of the target is left as it was).
     void Replay(SDL_Renderer* renderer, const std::vector<PixelRect>* damage) const;
+    // Gives back the room the busiest frame recorded so far left in the buffers.
+    void ShrinkToFit();
 
 private:
     enum class Kind : uint8_t { Fill, Geometry };
@@ -67,7 +69,8 @@ private:
         uint64_t key = 0;  // everything that decides its pixels
     };
     PixelRect Area() const { return {0, 0, map_.viewport.w, map_.viewport.h}; }
-    void Draw(SDL_Renderer* renderer, const Command& c) const;
+    // `queued`: indices SDL holds unsent since its last flush (see Replay).
+    void Draw(SDL_Renderer* renderer, const Command& c, size_t& queued) const;
 
     Rgba8 clear_;
     FrameMapping map_;

@@ -580,6 +580,13 @@ PixelRect Renderer::PixelViewport() const {
     return Intersect(r, {0, 0, ow, oh});
 }
 
+void Renderer::ReleaseSpareCapacity() {
+    verts_.shrink_to_fit();
+    indices_.shrink_to_fit();
+    if (record_) record_->ShrinkToFit();
+    if (retained_) retained_->ShrinkToFit();
+}
+
 bool Renderer::UpdateRetained() {
     if (targetsUnsupported_ || !retainedFrame_) return false;
     const FrameMapping& m = record_->mapping();

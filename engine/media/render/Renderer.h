@@ -149,6 +149,9 @@ public:
         int width = 0, height = 0;
     };
     std::vector<UploadedTexture> UploadedTextures() const;
+    // Gives back the room the busiest frame so far left in the drawing buffers (a scene of many
+    // meshes leaves megabytes): call once another scene has drawn, which regrows what it needs.
+    void ReleaseSpareCapacity();
 
 private:
     friend class Texture;
