@@ -201,14 +201,25 @@ void FrameRecord::Draw(SDL_Renderer* renderer, const Command& c, size_t& queued)
     // megabytes of it for the rest of the run. Sent in slices, it holds about one slice.
     constexpr size_t kMaxQueuedIndices = 3 * 8192;
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(vertices_.data() + c.firstVertex);
+    const int* indices = indices_.data() + c.firstIndex;
+    if (queued + c.indexCount <= kMaxQueuedIndices) {
+        SDL_RenderGeometry(renderer, c.texture, vertices, int(c.vertexCount), indices, int(c.indexCount));
+        queued += c.indexCount;
+        return;
+    }
+    // SDL reads every vertex it is given for each call: a slice gets only the span its indices use.
+    static std::vector<int> rebased;
     for (size_t from = 0; from < c.indexCount;) {
         if (queued >= kMaxQueuedIndices) {
             SDL_RenderFlush(renderer);
             queued = 0;
         }
-        const size_t n = std::min(c.indexCount - from, kMaxQueuedIndices);  // whole triangles
-        SDL_RenderGeometry(renderer, c.texture, vertices, int(c.vertexCount),
-                           indices_.data() + c.firstIndex + from, int(n));
+        const size_t n =
+            std::min(c.indexCount - from, kMaxQueuedIndices - queued / 3 * 3);  // whole triangles
+        const auto [lo, hi] = std::minmax_element(indices + from, indices + from + n);
+        rebased.assign(indices + from, indices + from + n);
+        for (int& i : rebased) i -= *lo;
+        SDL_RenderGeometry(renderer, c.texture, vertices + *lo, *hi - *lo + 1, rebased.data(), int(n));
         queued += n;
         from += n;
     }
