@@ -585,6 +585,7 @@ void Renderer::ReleaseSpareCapacity() {
     indices_.shrink_to_fit();
     if (record_) record_->ShrinkToFit();
     if (retained_) retained_->ShrinkToFit();
+    if (back_) back_->ShrinkToFit();
 }
 
 bool Renderer::UpdateRetained() {
