@@ -259,6 +259,15 @@ void FrameRecord::Replay(SDL_Renderer* renderer, const std::vector<PixelRect>* d
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
+void FrameRecord::KeepOutlineOf(const FrameRecord& frame) {
+    clear_ = frame.clear_;
+    map_ = frame.map_;
+    clip_ = frame.clip_;
+    commands_ = frame.commands_;
+    vertices_.clear();
+    indices_.clear();
+}
+
 void FrameRecord::ShrinkToFit() {
     commands_.shrink_to_fit();
     vertices_.shrink_to_fit();

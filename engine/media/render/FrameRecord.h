@@ -54,6 +54,10 @@ public:
     void Replay(SDL_Renderer* renderer, const std::vector<PixelRect>* damage) const;
     // Gives back the room the busiest frame recorded so far left in the buffers.
     void ShrinkToFit();
+    // Keeps of `frame` what a later frame's damage is found against (its commands with their
+    // clips, bounds and hashes, its mapping and clear colour), without the vertices it was drawn
+    // with: the pixels of a kept frame are held where it was drawn. Such an outline is not replayed.
+    void KeepOutlineOf(const FrameRecord& frame);
 
 private:
     enum class Kind : uint8_t { Fill, Geometry };

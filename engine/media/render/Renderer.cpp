@@ -534,7 +534,7 @@ std::optional<std::vector<PixelRect>> Renderer::UpdateBackBuffer() {
     record_->Replay(renderer_, damage ? &*damage : nullptr);
     SDL_RenderSetLogicalSize(renderer_, config_.logicalWidth, config_.logicalHeight);
     CountRedrawn(damage);
-    *back_ = *record_;
+    back_->KeepOutlineOf(*record_);
     backHash_ = hash;
     backValid_ = true;
     return damage;
@@ -544,7 +544,7 @@ bool Renderer::KeepWholeInBackBuffer() {
     // The back buffer holds the whole recorded frame now; where it keeps it, later frames start
     // from there.
     if (backBuffer_ != BackBuffer::Kept) return false;
-    *back_ = *record_;
+    back_->KeepOutlineOf(*record_);
     backHash_ = record_->Hash();
     backValid_ = true;
     return true;
@@ -619,7 +619,7 @@ bool Renderer::UpdateRetained() {
     record_->Replay(renderer_, damage ? &*damage : nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
     CountRedrawn(damage);
-    *retained_ = *record_;
+    retained_->KeepOutlineOf(*record_);
     retainedHash_ = hash;
     targetValid_ = true;
     return true;
