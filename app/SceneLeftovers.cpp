@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/media/render/Mesh3D.h"
 #include "engine/media/render/RenderSystem.h"
 #include "engine/media/render/ShapeDef.h"
 
@@ -31,6 +32,7 @@ public:
         pending_ = false;
         eng::ShapeCache::DropUnusedSince(mark_);
         if (auto* render = engine_.GetSystem<eng::RenderSystem>()) render->renderer().ReleaseSpareCapacity();
+        eng::MeshRenderer3D::ReleaseScratch();
         ReturnFreedMemory();
     }
 

@@ -24,7 +24,24 @@ void AddOutward(std::vector<int>& tris, const std::vector<Vec3>& v, int a, int b
     tris.insert(tris.end(), {a, b, c});
 }
 
+// A triangle to draw: its depth, submesh and corners.
+struct DepthTri {
+    float depth;
+    int sub, a, b, c;
+};
+
+// Working buffers of a draw, kept from one to the next so a frame does not allocate them again.
+struct DrawScratch {
+    std::vector<Vec3> pos, nrm, world, screen, wn;
+    std::vector<DepthTri> tris;
+    std::vector<Vertex> corners, verts;
+    std::vector<int> idx;
+};
+thread_local DrawScratch scratch;
+
 }  // namespace
+
+void MeshRenderer3D::ReleaseScratch() { scratch = DrawScratch{}; }
 
 int Mesh3D::BlendShapeIndex(const std::string& name) const {
     for (size_t i = 0; i < blendShapes.size(); ++i)
@@ -149,7 +166,7 @@ void MeshRenderer3D::Draw(DrawContext& ctx) {
     size_t n = m.vertices.size();
 
     // Deform by the blend shapes in use.
-    static thread_local std::vector<Vec3> pos, nrm;
+    std::vector<Vec3>&pos = scratch.pos, &nrm = scratch.nrm;
     pos = m.vertices;
     bool morphed = false, morphedNormals = true;
     for (size_t k = 0; k < m.blendShapes.size() && k < weights_.size(); ++k) {
@@ -177,7 +194,7 @@ void MeshRenderer3D::Draw(DrawContext& ctx) {
 
     Affine3D w = WorldMatrix(transform());
     const CameraView& view = ctx.view;
-    static thread_local std::vector<Vec3> world, screen, wn;
+    std::vector<Vec3>&world = scratch.world, &screen = scratch.screen, &wn = scratch.wn;
     world.resize(n);
     screen.resize(n);
     wn.resize(n);
@@ -193,11 +210,8 @@ void MeshRenderer3D::Draw(DrawContext& ctx) {
     float intensity = light ? light->intensity : 1;
     Vec3 eye = view.position;
 
-    struct Tri {
-        float depth;
-        int sub, a, b, c;
-    };
-    static thread_local std::vector<Tri> tris;
+    using Tri = DepthTri;
+    std::vector<Tri>& tris = scratch.tris;
     tris.clear();
     for (size_t s = 0; s < m.submeshes.size(); ++s) {
         const auto& ix = m.submeshes[s];
@@ -240,7 +254,7 @@ void MeshRenderer3D::Draw(DrawContext& ctx) {
     };
 
     // Shaded corners of every drawn triangle, in drawing order.
-    static thread_local std::vector<Vertex> corners;
+    std::vector<Vertex>& corners = scratch.corners;
     corners.clear();
     for (const Tri& t : tris) {
         const Material& mat = materialOf(t.sub);
@@ -251,8 +265,8 @@ void MeshRenderer3D::Draw(DrawContext& ctx) {
         }
     }
 
-    static thread_local std::vector<Vertex> verts;
-    static thread_local std::vector<int> idx;
+    std::vector<Vertex>& verts = scratch.verts;
+    std::vector<int>& idx = scratch.idx;
     verts.clear();
     idx.clear();
     Texture* batchTex = nullptr;

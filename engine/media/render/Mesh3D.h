@@ -77,6 +77,9 @@ public:
     int culledTriangles() const { return culled_; }
 
     void Draw(DrawContext& ctx) override;
+    // Lets go of the working buffers draws keep between frames (sized for the largest mesh drawn):
+    // for when the scene that drew large meshes has gone.
+    static void ReleaseScratch();
     bool GetTweenColor(Color& c) const override;
     void SetTweenColor(const Color& c) override;
     void Inspect(Inspector& in) const override;
