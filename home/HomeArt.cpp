@@ -283,8 +283,11 @@ std::shared_ptr<eng::Sprite> Compose(const std::string& name, int w, int h,
 }
 
 std::shared_ptr<eng::Sprite> MinigameSprite(std::string_view path) {
-    static std::map<std::string, std::shared_ptr<eng::Sprite>, std::less<>> cache;
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    // Shared while the home screen shows them, composed again on a later visit: the other
+    // screens do not keep them.
+    static std::map<std::string, std::weak_ptr<eng::Sprite>, std::less<>> cache;
+    if (auto it = cache.find(path); it != cache.end())
+        if (auto held = it->second.lock()) return held;
     const std::string name(path);
     std::vector<Layer> layers;
     if (name == "Minigame/Torvix")
@@ -298,7 +301,7 @@ std::shared_ptr<eng::Sprite> MinigameSprite(std::string_view path) {
     else
         layers = {{Card(kPictureWidth, kPictureHeight, Color::Hex(0x8f7bff), Color::Hex(0x5a3fd6)), {}}};
     auto sprite = Compose(name, kPictureWidth, kPictureHeight, layers);
-    cache.emplace(name, sprite);
+    cache[name] = sprite;
     return sprite;
 }
 

@@ -38,6 +38,11 @@ TEST(SceneMemory, LeavingASceneDropsItsArtAndARoundTripHoldsNoMore) {
         for (const std::string& n : there)
             if (!n.empty() && !home.count(n)) own.insert(n);
         EXPECT_FALSE(own.empty());
+        // Nor does the home screen's own art outlive it: its mode pictures are made again there.
+        for (const char* picture : {"Minigame/Coloring", "Minigame/Spindar", "Minigame/Torvix"}) {
+            EXPECT_EQ(home.count(picture), 1u) << picture;
+            EXPECT_EQ(there.count(picture), 0u) << picture << " outlived the home screen";
+        }
         game.Ok("goto Home");
         game.Ok("wait 2");
         const std::multiset<std::string> back = Held(game, shot);
