@@ -39,6 +39,12 @@ protected:
         cfg.vsync = vsync;
         return RenderSystem::Install(engine, cfg);
     }
+    // A camera at the usual place that clears to black.
+    static void AddBlackCamera(Engine& engine) {
+        GameObject* cam = engine.CreateObject("cam");
+        cam->transform().SetLocalPosition({0, 0, -10});
+        cam->AddComponent<Camera>()->backgroundColor = Color::Black();
+    }
     void TearDown() override {
         if (window_) SDL_DestroyWindow(window_);
         if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -80,9 +86,7 @@ TEST_F(Render_Window, UnchangedFramesAreNotPresentedAgain) {
         RenderSystem* rs = Install(engine, window);
         ASSERT_NE(rs, nullptr);
         const Renderer& r = rs->renderer();
-        GameObject* cam = engine.CreateObject("cam");
-        cam->transform().SetLocalPosition({0, 0, -10});
-        cam->AddComponent<Camera>()->backgroundColor = Color::Black();
+        AddBlackCamera(engine);
         GameObject* go = engine.CreateObject("square");
         auto tex = Texture::Create(8, 8, Color(1, 0, 0));
         go->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(tex, 8);
@@ -119,9 +123,7 @@ TEST_F(Render_Window, ShapesLetTheirPixelsGoOnceAGpuHasThemAndMakeThemAgainWhenR
         Engine engine;
         RenderSystem* rs = Install(engine, window);
         ASSERT_NE(rs, nullptr);
-        GameObject* cam = engine.CreateObject("cam");
-        cam->transform().SetLocalPosition({0, 0, -10});
-        cam->AddComponent<Camera>()->backgroundColor = Color::Black();
+        AddBlackCamera(engine);
         ShapeDef def = ShapeDef::Circle(64, Color(0, 1, 0));
         def.name = "released-circle";
         def.gloss = 0.37f;  // a look no other test caches
@@ -171,9 +173,7 @@ TEST_F(Render_Window, AMeshOfTensOfThousandsOfTrianglesShowsEveryTriangle) {
         Engine engine;
         RenderSystem* rs = Install(engine, window);
         ASSERT_NE(rs, nullptr);
-        GameObject* cam = engine.CreateObject("cam");
-        cam->transform().SetLocalPosition({0, 0, -10});
-        cam->AddComponent<Camera>()->backgroundColor = Color::Black();
+        AddBlackCamera(engine);
         // 90 x 160 cells of 12 reference pixels fill the view; row r, from the bottom, is red r
         // and blue 255 - r.
         constexpr int kCols = 90, kRows = 160;
