@@ -279,6 +279,9 @@ void DrawTriangle(const SoftTarget& t, const SoftSource& src, const Vertex* tri[
 
     // One opaque colour replaces what is under it: each span is a plain fill.
     const bool opaqueFill = !textured && uniform && !additive && c0.a == 255;
+    // Colours that change only from row to row (a top-to-bottom gradient box): one colour a row.
+    const bool rowColour = !textured && !uniform && gc[0].dx == 0 && gc[1].dx == 0 && gc[2].dx == 0 &&
+                           gc[3].dx == 0;
     const uint32_t fill = 0xff000000u | (uint32_t(c0.r) << 16) | (uint32_t(c0.g) << 8) | c0.b;
     for (int y = y0; y <= y1; ++y) {
         float py = y + 0.5f;
@@ -296,6 +299,15 @@ void DrawTriangle(const SoftTarget& t, const SoftSource& src, const Vertex* tri[
         float cc[4] = {float(c0.r), float(c0.g), float(c0.b), float(c0.a)};
         if (!uniform)
             for (int k = 0; k < 4; ++k) cc[k] = gc[k].at0 + gc[k].dx * fx + gc[k].dy * fy;
+        if (rowColour) {  // one colour along the row: filled, or blended without per-pixel steps
+            auto q = [](float f) { return uint32_t(std::clamp(f + 0.5f, 0.0f, 255.0f)); };
+            const uint32_t cr = q(cc[0]), cg = q(cc[1]), cb = q(cc[2]), ca = q(cc[3]);
+            if (ca == 255 && !additive)
+                std::fill(row + lo, row + hi + 1, 0xff000000u | (cr << 16) | (cg << 8) | cb);
+            else
+                for (int x = lo; x <= hi; ++x) Blend(row[x], cr, cg, cb, ca, additive);
+            continue;
+        }
         for (int x = lo; x <= hi; ++x) {
             uint32_t cr, cg, cb, ca;
             if (uniform) {
