@@ -72,6 +72,15 @@ struct ShapeDef {
     static ShapeDef Pill(float w, float h, Color c);
 };
 
+// A sharp-cornered box with nothing drawn around its fill (no outline, bevel, gloss, lip or
+// shadow): its pixels are its fill alone, which a quad coloured at its corners can show when the
+// fill is one colour or a top-to-bottom ramp.
+inline bool IsBareSharpBox(const ShapeDef& d) {
+    return d.kind == ShapeKind::RoundedRect && d.cornerRadius == 0 &&
+           (d.outlineWidth <= 0 || d.outlineColor.a <= 0) && d.bevelWidth <= 0 && d.gloss <= 0 &&
+           d.lipHeight <= 0 && (d.shadowBlur <= 0 || d.shadowColor.a <= 0);
+}
+
 // `def` with every texel length (radii, widths, blur, offsets, points) scaled by `f`; the box is
 // left to the caller.
 ShapeDef ScaledTexels(ShapeDef def, float f);

@@ -23,9 +23,7 @@ constexpr float kMaxShapeTexels = 4.0f * 1024 * 1024;
 // raster is a linear ramp between two colours, which a quad coloured at its corners shows as well.
 bool IsPlainGradientBox(const ShapeDef& d) {
     const bool linear = d.fill == ShapeFill::Solid || d.fill == ShapeFill::VerticalGradient;
-    return d.kind == ShapeKind::RoundedRect && d.cornerRadius == 0 && d.rotation == 0 && linear &&
-           (d.outlineWidth <= 0 || d.outlineColor.a <= 0) && d.bevelWidth <= 0 && d.gloss <= 0 &&
-           d.lipHeight <= 0 && (d.shadowBlur <= 0 || d.shadowColor.a <= 0);
+    return IsBareSharpBox(d) && d.rotation == 0 && linear;
 }
 }  // namespace
 

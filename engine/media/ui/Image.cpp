@@ -20,9 +20,7 @@ namespace {
 // (full-screen dims would cost megabytes each, and their fill rate).
 bool IsPlainBox(const ShapeDef& d) {
     const bool oneColour = d.fill == ShapeFill::Solid || d.color == d.color2;
-    return d.kind == ShapeKind::RoundedRect && d.cornerRadius == 0 && oneColour &&
-           (d.outlineWidth <= 0 || d.outlineColor.a <= 0) && d.bevelWidth <= 0 && d.gloss <= 0 &&
-           d.lipHeight <= 0 && (d.shadowBlur <= 0 || d.shadowColor.a <= 0);
+    return IsBareSharpBox(d) && oneColour;
 }
 
 }  // namespace
